@@ -1,0 +1,2 @@
+// Placeholder entry until the platform layer lands.
+int main() { return 0; }

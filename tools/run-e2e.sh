@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Runs one driver script against the real program, headless, with a fresh
+# player folder. The script's leading comment lines set the run:
+#   -- data: tests/fixtures/NAME     game data folder (default: the game's own)
+#   -- args: --step 10               extra options (default: --step 16)
+#   -- expect: 1                     exit status (default 0)
+#   -- expect-stderr: some text      text that stderr must contain
+# Screenshots go to $E2E_OUT (the third argument), one folder per script.
+set -uo pipefail
+binary=${1:?usage: run-e2e.sh BINARY DRIVER.lua [OUT_DIR]}
+driver=${2:?usage: run-e2e.sh BINARY DRIVER.lua [OUT_DIR]}
+root=$(cd "$(dirname "$0")/.." && pwd)
+name=$(basename "$driver" .lua)
+out=${3:-/tmp/umbravale-e2e}/$name
+mkdir -p "$out"
+
+header() { sed -n "s/^-- $1: *//p" "$driver" | head -n 1; }
+data=$(header data)
+args=$(header args)
+expect=$(header expect)
+expect_stderr=$(header expect-stderr)
+: "${expect:=0}"
+: "${args:=--step 16}"
+
+home=$out/home
+rm -rf "$home"
+mkdir -p "$home"
+
+cmd=("$binary" --headless --home "$home" --driver "$driver")
+[ -n "$data" ] && cmd+=(--data "$root/$data")
+# shellcheck disable=SC2206
+cmd+=($args)
+
+export E2E_OUT=$out SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+"${cmd[@]}" >"$out/stdout" 2>"$out/stderr"
+status=$?
+cat "$out/stderr" >&2
+if [ "$status" -ne "$expect" ]; then
+  echo "e2e $name: exit status $status, expected $expect" >&2
+  exit 1
+fi
+if [ -n "$expect_stderr" ] && ! grep -qF -- "$expect_stderr" "$out/stderr"; then
+  echo "e2e $name: stderr lacks \"$expect_stderr\"" >&2
+  exit 1
+fi
+echo "e2e $name: passed"
