@@ -1,0 +1,37 @@
+#pragma once
+// Immediate 2D drawing on the logical 800 x 600 screen.
+#include "framework/core/Geometry.h"
+#include "framework/core/Str.h"
+#include "framework/render/Texture.h"
+#include "framework/render/Vertex.h"
+
+class TRenderer {
+public:
+    enum EBlend { kBlendNormal = 0, kBlendAdditive = 2 };
+    enum EDraw { kDrawTriangleList = 4, kDrawTriangleFan = 6 };
+    enum EMapMode { kMapClamp = 0, kMapRepeat = 1 };
+
+    static TRenderer* GetInstance();
+
+    // Begin2d returns false when 2D drawing was already begun (nested
+    // calls are allowed; only the outermost End2d ends it).
+    bool Begin2d();
+    void End2d();
+
+    void FillRect(const TRect& rect, const TColor& color, TTextureRef texture = TTextureRef());
+    void SetBlendMode(int mode);
+    int GetBlendMode() const;
+    void SetTexture(TTextureRef texture);
+    void SetTextureMapMode(int u, int v);
+    // Draws `verts` with the current texture and blend mode; `type` is
+    // kDrawTriangleFan (6) or kDrawTriangleList (4).
+    void DrawVertices(int type, const TVertexSet& verts);
+
+    // Named renderer options; unknown ones are kept and ignored.
+    void SetOption(const str& key, const str& value);
+    str GetOption(const str& key) const;
+    // Flips the on-screen frame-rate display; returns true when it is now off
+    // (the state the game keeps).
+    bool ToggleHUD();
+    bool IsHUDShown() const;
+};

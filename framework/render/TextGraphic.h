@@ -1,0 +1,47 @@
+#pragma once
+// A block of text laid out in a box: wrapped to its width, with optional
+// inline markup (<b>, <font color='rrggbbaa' size='n'>) and a vertical scroll.
+#include "framework/core/Geometry.h"
+#include "framework/core/Str.h"
+#include "framework/render/Texture.h"
+
+class TTextGraphic {
+public:
+    enum EFlags {
+        kMarkup = 1,     // interpret inline markup
+        kCenter = 2,     // centre each line in the box
+        kRight = 4,      // right-align each line
+    };
+
+    // `font` is a data-folder font name ("HiddenObject/UI/Font/arial.mvec");
+    // it is mapped to an installed font through the font map.
+    static TTextGraphic* Create(const str& text, int width, int height, int flags, const str& font,
+                                int size, const TColor& color);
+    static void Destroy(TTextGraphic* graphic);
+
+    void SetText(const str& text);
+    const str& GetText() const;
+    void SetColor(const TColor& color);
+    // Scroll by whole and fractional lines: the text moves up by lines x line height.
+    void SetVerticalScroll(float lines);
+
+    // Draws the text with its top-left at `position`, lines `lineHeight`
+    // apart (0: the font's own); `alpha` multiplies the colour's opacity.
+    // `scale`, `flags` and `texture` are reserved (1, 0, empty).
+    void Draw(const TPoint& position, int lineHeight, float alpha = 1, int flags = 0, float scale = 1,
+              TTextureRef texture = TTextureRef());
+    // Draws the text laid out in `rect` (wrapped to its width, clipped to it).
+    void Draw(const TRect& rect, float alpha = 1, int flags = 0, float scale = 1,
+              TTextureRef texture = TTextureRef());
+
+    // Bounds of the laid-out text relative to the box's top-left;
+    // `which` is reserved (1).
+    void GetTextBounds(TRect& rect, int which = 1);
+
+    struct Impl;
+
+private:
+    TTextGraphic() = default;
+    ~TTextGraphic();
+    Impl* impl_ = nullptr;
+};

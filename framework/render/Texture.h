@@ -1,0 +1,44 @@
+#pragma once
+// A picture loaded from the data folder. Handles are shared; each file is
+// loaded once and kept while a handle to it exists.
+#include "framework/core/Geometry.h"
+#include "framework/core/Str.h"
+
+#include <boost/shared_ptr.hpp>
+
+class TTexture;
+typedef boost::shared_ptr<TTexture> TTextureRef;
+
+class TTexture {
+public:
+    // Loads (or finds already loaded) the picture. The name may omit its
+    // extension (.png, then .jpg, then .svg are tried). A missing or broken
+    // picture gives an empty handle and one line on stderr naming it.
+    // `flags` is reserved (0).
+    static TTextureRef Get(const str& name, int flags = 0);
+    // The same for pictures used as they are (cursors, masks).
+    static TTextureRef GetSimple(const str& name);
+
+    virtual ~TTexture();
+
+    // Size of the picture in pixels.
+    int GetWidth() const;
+    int GetHeight() const;
+    // Opacity 0-255 of the pixel at (x, y) of the picture; 0 outside it.
+    int GetAlphaAt(int x, int y) const;
+    const str& GetName() const;
+
+    // Draws the picture centred at (x, y), with opacity 0-1, uniform scale,
+    // rotation in radians about the centre. `flags` is reserved (0).
+    void DrawSprite(float x, float y, float opacity = 1, float scale = 1, float rotation = 0,
+                    int flags = 0);
+
+    struct Impl;
+    Impl* GetImpl() const { return impl_; }
+
+protected:
+    explicit TTexture(Impl* impl);
+
+private:
+    Impl* impl_;
+};
