@@ -23,20 +23,21 @@ struct TEvent {
         kDisplayMode = 19, // the display switched between window and full screen
     };
 
-    // Key codes for keys without a character; printable keys use their ASCII code.
+    // Key codes. Printable keys use their ASCII code; the others use control
+    // codes so that every key fits the char that OnKeyDown receives.
     enum EKey {
+        kHome = 2,
+        kEnd = 3,
         kBackspace = 8,
         kTab = 9,
         kEnter = 13,
         kEscape = 27,
+        kLeft = 28,
+        kRight = 29,
+        kUp = 30,
+        kDown = 31,
         kSpace = 32,
         kDelete = 127,
-        kLeft = 0x100,
-        kRight,
-        kUp,
-        kDown,
-        kHome,
-        kEnd,
     };
 
     // Modifier bits.
