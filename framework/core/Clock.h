@@ -16,11 +16,14 @@ public:
 };
 
 // A stopwatch in milliseconds: a window's animation clock, or any timer.
+// A new clock runs from 0.
 class TClock {
 public:
     TClock();
     // Milliseconds counted while running.
     unsigned GetTime() const;
+    // Start resumes a paused clock (a running one keeps counting); Pause
+    // freezes the reading until the next Start.
     void Start();
     void Pause();
     void Reset();     // back to 0; keeps running or paused

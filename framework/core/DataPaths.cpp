@@ -97,15 +97,17 @@ bool DataPaths::IsPlayerFile(const str& name) {
     return name.std().rfind("common:", 0) == 0;
 }
 
+std::optional<fs::path> DataPaths::PlayerFile(const str& name) {
+    if (!IsPlayerFile(name)) return std::nullopt;
+    const auto parts = components(name.substr(7).std());
+    if (!parts) return std::nullopt;
+    fs::path result = home() / "common";
+    for (const auto& p : *parts) result /= p;
+    return result;
+}
+
 fs::path DataPaths::Resolve(const str& name) {
-    if (IsPlayerFile(name)) {
-        const auto parts = components(name.substr(7).std());
-        fs::path result = home() / "common";
-        if (parts) {
-            for (const auto& p : *parts) result /= p;
-        }
-        return result;
-    }
+    if (IsPlayerFile(name)) return PlayerFile(name).value_or(home() / "common");
     if (auto hit = Find(name)) return *hit;
     const auto parts = components(name.std());
     fs::path result = roots().empty() ? fs::path(".") : roots().front();

@@ -33,4 +33,7 @@ public:
     // data file (resolved with Find, or the first root when it does not exist).
     static std::filesystem::path Resolve(const str& name);
     static bool IsPlayerFile(const str& name);
+    // The file a "common:x" name stands for, or nothing when the name is not
+    // a player file or names no file inside the player data folder.
+    static std::optional<std::filesystem::path> PlayerFile(const str& name);
 };

@@ -1,6 +1,8 @@
 #include "framework/core/Str.h"
 
+#include <algorithm>
 #include <cstdarg>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -23,7 +25,9 @@ str str::format(const char* fmt, ...) {
 }
 
 int str::to_int() const {
-    return static_cast<int>(std::strtol(text_.c_str(), nullptr, 10));
+    // Clamped: a long overflowing int must not wrap to an unrelated value.
+    const long value = std::strtol(text_.c_str(), nullptr, 10);
+    return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
 }
 
 float str::to_float() const {

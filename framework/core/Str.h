@@ -34,7 +34,8 @@ public:
     str operator+(const str& other) const { return str(text_ + other.text_); }
     str& operator+=(const str& other) { text_ += other.text_; return *this; }
 
-    // Leading decimal number, 0 when the text does not start with one.
+    // Leading decimal number, 0 when the text does not start with one;
+    // clamped to the range of int.
     int to_int() const;
     float to_float() const;
 
