@@ -1,0 +1,65 @@
+#pragma once
+// A sound of the data folder. Every Get gives a handle of its own (its own
+// playing instance, volume type and pause state), while the decoded data is
+// shared by all handles on the same file. Killing one handle never stops
+// another handle's playing of the same file.
+#include "framework/core/Str.h"
+
+#include <boost/shared_ptr.hpp>
+
+#include <filesystem>
+#include <optional>
+
+class TSound;
+class SoundSample;
+typedef boost::shared_ptr<TSound> TSoundRef;
+
+class TSound {
+public:
+    // Volume types: 0 and 1000 are effects, 1001 is music.
+    enum EType { kDefaultType = 0, kEffectsType = 1000, kMusicType = 1001 };
+
+    // `name` is a data-folder file ("Splash/vyl.ogg"), optionally followed by
+    // "?group=N", which sets the volume type instead of `type`. `preload`
+    // true decodes the sound now, so that its first Play starts at once
+    // (clicks, short effects); false decodes it on the first Play (music and
+    // long sounds). Never empty: a missing or broken file gives a silent
+    // handle, reported once per file on stderr.
+    static TSoundRef Get(const str& name, bool preload, int type);
+
+    ~TSound();
+    TSound(const TSound&) = delete;
+    TSound& operator=(const TSound&) = delete;
+
+    // Plays from the start (a sound already playing starts over); `loop`
+    // repeats it until Kill.
+    void Play(bool loop);
+    // Pauses or resumes a started sound; nothing for one not started.
+    void Pause(bool paused);
+    // Stops it.
+    void Kill();
+    // Started, not paused, and not yet finished or killed.
+    bool IsPlaying() const;
+
+    // Length in seconds, read from the file itself, so it is known without
+    // an audio device; 0 for a missing or unreadable file.
+    float GetSoundLength() const;
+
+    int GetType() const { return type_; }
+    const str& GetName() const { return file_; }
+    // True when the file was not found.
+    bool IsMissing() const { return path_.empty(); }
+
+private:
+    friend class TSoundManager;
+    TSound(str file, std::filesystem::path path, int type);
+    bool EnsureSample() const;
+
+    str file_;
+    std::filesystem::path path_;
+    int type_;
+    std::optional<float> length_;
+    mutable boost::shared_ptr<SoundSample> sample_;
+    int channel_ = -1;
+    bool paused_ = false;
+};

@@ -1,0 +1,64 @@
+#pragma once
+// The sound device and the volumes. Effective volume of a sound = master
+// volume x the level of its volume type; changes reach sounds already
+// playing. Without an audio device everything still works, silently.
+#include "framework/audio/MixerDevice.h"
+#include "framework/core/Str.h"
+
+#include <boost/shared_ptr.hpp>
+#include <boost/weak_ptr.hpp>
+
+#include <array>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+class TSound;
+class SoundSample;
+
+class TSoundManager {
+public:
+    static TSoundManager* GetInstance();
+
+    // Opens the audio device (`headless`: SDL's dummy driver). When none can
+    // be opened it says so once on stderr and returns false; the game then
+    // runs silently. Called by the platform at start-up.
+    bool Open(bool headless);
+    // Stops every sound and closes the device; handles stay valid, silent.
+    void Close();
+    bool IsOpen() const;
+
+    // Master volume 0 to 1 (0 = muted).
+    void SetVolume(float master);
+    float GetMasterVolume() const { return master_; }
+    // Level 0 to 1 of one volume type; types never set are at 1.
+    void SetTypeVolume(int type, float level);
+    float GetVolume(int type) const;
+    // What a sound of this type plays at: master x level.
+    float GetEffectiveVolume(int type) const;
+
+private:
+    friend class TSound;
+    TSoundManager() = default;
+
+    void Register(TSound* sound);
+    void Unregister(TSound* sound);
+    boost::shared_ptr<SoundSample> SampleFor(const TSound& sound);
+    std::optional<float> LengthOf(const std::filesystem::path& path);
+    int Start(TSound* sound, const SoundSample& sample, bool loop);
+    bool Owns(const TSound* sound, int channel) const;
+    // One line on stderr per file and problem, however often it is asked for.
+    void ReportOnce(const str& file, const std::string& problem);
+    void ApplyVolumes();
+
+    float master_ = 1;
+    std::map<int, float> levels_;
+    std::vector<TSound*> sounds_;
+    std::array<TSound*, MixerDevice::kChannels> owners_{};
+    std::map<std::string, boost::weak_ptr<SoundSample>> samples_;
+    std::map<std::string, std::optional<float>> lengths_;
+    std::set<std::string> reported_;
+};
