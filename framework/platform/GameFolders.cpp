@@ -1,0 +1,89 @@
+#include "framework/platform/GameFolders.h"
+
+#include <cstdlib>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+bool isDirectory(const fs::path& path) {
+    std::error_code ec;
+    return fs::is_directory(path, ec);
+}
+
+bool resolveData(const LaunchOptions& options, const BuildDataFolders& build,
+                 const EnvironmentLookup& environment, GameFoldersResult& result) {
+    std::optional<std::string> chosen;
+    std::string origin;
+    if (options.dataDir) {
+        chosen = options.dataDir;
+        origin = "--data";
+    } else if (auto fromEnvironment = environment("UMBRAVALE_DATA")) {
+        chosen = fromEnvironment;
+        origin = "UMBRAVALE_DATA";
+    }
+    if (chosen) {
+        if (!isDirectory(*chosen)) {
+            result.error = origin + ": \"" + *chosen + "\" is not a readable folder";
+            return false;
+        }
+        result.folders.dataRoots = {fs::path(*chosen)};
+        return true;
+    }
+    if (isDirectory(build.installed)) {
+        result.folders.dataRoots = {build.installed};
+        return true;
+    }
+    for (const auto& root : {build.generated, build.source}) {
+        if (isDirectory(root)) result.folders.dataRoots.push_back(root);
+    }
+    if (result.folders.dataRoots.empty()) {
+        result.error = "no game data folder: give one with --data DIR";
+        return false;
+    }
+    return true;
+}
+
+bool resolveHome(const LaunchOptions& options, const EnvironmentLookup& environment,
+                 GameFoldersResult& result) {
+    fs::path home;
+    std::string origin;
+    if (options.homeDir) {
+        home = *options.homeDir;
+        origin = "--home";
+    } else if (auto fromEnvironment = environment("UMBRAVALE_HOME")) {
+        home = *fromEnvironment;
+        origin = "UMBRAVALE_HOME";
+    } else if (auto xdg = environment("XDG_DATA_HOME"); xdg && fs::path(*xdg).is_absolute()) {
+        home = fs::path(*xdg) / "umbravale";
+        origin = "XDG_DATA_HOME";
+    } else if (auto userHome = environment("HOME")) {
+        home = fs::path(*userHome) / ".local" / "share" / "umbravale";
+        origin = "HOME";
+    } else {
+        result.error = "no player data folder: give one with --home DIR";
+        return false;
+    }
+    std::error_code ec;
+    fs::create_directories(home, ec);
+    if (!isDirectory(home)) {
+        result.error = origin + ": cannot use \"" + home.string() + "\" as the player data folder";
+        return false;
+    }
+    result.folders.home = home;
+    return true;
+}
+}  // namespace
+
+GameFoldersResult ResolveGameFolders(const LaunchOptions& options, const BuildDataFolders& build,
+                                     const EnvironmentLookup& environment) {
+    GameFoldersResult result;
+    if (resolveData(options, build, environment, result)) resolveHome(options, environment, result);
+    return result;
+}
+
+std::optional<std::string> ProcessEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    if (!value || !*value) return std::nullopt;
+    return std::string(value);
+}
