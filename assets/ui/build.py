@@ -1,0 +1,93 @@
+"""Renders every interface picture into OUT/<data path>.png|.jpg, skipping up-to-date ones.
+
+A picture is up to date when its stamp records the hash of the generator files it comes
+from (its own module plus the shared library modules)."""
+import hashlib
+import importlib
+import os
+import pkgutil
+import subprocess
+import sys
+import tempfile
+from multiprocessing import Pool
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+from gen import registry  # noqa: E402
+import gen.pictures  # noqa: E402
+
+SHARED = ["gen/svg.py", "gen/tex.py", "gen/kit.py", "gen/png.py", "gen/registry.py", "build.py"]
+
+
+def _hash_files(paths):
+    h = hashlib.sha256()
+    for p in paths:
+        with open(os.path.join(HERE, p), "rb") as fh:
+            h.update(fh.read())
+    return h.hexdigest()
+
+
+def load_modules():
+    mods = {}
+    for info in pkgutil.iter_modules(gen.pictures.__path__):
+        mod = importlib.import_module(f"gen.pictures.{info.name}")
+        mods[info.name] = mod
+    return mods
+
+
+def _render(job):
+    name, out_path, stamp_path, digest = job
+    w, h, ext, fn = registry.PICTURES[name]
+    svg = fn().render()
+    os.makedirs(os.path.dirname(out_path), exist_ok=True)
+    with tempfile.TemporaryDirectory() as tmp:
+        src = os.path.join(tmp, "p.svg")
+        with open(src, "w") as fh:
+            fh.write(svg)
+        png = os.path.join(tmp, "p.png")
+        subprocess.run(["rsvg-convert", "-w", str(w), "-h", str(h), "-o", png, src], check=True)
+        if ext == "jpg":
+            subprocess.run(["convert", png, "-background", "black", "-flatten", "-quality", "90",
+                            "-sampling-factor", "4:2:0", out_path + ".tmp.jpg"], check=True)
+            os.replace(out_path + ".tmp.jpg", out_path)
+        else:
+            os.replace(png, out_path)
+    os.makedirs(os.path.dirname(stamp_path), exist_ok=True)
+    with open(stamp_path, "w") as fh:
+        fh.write(digest)
+    return name
+
+
+def main():
+    out = os.path.abspath(sys.argv[1])
+    only = set(sys.argv[2:])
+    mods = load_modules()
+    shared = _hash_files(SHARED)
+    digests = {}
+    for mname, mod in mods.items():
+        digests[mname] = hashlib.sha256((shared + _hash_files([os.path.relpath(mod.__file__, HERE)])).encode()).hexdigest()
+    jobs = []
+    for name, (w, h, ext, fn) in sorted(registry.PICTURES.items()):
+        if only and name not in only and not any(name.startswith(o.rstrip("*")) for o in only if o.endswith("*")):
+            continue
+        mname = fn.__module__.rsplit(".", 1)[1]
+        out_path = os.path.join(out, f"{name}.{ext}")
+        stamp_path = os.path.join(out, ".stamps", "ui", name + ".sha")
+        digest = digests[mname]
+        if os.path.exists(out_path) and os.path.exists(stamp_path):
+            with open(stamp_path) as fh:
+                if fh.read() == digest:
+                    continue
+        jobs.append((name, out_path, stamp_path, digest))
+    if not jobs:
+        return
+    workers = max(1, min(len(jobs), os.cpu_count() or 2))
+    with Pool(workers) as pool:
+        for name in pool.imap_unordered(_render, jobs):
+            pass
+    print(f"ui: {len(jobs)} pictures rendered")
+
+
+if __name__ == "__main__":
+    main()
