@@ -59,17 +59,25 @@ std::optional<Problem> checkIntegrity(sqlite3* db) {
         sqlite3_free(error);
         return problem;
     }
-    if (verdict != "ok") return Problem{true, "integrity check failed: " + verdict};
+    if (verdict != "ok") {
+        // The verdict may run over several lines; the report is one.
+        for (char& c : verdict) {
+            if (c == '\n') c = ' ';
+        }
+        return Problem{true, "integrity check failed: " + verdict};
+    }
     return std::nullopt;
 }
 
 std::optional<Problem> prepare(sqlite3* db) {
+    // Checked before anything is written, so that a file moved aside is
+    // kept exactly as it was found.
     if (auto problem = checkIntegrity(db)) return problem;
+    if (auto problem = run(db, kSchema, true)) return problem;
+    if (auto problem = run(db, kSchemaProbe, true)) return problem;
     // WAL with full sync: each commit is on disk when it returns, and a
     // commit costs one sync of the log rather than several of the database.
-    if (auto problem = run(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;")) return problem;
-    if (auto problem = run(db, kSchema, true)) return problem;
-    return run(db, kSchemaProbe, true);
+    return run(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;");
 }
 
 std::optional<Problem> tryOpen(const std::string& name, sqlite3** out) {
