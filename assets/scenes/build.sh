@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Renders the hidden-object scenes into OUT/HiddenObject/Levels/<Scene>/.
+# Each scene is one script here (its back layers, objects and front pieces);
+# lib/ holds the drawing helpers they share. A scene is rendered again only
+# when its script, lib/ or this file is newer than its stamp.
+# The level files and name lists in data/ come from the same scripts:
+#   /usr/bin/python3 assets/scenes/<scene>.py --data data
+set -euo pipefail
+out=${1:?usage: build.sh OUTPUT_DIR}
+here=$(cd "$(dirname "$0")" && pwd)
+# Debian's interpreter: it is the one with the cairo and numpy modules.
+py=/usr/bin/python3
+stamps="$out/.stamps/scenes"
+mkdir -p "$stamps"
+
+build_scene() {
+  local script=$1 stamp=$stamps/$(basename "$1" .py)
+  if [ -e "$stamp" ] && [ -z "$(find "$script" "$here/lib" "$here/build.sh" -newer "$stamp" \
+       \( -name '*.py' -o -name build.sh \) | head -1)" ]; then
+    return 0
+  fi
+  SCENE_JOBS=2 "$py" "$script" "$out" && touch "$stamp"
+}
+
+status=0
+pids=()
+for script in "$here"/*.py; do
+  [ "$(basename "$script")" = preview.py ] && continue
+  build_scene "$script" &
+  pids+=($!)
+done
+for pid in "${pids[@]}"; do
+  wait "$pid" || status=1
+done
+exit $status

@@ -1,0 +1,174 @@
+"""One hidden-object scene: its layers, objects and front pieces.
+
+A scene script fills a `Scene` and calls `main()`. Objects are drawn around
+their own centre and placed with a transform; each is rendered into its own
+PNG cropped symmetrically about that centre, so the centre written into the
+level file is exactly the placement point of the source.
+"""
+import math
+import os
+import sys
+from concurrent.futures import ThreadPoolExecutor
+from xml.sax.saxutils import escape
+
+import numpy as np
+
+import art
+import namelist
+
+DATA_PREFIX = "HiddenObject/Levels"
+
+
+class Piece:
+    def __init__(self, key, name, x, y, draw, rot, scale, score, listed, reach, flip):
+        self.key, self.name = key, name
+        self.x, self.y = x, y
+        self.draw, self.rot, self.scale, self.flip = draw, rot, scale, flip
+        self.score, self.listed, self.reach = score, listed, reach
+
+    @property
+    def file(self):
+        return self.key.lower()
+
+
+class Scene:
+    def __init__(self, name, music, level_time, light, rim, lighting=None):
+        self.name = name
+        self.lighting = lighting
+        self.music = music
+        self.level_time = level_time
+        self.light = light
+        self.rim = rim
+        self.layers = []
+        self.pieces = []
+
+    def svg(self, w=800, h=600):
+        return art.Svg(w, h, self.light, self.rim)
+
+    def layer(self, name, make, speed=0.0, jpeg=False, lit=False):
+        """make() returns an Svg or an RGBA float array of the full screen.
+
+        A lit layer, like every object, is multiplied by the scene's lighting
+        (vignette, falloff from the light) so both darken alike."""
+        self.layers.append((name, make, speed, jpeg, lit))
+
+    def light_pixels(self, a, x0, y0):
+        if self.lighting is None:
+            return a
+        h, w = a.shape[:2]
+        yy, xx = np.mgrid[y0:y0 + h, x0:x0 + w].astype(np.float32)
+        a[..., :3] *= self.lighting(xx, yy)
+        return a
+
+    def hidden(self, key, name, x, y, draw, rot=0, scale=1.0, score=40, reach=70, flip=False):
+        self.pieces.append(Piece(key, name, x, y, draw, rot, scale, score, True, reach, flip))
+
+    def scenery(self, name, x, y, draw, rot=0, scale=1.0, reach=120, flip=False):
+        self.pieces.append(Piece("fg_" + name.lower().replace(" ", "_"), name, x, y, draw, rot, scale, 0,
+                                 False, reach, flip))
+
+    # rendering ---------------------------------------------------------------
+    def folder(self, out):
+        d = os.path.join(out, DATA_PREFIX, self.name)
+        os.makedirs(d, exist_ok=True)
+        return d
+
+    def render_layer(self, out, layer):
+        name, make, speed, jpeg, lit = layer
+        pic = make()
+        d = self.folder(out)
+        png = os.path.join(d, name + ".png")
+        if isinstance(pic, art.Svg):
+            art.render_png(pic.text(), png)
+            if lit:
+                art.write_rgba(self.light_pixels(art.read_rgba(png), 0, 0), png)
+        else:
+            art.write_rgba(self.light_pixels(pic, 0, 0) if lit else pic, png)
+        if jpeg:
+            os.system("convert '%s' -quality 92 -sampling-factor 1x1 '%s' && rm '%s'"
+                      % (png, png[:-4] + ".jpg", png))
+
+    def piece_svg(self, p):
+        r = int(math.ceil(p.reach * p.scale))
+        s = art.Svg(2 * r, 2 * r, self.light, self.rim, view=(p.x - r, p.y - r, 2 * r, 2 * r))
+        s.open(p.x, p.y, p.rot, -p.scale if p.flip else p.scale, p.scale)
+        p.draw(s)
+        s.close()
+        return s, r
+
+    def render_piece(self, out, p):
+        s, r = self.piece_svg(p)
+        path = os.path.join(self.folder(out), p.file + ".png")
+        art.render_png(s.text(), path)
+        a = art.read_rgba(path)
+        ys, xs = np.nonzero(a[..., 3] > 0.004)
+        if len(xs) == 0:
+            raise SystemExit("%s: %s draws nothing" % (self.name, p.key))
+        if xs.min() == 0 or ys.min() == 0 or xs.max() == 2 * r - 1 or ys.max() == 2 * r - 1:
+            sys.stderr.write("%s: %s touches its box edge; raise its reach\n" % (self.name, p.key))
+        hw = int(max(r - xs.min(), xs.max() + 1 - r)) + 1
+        hh = int(max(r - ys.min(), ys.max() + 1 - r)) + 1
+        hw, hh = min(hw, r), min(hh, r)
+        a = a[r - hh:r + hh, r - hw:r + hw].copy()
+        x0, y0 = int(round(p.x)) - hw, int(round(p.y)) - hh
+        art.write_rgba(self.light_pixels(a, x0, y0), path)
+
+    def render(self, out, jobs=2):
+        with ThreadPoolExecutor(jobs) as pool:
+            work = [pool.submit(self.render_layer, out, l) for l in self.layers]
+            work += [pool.submit(self.render_piece, out, p) for p in self.pieces]
+            for w in work:
+                w.result()
+
+    # data files --------------------------------------------------------------
+    def level_xml(self):
+        base = "%s/%s/" % (DATA_PREFIX, self.name)
+        lines = ['<?xml version="1.0" encoding="utf-8"?>', "<Level>",
+                 "  <Music>HiddenObject/Audio/Music/level%d.ogg</Music>" % self.music,
+                 "  <Backgroundlayer>"]
+        for name, _, speed, jpeg, _ in self.layers:
+            lines += ["    <BackgroundImage>",
+                      "      <Texture>%s%s.%s</Texture>" % (base, name, "jpg" if jpeg else "png"),
+                      "      <ParallaxSpeed>%s</ParallaxSpeed>" % (("%.5f" % speed).rstrip("0").rstrip(".")
+                                                                  if speed else "0"),
+                      "    </BackgroundImage>"]
+        lines += ["  </Backgroundlayer>", "  <LevelTime>%d</LevelTime>" % self.level_time,
+                  "  <HiddenObjectList>"]
+        for p in self.pieces:
+            lines += ["    <HiddenObject>",
+                      "      <Object>%s</Object>" % escape(p.key if p.listed else p.name),
+                      "      <IsHiddenObject>%s</IsHiddenObject>" % ("True" if p.listed else "False"),
+                      "      <x>%s</x>" % art.fmt(p.x), "      <y>%s</y>" % art.fmt(p.y),
+                      "      <file>%s%s.png</file>" % (base, p.file),
+                      "      <PointScore>%d</PointScore>" % p.score,
+                      "    </HiddenObject>"]
+        lines += ["  </HiddenObjectList>", "</Level>", ""]
+        return "\n".join(lines)
+
+    def write_data(self, data_dir):
+        d = os.path.join(data_dir, DATA_PREFIX, self.name)
+        os.makedirs(d, exist_ok=True)
+        with open(os.path.join(d, "Level.xml"), "w") as f:
+            f.write(self.level_xml())
+        with open(os.path.join(d, "objectNameList.xml"), "w") as f:
+            f.write(namelist.xml([(p.key, p.name) for p in self.pieces if p.listed]))
+
+    def check(self):
+        keys = [p.key for p in self.pieces]
+        dup = {k for k in keys if keys.count(k) > 1}
+        if dup:
+            raise SystemExit("%s: duplicate keys %s" % (self.name, sorted(dup)))
+        for p in self.pieces:
+            if p.listed and p.y > 480:
+                raise SystemExit("%s: %s lies under the object panel" % (self.name, p.key))
+
+    def main(self):
+        """scene.py OUT [--data DATA_DIR]: render pictures, optionally write the level files."""
+        self.check()
+        args = sys.argv[1:]
+        if "--data" in args:
+            i = args.index("--data")
+            self.write_data(args[i + 1])
+            del args[i:i + 2]
+        if args:
+            self.render(args[0], int(os.environ.get("SCENE_JOBS", "2")))
