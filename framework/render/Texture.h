@@ -13,17 +13,28 @@ class TTexture {
 public:
     // Loads (or finds already loaded) the picture. The name may omit its
     // extension (.png, then .jpg, then .svg are tried). A missing or broken
-    // picture gives an empty handle and one line on stderr naming it.
+    // picture gives an empty texture (never a null handle: size 0, draws
+    // nothing) and one line on stderr naming it.
     // `flags` is reserved (0).
     static TTextureRef Get(const str& name, int flags = 0);
     // The same for pictures used as they are (cursors, masks).
     static TTextureRef GetSimple(const str& name);
+    // A picture made in memory: `rgba` holds width x height pixels of four
+    // bytes (red, green, blue, alpha), row by row. Not shared through the cache.
+    static TTextureRef CreateFromPixels(const str& name, int width, int height, const unsigned char* rgba);
 
     virtual ~TTexture();
 
     // Size of the picture in pixels.
     int GetWidth() const;
     int GetHeight() const;
+    // True for the texture of a missing picture.
+    bool IsEmpty() const;
+    // Sides of the picture's texture surface: the smallest powers of two that
+    // hold it. Texture coordinates 0-1 of drawn vertices span this surface, so
+    // the picture itself covers 0 to width / surface width.
+    int GetSurfaceWidth() const;
+    int GetSurfaceHeight() const;
     // Opacity 0-255 of the pixel at (x, y) of the picture; 0 outside it.
     int GetAlphaAt(int x, int y) const;
     const str& GetName() const;

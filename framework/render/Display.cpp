@@ -1,0 +1,240 @@
+#include "framework/render/Display.h"
+
+#include "framework/render/FrameTimeHud.h"
+#include "framework/render/RenderDevice.h"
+#include "framework/render/Renderer.h"
+#include "framework/render/TextureImpl.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+struct DisplayState {
+    SDL_Window* window = nullptr;
+    SDL_Surface* memory = nullptr;  // headless: the software renderer's surface
+    SDL_Renderer* renderer = nullptr;
+    // Frames are drawn into one logical-size texture while the other holds
+    // the frame presented last, so that screenshots need no copy per frame.
+    SDL_Texture* frames[2] = {nullptr, nullptr};
+    int drawing = 0;
+    bool presentedAny = false;
+    bool headless = false;
+    bool fullscreen = false;
+    int width = 800, height = 600;
+    str title = "Umbravale";
+    SDL_Cursor* cursor = nullptr;
+    TTextureRef cursorPicture;
+    TPoint cursorHotSpot;
+    bool cursorShown = false;
+    // The presented frame read back as RGBA bytes, on demand.
+    std::vector<Uint8> readBack;
+    bool readBackValid = false;
+    FrameTimeHud hud;
+};
+
+DisplayState& state() {
+    static DisplayState value;
+    return value;
+}
+
+bool fail(const char* what) {
+    std::fprintf(stderr, "display: %s: %s\n", what, SDL_GetError());
+    TDisplay::GetInstance()->Close();
+    return false;
+}
+
+void applyCursor() {
+    DisplayState& s = state();
+    if (!s.window) return;
+    SDL_Cursor* previous = s.cursor;
+    s.cursor = nullptr;
+    SDL_Surface* picture = s.cursorPicture ? s.cursorPicture->GetImpl()->surface : nullptr;
+    if (s.cursorShown && picture) {
+        s.cursor = SDL_CreateColorCursor(picture, s.cursorHotSpot.x, s.cursorHotSpot.y);
+        if (!s.cursor) std::fprintf(stderr, "display: cursor %s: %s\n", s.cursorPicture->GetName().c_str(), SDL_GetError());
+    }
+    SDL_SetCursor(s.cursor ? s.cursor : SDL_GetDefaultCursor());
+    SDL_ShowCursor(SDL_ENABLE);
+    if (previous) SDL_FreeCursor(previous);
+}
+
+bool readPresentedFrame() {
+    DisplayState& s = state();
+    if (s.readBackValid) return true;
+    if (!s.renderer || !s.presentedAny) return false;
+    SDL_Texture* current = SDL_GetRenderTarget(s.renderer);
+    SDL_SetRenderTarget(s.renderer, s.frames[1 - s.drawing]);
+    s.readBack.resize(static_cast<size_t>(s.width) * s.height * 4);
+    const int result = SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, s.readBack.data(), s.width * 4);
+    SDL_SetRenderTarget(s.renderer, current);
+    if (result != 0) {
+        std::fprintf(stderr, "display: reading the frame: %s\n", SDL_GetError());
+        return false;
+    }
+    s.readBackValid = true;
+    return true;
+}
+}  // namespace
+
+TDisplay* TDisplay::GetInstance() {
+    static TDisplay instance;
+    return &instance;
+}
+
+bool TDisplay::Open(int width, int height, bool fullscreen, bool headless) {
+    Close();
+    DisplayState& s = state();
+    s.width = width > 0 ? width : 800;
+    s.height = height > 0 ? height : 600;
+    s.headless = headless;
+    s.fullscreen = fullscreen;
+    if (headless) {
+        s.memory = SDL_CreateRGBSurfaceWithFormat(0, s.width, s.height, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!s.memory) return fail("creating the memory surface");
+        s.renderer = SDL_CreateSoftwareRenderer(s.memory);
+        if (!s.renderer) return fail("creating the software renderer");
+    } else {
+        if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("starting video");
+        Uint32 flags = SDL_WINDOW_RESIZABLE;
+        if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        s.window = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.width,
+                                    s.height, flags);
+        if (!s.window) return fail("creating the window");
+        SDL_SetWindowMinimumSize(s.window, s.width / 4, s.height / 4);
+        s.renderer = SDL_CreateRenderer(s.window, -1,
+                                        SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+        if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+        if (!s.renderer) return fail("creating the renderer");
+        // Scales the logical screen with its aspect kept and maps mouse
+        // coordinates back to it.
+        SDL_RenderSetLogicalSize(s.renderer, s.width, s.height);
+    }
+    for (SDL_Texture*& frame : s.frames) {
+        frame = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, s.width, s.height);
+        if (!frame) return fail("creating the frame buffers");
+    }
+    RenderDevice::Attach(s.renderer);
+    s.drawing = 0;
+    s.presentedAny = false;
+    s.readBackValid = false;
+    SDL_SetRenderTarget(s.renderer, s.frames[s.drawing]);
+    applyCursor();
+    return true;
+}
+
+void TDisplay::Close() {
+    DisplayState& s = state();
+    RenderDevice::Detach();
+    if (s.cursor) {
+        SDL_SetCursor(SDL_GetDefaultCursor());
+        SDL_FreeCursor(s.cursor);
+        s.cursor = nullptr;
+    }
+    if (s.renderer) {
+        SDL_SetRenderTarget(s.renderer, nullptr);
+        for (SDL_Texture* frame : s.frames) SDL_DestroyTexture(frame);
+        SDL_DestroyRenderer(s.renderer);  // frees every other texture made on it
+    }
+    s.renderer = nullptr;
+    s.frames[0] = s.frames[1] = nullptr;
+    if (s.window) SDL_DestroyWindow(s.window);
+    s.window = nullptr;
+    if (s.memory) SDL_FreeSurface(s.memory);
+    s.memory = nullptr;
+    s.presentedAny = false;
+    s.readBackValid = false;
+}
+
+bool TDisplay::IsOpen() const { return state().renderer != nullptr; }
+bool TDisplay::IsHeadless() const { return state().headless; }
+int TDisplay::GetWidth() const { return state().width; }
+int TDisplay::GetHeight() const { return state().height; }
+
+bool TDisplay::IsFullscreen() const {
+    const DisplayState& s = state();
+    if (s.window) return (SDL_GetWindowFlags(s.window) & SDL_WINDOW_FULLSCREEN) != 0;
+    return s.fullscreen;
+}
+
+bool TDisplay::SetFullscreen(bool on) {
+    DisplayState& s = state();
+    if (s.window) {
+        if (SDL_SetWindowFullscreen(s.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+            std::fprintf(stderr, "display: switching to %s refused: %s\n", on ? "full screen" : "a window",
+                         SDL_GetError());
+            return false;
+        }
+    }
+    // Headless there is no mode to refuse; the choice is only remembered.
+    s.fullscreen = on;
+    return true;
+}
+
+void TDisplay::SetTitle(const str& title) {
+    state().title = title;
+    if (state().window) SDL_SetWindowTitle(state().window, title.c_str());
+}
+
+void TDisplay::SetVSync(bool on) {
+    if (state().window && state().renderer) SDL_RenderSetVSync(state().renderer, on ? 1 : 0);
+}
+
+void TDisplay::SetCursor(TTextureRef texture, const TPoint& hotSpot, bool show) {
+    DisplayState& s = state();
+    s.cursorPicture = texture;
+    s.cursorHotSpot = hotSpot;
+    s.cursorShown = show;
+    applyCursor();
+}
+
+void TDisplay::BeginFrame() {
+    DisplayState& s = state();
+    if (!s.renderer) return;
+    SDL_SetRenderTarget(s.renderer, s.frames[s.drawing]);
+    SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(s.renderer);
+}
+
+void TDisplay::Present() {
+    DisplayState& s = state();
+    if (!s.renderer) return;
+    s.hud.FramePresented();
+    if (TRenderer::GetInstance()->IsHUDShown()) s.hud.Draw();
+    if (s.window) {
+        SDL_SetRenderTarget(s.renderer, nullptr);
+        SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(s.renderer);
+        SDL_RenderCopy(s.renderer, s.frames[s.drawing], nullptr, nullptr);
+        SDL_RenderPresent(s.renderer);
+    }
+    s.drawing = 1 - s.drawing;
+    s.presentedAny = true;
+    s.readBackValid = false;
+    SDL_SetRenderTarget(s.renderer, s.frames[s.drawing]);
+}
+
+bool TDisplay::SaveScreenshot(const str& path) const {
+    if (!readPresentedFrame()) {
+        std::fprintf(stderr, "display: no frame to save as %s\n", path.c_str());
+        return false;
+    }
+    DisplayState& s = state();
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(s.readBack.data(), s.width, s.height, 32, s.width * 4,
+                                                              SDL_PIXELFORMAT_RGBA32);
+    if (!picture) return false;
+    const bool saved = IMG_SavePNG(picture, path.c_str()) == 0;
+    if (!saved) std::fprintf(stderr, "display: writing %s: %s\n", path.c_str(), SDL_GetError());
+    SDL_FreeSurface(picture);
+    return saved;
+}
+
+std::array<uint8_t, 4> TDisplay::GetPixel(int x, int y) const {
+    const DisplayState& s = state();
+    if (x < 0 || y < 0 || x >= s.width || y >= s.height || !readPresentedFrame()) return {0, 0, 0, 0};
+    const Uint8* p = &s.readBack[(static_cast<size_t>(y) * s.width + x) * 4];
+    return {p[0], p[1], p[2], p[3]};
+}

@@ -1,0 +1,131 @@
+#include "framework/render/FontMapFile.h"
+
+#include <cctype>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace {
+std::string decodeEntities(const std::string& value) {
+    static const std::pair<const char*, char> entities[] = {
+        {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
+    std::string out;
+    for (size_t i = 0; i < value.size();) {
+        bool replaced = false;
+        if (value[i] == '&') {
+            for (const auto& [entity, c] : entities) {
+                if (value.compare(i, std::char_traits<char>::length(entity), entity) == 0) {
+                    out += c;
+                    i += std::char_traits<char>::length(entity);
+                    replaced = true;
+                    break;
+                }
+            }
+        }
+        if (!replaced) out += value[i++];
+    }
+    return out;
+}
+
+std::string trim(const std::string& s) {
+    size_t a = 0, b = s.size();
+    while (a < b && std::isspace(static_cast<unsigned char>(s[a]))) ++a;
+    while (b > a && std::isspace(static_cast<unsigned char>(s[b - 1]))) --b;
+    return s.substr(a, b - a);
+}
+
+std::vector<std::string> splitFamilies(const std::string& list) {
+    std::vector<std::string> families;
+    std::stringstream in(list);
+    std::string family;
+    while (std::getline(in, family, ',')) {
+        family = trim(family);
+        if (!family.empty()) families.push_back(family);
+    }
+    return families;
+}
+
+// Attributes of one element's start tag; false when they are malformed.
+bool readAttributes(const std::string& tag, std::map<std::string, std::string>& attributes) {
+    size_t pos = 0;
+    while (true) {
+        while (pos < tag.size() && std::isspace(static_cast<unsigned char>(tag[pos]))) ++pos;
+        if (pos >= tag.size() || tag[pos] == '/') return true;
+        const size_t eq = tag.find('=', pos);
+        if (eq == std::string::npos) return false;
+        const std::string name = trim(tag.substr(pos, eq - pos));
+        size_t quote = eq + 1;
+        while (quote < tag.size() && std::isspace(static_cast<unsigned char>(tag[quote]))) ++quote;
+        if (quote >= tag.size() || (tag[quote] != '"' && tag[quote] != '\'')) return false;
+        const size_t close = tag.find(tag[quote], quote + 1);
+        if (close == std::string::npos || name.empty()) return false;
+        attributes[name] = decodeEntities(tag.substr(quote + 1, close - quote - 1));
+        pos = close + 1;
+    }
+}
+
+std::string lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+}  // namespace
+
+FontMapContents FontMapFile::Parse(const std::string& text, const std::string& source) {
+    FontMapContents contents;
+    contents.fallback = {"", {"DejaVu Sans"}, "Book", "Bold"};
+    size_t pos = 0;
+    while ((pos = text.find('<', pos)) != std::string::npos) {
+        if (text.compare(pos, 4, "<!--") == 0) {
+            const size_t end = text.find("-->", pos + 4);
+            if (end == std::string::npos) {
+                std::fprintf(stderr, "%s: unclosed comment\n", source.c_str());
+                break;
+            }
+            pos = end + 3;
+            continue;
+        }
+        const size_t end = text.find('>', pos);
+        if (end == std::string::npos) {
+            std::fprintf(stderr, "%s: unclosed tag\n", source.c_str());
+            break;
+        }
+        std::string tag = text.substr(pos + 1, end - pos - 1);
+        pos = end + 1;
+        size_t nameEnd = 0;
+        while (nameEnd < tag.size() && !std::isspace(static_cast<unsigned char>(tag[nameEnd])) && tag[nameEnd] != '/')
+            ++nameEnd;
+        const std::string element = tag.substr(0, nameEnd);
+        if (element != "font" && element != "fallback") continue;
+        std::map<std::string, std::string> attributes;
+        if (!readAttributes(tag.substr(nameEnd), attributes)) {
+            std::fprintf(stderr, "%s: malformed <%s> element\n", source.c_str(), element.c_str());
+            continue;
+        }
+        FontMapEntry entry{lower(attributes["name"]), splitFamilies(attributes["family"]), attributes["style"],
+                           attributes["bold"]};
+        if (entry.families.empty()) {
+            std::fprintf(stderr, "%s: <%s> without a family\n", source.c_str(), element.c_str());
+            continue;
+        }
+        if (element == "fallback") {
+            contents.fallback = entry;
+        } else if (entry.name.empty()) {
+            std::fprintf(stderr, "%s: <font> without a name\n", source.c_str());
+        } else {
+            contents.fonts.push_back(entry);
+        }
+    }
+    return contents;
+}
+
+FontMapContents FontMapFile::Read(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "%s: cannot be read; text uses the fallback font\n", path.string().c_str());
+        return Parse("", path.string());
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), path.string());
+}

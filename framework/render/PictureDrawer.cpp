@@ -1,0 +1,68 @@
+#include "framework/render/PictureDrawer.h"
+
+#include "framework/render/BlendMode.h"
+#include "framework/render/RenderDevice.h"
+#include "framework/render/Renderer.h"
+
+#include <cmath>
+
+namespace {
+constexpr float kPi = 3.14159265358979f;
+
+void drawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const TTexture::Impl& picture, const TMat3& m,
+              SDL_Color color) {
+    const float hw = picture.Width() * 0.5f, hh = picture.Height() * 0.5f;
+    const TVec2 corners[4] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
+    const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    SDL_Vertex verts[4];
+    for (int i = 0; i < 4; ++i) {
+        const TVec2 p = m.Transform(corners[i]);
+        verts[i].position = {p.x, p.y};
+        verts[i].color = color;
+        verts[i].tex_coord = {uv[i][0], uv[i][1]};
+    }
+    static const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer, texture, verts, 4, indices, 6);
+}
+}  // namespace
+
+void PictureDrawer::Draw(TTexture::Impl& picture, const TMat3& m, float alpha, const TColor& tint, int blendMode) {
+    SDL_Renderer* renderer = RenderDevice::Renderer();
+    if (!renderer || !picture.surface || !(alpha > 0)) return;
+    SDL_Texture* texture = picture.Device();
+    if (!texture) return;
+
+    if (blendMode < 0) blendMode = TRenderer::GetInstance()->GetBlendMode();
+    const Uint8 a = ToByte(alpha);
+    const Uint8 r = ToByte(tint.r), g = ToByte(tint.g), b = ToByte(tint.b);
+    const bool covers = picture.opaque && a == 255 && ToByte(tint.a) == 255;
+    const Uint8 alphaMod = static_cast<Uint8>((a * ToByte(tint.a) + 127) / 255);
+    const SDL_BlendMode blend = ToSdlBlend(blendMode, covers);
+
+    // Columns of the linear part: where the picture's x and y axes go.
+    const float ax = m.m[0][0], ay = m.m[1][0], bx = m.m[0][1], by = m.m[1][1];
+    const float sx = std::hypot(ax, ay), sy = std::hypot(bx, by);
+    if (sx < 1e-6f || sy < 1e-6f) return;
+    const float det = ax * by - bx * ay;
+    if (std::fabs(ax * bx + ay * by) > 1e-4f * sx * sy) {
+        // Geometry takes its modulation from the vertex colours.
+        picture.device.Apply(texture, 255, 255, 255, 255, blend == SDL_BLENDMODE_NONE ? SDL_BLENDMODE_BLEND : blend);
+        drawQuad(renderer, texture, picture, m, SDL_Color{r, g, b, alphaMod});
+        return;
+    }
+    picture.device.Apply(texture, r, g, b, alphaMod, blend);
+
+    const float w = picture.Width() * sx, h = picture.Height() * sy;
+    const float cx = m.m[0][2], cy = m.m[1][2];
+    const float angle = std::atan2(ay, ax);
+    const SDL_RendererFlip flip = det < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+    if (std::fabs(angle) < 1e-5f && flip == SDL_FLIP_NONE) {
+        // Snapped to whole pixels so that a picture lands where its hit test
+        // expects it, whatever the renderer's rounding.
+        const SDL_FRect dst = {std::floor(cx - w * 0.5f + 0.5f), std::floor(cy - h * 0.5f + 0.5f), w, h};
+        SDL_RenderCopyF(renderer, texture, nullptr, &dst);
+        return;
+    }
+    const SDL_FRect dst = {cx - w * 0.5f, cy - h * 0.5f, w, h};
+    SDL_RenderCopyExF(renderer, texture, nullptr, &dst, angle * 180.0f / kPi, nullptr, flip);
+}

@@ -1,0 +1,14 @@
+#pragma once
+// Decoding picture files into surfaces the renderer draws fastest.
+#include <SDL.h>
+
+#include <filesystem>
+
+namespace PictureFile {
+// The picture as an ARGB8888 surface, or null with SDL's reason in SDL_GetError.
+SDL_Surface* Load(const std::filesystem::path& path);
+// Converts any surface to ARGB8888 (taking ownership); null on failure.
+SDL_Surface* ToArgb(SDL_Surface* surface);
+// True when every pixel of an ARGB8888 surface has alpha 255.
+bool IsOpaque(const SDL_Surface* surface);
+}  // namespace PictureFile

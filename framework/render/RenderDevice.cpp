@@ -1,0 +1,19 @@
+#include "framework/render/RenderDevice.h"
+
+namespace {
+SDL_Renderer* current = nullptr;
+unsigned generation = 0;
+}  // namespace
+
+SDL_Renderer* RenderDevice::Renderer() { return current; }
+unsigned RenderDevice::Generation() { return generation; }
+
+void RenderDevice::Attach(SDL_Renderer* renderer) {
+    current = renderer;
+    ++generation;
+}
+
+void RenderDevice::Detach() {
+    current = nullptr;
+    ++generation;
+}

@@ -1,0 +1,128 @@
+#include "framework/render/TextGraphic.h"
+
+#include "framework/render/BlendMode.h"
+#include "framework/render/RenderDevice.h"
+#include "framework/render/Renderer.h"
+#include "framework/render/TextLayout.h"
+
+#include <cmath>
+#include <list>
+#include <memory>
+
+namespace {
+// Layouts kept per graphic: the game sets a handful of texts into one graphic
+// every frame (a list of names, labels and their values), so each of them
+// stays laid out and rendered.
+constexpr size_t kKeptLayouts = 32;
+
+struct KeptLayout {
+    std::string text;
+    int wrapWidth;
+    std::unique_ptr<TextLayout> layout;
+};
+}  // namespace
+
+struct TTextGraphic::Impl {
+    str text;
+    int width = 0, height = 0, flags = 0, size = 0;
+    const FontFace* face = nullptr;
+    TColor color;
+    float scroll = 0;
+    std::list<KeptLayout> layouts;  // most recently used first
+
+    TextLayout& Layout(int wrapWidth) {
+        for (auto it = layouts.begin(); it != layouts.end(); ++it) {
+            if (it->wrapWidth == wrapWidth && it->text == text.std()) {
+                if (it != layouts.begin()) layouts.splice(layouts.begin(), layouts, it);
+                return *layouts.front().layout;
+            }
+        }
+        const TextLayout::EAlign align = (flags & kCenter) ? TextLayout::kCenter
+                                         : (flags & kRight) ? TextLayout::kRight
+                                                            : TextLayout::kLeft;
+        auto layout = std::make_unique<TextLayout>(TextMarkup::Parse(text.std(), (flags & kMarkup) != 0), *face, size,
+                                                   wrapWidth, align);
+        layouts.push_front({text.std(), wrapWidth, std::move(layout)});
+        if (layouts.size() > kKeptLayouts) layouts.pop_back();
+        return *layouts.front().layout;
+    }
+
+    // Lines from (x, y), `pitch` apart (0: each line's own height), only those
+    // meeting the rows top to bottom.
+    void DrawLines(TextLayout& layout, int x, int y, int pitch, float alpha, int top, int bottom) {
+        SDL_Renderer* renderer = RenderDevice::Renderer();
+        if (!renderer) return;
+        const int scrollPitch = pitch > 0 ? pitch : layout.BaseLineHeight();
+        int lineTop = y - static_cast<int>(std::lround(scroll * scrollPitch));
+        const SDL_BlendMode blend = ToSdlBlend(TRenderer::GetInstance()->GetBlendMode(), false);
+        for (const TextLine& line : layout.Lines()) {
+            const int height = pitch > 0 ? pitch : line.height;
+            if (lineTop >= bottom) break;
+            if (lineTop + line.height > top) {
+                for (int i = line.firstPiece; i < line.firstPiece + line.pieceCount; ++i) {
+                    TextPiece& piece = layout.Piece(i);
+                    SDL_Texture* texture = piece.Texture();
+                    if (!texture) continue;
+                    const TColor& c = piece.style.hasColor ? piece.style.color : color;
+                    const Uint8 a = ToByte(c.a * alpha);
+                    if (a == 0) continue;
+                    piece.device.Apply(texture, ToByte(c.r), ToByte(c.g), ToByte(c.b), a, blend);
+                    const SDL_Rect dst = {x + line.x + piece.x, lineTop + piece.top, piece.surface->w, piece.surface->h};
+                    SDL_RenderCopy(renderer, texture, nullptr, &dst);
+                }
+            }
+            lineTop += height;
+        }
+    }
+};
+
+TTextGraphic* TTextGraphic::Create(const str& text, int width, int height, int flags, const str& font, int size,
+                                   const TColor& color) {
+    TTextGraphic* graphic = new TTextGraphic();
+    graphic->impl_ = new Impl();
+    Impl& impl = *graphic->impl_;
+    impl.text = text;
+    impl.width = width;
+    impl.height = height;
+    impl.flags = flags;
+    impl.face = &FontLibrary::Face(font);
+    impl.size = size > 0 ? size : 16;
+    impl.color = color;
+    return graphic;
+}
+
+void TTextGraphic::Destroy(TTextGraphic* graphic) { delete graphic; }
+
+TTextGraphic::~TTextGraphic() { delete impl_; }
+
+void TTextGraphic::SetText(const str& text) { impl_->text = text; }
+const str& TTextGraphic::GetText() const { return impl_->text; }
+void TTextGraphic::SetColor(const TColor& color) { impl_->color = color; }
+void TTextGraphic::SetVerticalScroll(float lines) { impl_->scroll = lines; }
+
+void TTextGraphic::Draw(const TPoint& position, int lineHeight, float alpha, int, float, TTextureRef) {
+    TextLayout& layout = impl_->Layout(impl_->width);
+    impl_->DrawLines(layout, position.x, position.y, lineHeight, alpha, -1 << 20, 1 << 20);
+}
+
+void TTextGraphic::Draw(const TRect& rect, float alpha, int, float, TTextureRef) {
+    // A rectangle without width or height only places the text: it wraps at
+    // the graphic's width and is not clipped.
+    const bool box = rect.Width() > 0 && rect.Height() > 0;
+    TextLayout& layout = impl_->Layout(rect.Width() > 0 ? rect.Width() : impl_->width);
+    SDL_Renderer* renderer = RenderDevice::Renderer();
+    if (!renderer) return;
+    if (!box) {
+        impl_->DrawLines(layout, rect.left, rect.top, 0, alpha, -1 << 20, 1 << 20);
+        return;
+    }
+    SDL_Rect previous;
+    const bool clipped = SDL_RenderIsClipEnabled(renderer);
+    SDL_RenderGetClipRect(renderer, &previous);
+    const SDL_Rect clip = {rect.left, rect.top, rect.Width(), rect.Height()};
+    SDL_RenderSetClipRect(renderer, &clip);
+    impl_->DrawLines(layout, rect.left, rect.top, 0, alpha, rect.top, rect.bottom);
+    SDL_RenderSetClipRect(renderer, clipped ? &previous : nullptr);
+}
+
+void TTextGraphic::GetTextBounds(TRect& rect, int) { rect = impl_->Layout(impl_->width).Bounds(); }

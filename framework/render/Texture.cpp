@@ -1,0 +1,108 @@
+#include "framework/render/Texture.h"
+
+#include "framework/core/DataPaths.h"
+#include "framework/render/PictureDrawer.h"
+#include "framework/render/PictureFile.h"
+#include "framework/render/TextureImpl.h"
+
+#include <boost/weak_ptr.hpp>
+
+#include <cstdio>
+#include <cstring>
+#include <set>
+#include <unordered_map>
+
+namespace {
+// Loaded pictures by file, kept only while someone holds them.
+std::unordered_map<std::string, boost::weak_ptr<TTexture>>& cache() {
+    static std::unordered_map<std::string, boost::weak_ptr<TTexture>> value;
+    return value;
+}
+
+// Each missing picture is reported once, not on every request.
+void reportOnce(const std::string& name, const char* why) {
+    static std::set<std::string> reported;
+    if (reported.insert(name).second) std::fprintf(stderr, "picture %s: %s\n", name.c_str(), why);
+}
+
+void dropExpired() {
+    auto& entries = cache();
+    for (auto it = entries.begin(); it != entries.end();) {
+        it = it->second.expired() ? entries.erase(it) : std::next(it);
+    }
+}
+
+int surfaceSide(int length) {
+    int side = 1;
+    while (side < length) side *= 2;
+    return side;
+}
+}  // namespace
+
+TTexture::Impl::Impl(str n, SDL_Surface* s) : name(std::move(n)), surface(s) {
+    opaque = surface && PictureFile::IsOpaque(surface);
+}
+
+TTexture::Impl::~Impl() {
+    device.Release();
+    if (surface) SDL_FreeSurface(surface);
+}
+
+TTexture::TTexture(Impl* impl) : impl_(impl) {}
+TTexture::~TTexture() { delete impl_; }
+
+TTextureRef TTexture::Get(const str& name, int) {
+    const auto path = DataPaths::FindWithExtensions(name, {".png", ".jpg", ".svg"});
+    if (!path) {
+        reportOnce(name.std(), "not found");
+        return TTextureRef(new TTexture(new Impl(name, nullptr)));
+    }
+    const std::string key = path->lexically_normal().string();
+    auto& entries = cache();
+    if (auto found = entries.find(key); found != entries.end()) {
+        if (TTextureRef shared = found->second.lock()) return shared;
+    }
+    SDL_Surface* surface = PictureFile::Load(*path);
+    if (!surface) {
+        reportOnce(key, SDL_GetError());
+        return TTextureRef(new TTexture(new Impl(name, nullptr)));
+    }
+    TTextureRef texture(new TTexture(new Impl(name, surface)));
+    dropExpired();
+    entries[key] = texture;
+    return texture;
+}
+
+TTextureRef TTexture::GetSimple(const str& name) { return Get(name, 0); }
+
+TTextureRef TTexture::CreateFromPixels(const str& name, int width, int height, const unsigned char* rgba) {
+    SDL_Surface* surface = nullptr;
+    if (width > 0 && height > 0 && rgba) {
+        SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(rgba), width, height, 32,
+                                                                 width * 4, SDL_PIXELFORMAT_RGBA32);
+        if (source) {
+            surface = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(source);
+        }
+    }
+    return TTextureRef(new TTexture(new Impl(name, surface)));
+}
+
+int TTexture::GetWidth() const { return impl_->Width(); }
+int TTexture::GetHeight() const { return impl_->Height(); }
+bool TTexture::IsEmpty() const { return impl_->surface == nullptr; }
+int TTexture::GetSurfaceWidth() const { return IsEmpty() ? 0 : surfaceSide(impl_->Width()); }
+int TTexture::GetSurfaceHeight() const { return IsEmpty() ? 0 : surfaceSide(impl_->Height()); }
+const str& TTexture::GetName() const { return impl_->name; }
+
+int TTexture::GetAlphaAt(int x, int y) const {
+    const SDL_Surface* s = impl_->surface;
+    if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return 0;
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    return static_cast<int>(row[x] >> 24);
+}
+
+void TTexture::DrawSprite(float x, float y, float opacity, float scale, float rotation, int) {
+    const TMat3 transform = TMat3::Translation(x, y) * TMat3::Rotation(rotation) * TMat3::Scaling(scale, scale);
+    PictureDrawer::Draw(*impl_, transform, opacity, TColor(1, 1, 1, 1), -1);
+}
