@@ -1,0 +1,20 @@
+#pragma once
+// The test driver's view of the running program: it queues events for the
+// frame loop and reads the window manager's tree and the display's frame.
+#include "framework/platform/DriverHost.h"
+
+#include <deque>
+
+class PlatformDriverHost : public TDriverHost {
+public:
+    explicit PlatformDriverHost(std::deque<TEvent>& events) : events_(events) {}
+
+    void PostEvent(const TEvent& event) override;
+    std::optional<std::string> TopModalName() override;
+    std::optional<TDriverWindowInfo> FindWindow(const std::string& name) override;
+    bool SaveScreenshot(const std::string& path) override;
+    std::array<uint8_t, 4> Pixel(int x, int y) override;
+
+private:
+    std::deque<TEvent>& events_;
+};
