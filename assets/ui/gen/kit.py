@@ -216,15 +216,18 @@ def brass_plate(s, d, y0, y1, dull=False):
 
 
 def moon(s, cx, cy, r, phase=0.35, color="#f3ecd6", glow_color="#cfd8ff", glow_r=3.0, glow_op=0.35):
-    """A crescent (phase = how far the shadow disc is shifted, in radii) with halo."""
+    """A moon with halo; phase > 0 cuts a crescent (the shadow disc shifted by phase x 2.2 radii)."""
     glow(s, cx, cy, r * glow_r, r * glow_r, glow_color, glow_op)
-    cl = s.clip(circle_d(cx, cy, r))
-    g = s.rad([(0, "#ffffff"), (0.6, color), (1, "#b9b09a")], cx - r * 0.3, cy - r * 0.3, r * 1.2)
-    s.add(f'<circle cx="{f(cx)}" cy="{f(cy)}" r="{f(r)}" fill="{g}"/>')
-    s.texture("noise", cx - r, cy - r, 2 * r, 2 * r, 77, dark=0.25, light=0.1, clip=circle_d(cx, cy, r), dark_rgb=(80, 80, 110))
+    disc = circle_d(cx, cy, r)
     if phase:
-        s.add(f'<g clip-path="{cl}"><circle cx="{f(cx + r * phase * 2.2)}" cy="{f(cy - r * phase * 0.6)}" r="{f(r * 1.02)}" '
-              f'fill="#1a1733" opacity="0.92"/></g>')
+        disc += " " + circle_d(cx + r * phase * 2.2, cy - r * phase * 0.6, r * 1.02)
+    cl = s.clip(disc, "evenodd")
+    g = s.rad([(0, "#ffffff"), (0.6, color), (1, "#b9b09a")], cx - r * 0.3, cy - r * 0.3, r * 1.2)
+    s.add(f'<g clip-path="{cl}"><circle cx="{f(cx)}" cy="{f(cy)}" r="{f(r)}" fill="{g}"/></g>')
+    cl2 = s.clip(disc, "evenodd")
+    s.add(f'<g clip-path="{cl2}">')
+    s.texture("noise", cx - r, cy - r, 2 * r, 2 * r, 77, dark=0.25, light=0.1, dark_rgb=(80, 80, 110))
+    s.end()
 
 
 def header_plaque(s, cx, cy, w, h, seed, dull=False):
