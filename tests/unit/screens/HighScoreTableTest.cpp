@@ -97,20 +97,21 @@ TEST(HighScoreTable, LongNamesAreCutAtACharacterBoundary) {
 }
 
 TEST(HighScoreTable, FileImageLayout) {
-    HighScoreTable t = tableOf({{"Ann", 900}, {"Bob", 0x010203}});
+    HighScoreTable t = tableOf({{"Ann", 0x010203}, {"Bob", 900}});
     const auto b = t.Encode();
     ASSERT_EQ(b.size(), 192u);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(b.data())), "Ann");
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(b.data() + 15)), "Bob");
     EXPECT_EQ(b[150], 0);
     EXPECT_EQ(b[151], 0);
-    EXPECT_EQ(b[152] | b[153] << 8, 900);
-    EXPECT_EQ(b[156], 0x03);  // lowest byte first
-    EXPECT_EQ(b[158], 0x01);
+    EXPECT_EQ(b[152], 0x03);  // lowest byte first
+    EXPECT_EQ(b[154], 0x01);
+    EXPECT_EQ(b[155], 0x00);
+    EXPECT_EQ(b[156] | b[157] << 8, 900);
 
     HighScoreTable back;
     back.Decode(b.data(), b.size());
-    expectRows(back, {{"Ann", 900}, {"Bob", 0x010203}});
+    expectRows(back, {{"Ann", 0x010203}, {"Bob", 900}});
 }
 
 TEST(HighScoreTable, ShortImageLeavesTheRestAsItWas) {
