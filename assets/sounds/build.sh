@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Renders the game's music and sound effects into OUT/<data path>.ogg,
+# skipping files that are newer than their sources.
+set -euo pipefail
+out=${1:?usage: build.sh OUTPUT_DIR}
+here=$(cd "$(dirname "$0")" && pwd)
+# the Debian interpreter has python3-numpy even when another python3 is first on PATH
+python=
+for candidate in python3 /usr/bin/python3; do
+  if command -v "$candidate" >/dev/null && "$candidate" -c 'import numpy' 2>/dev/null; then
+    python=$candidate
+    break
+  fi
+done
+if [ -z "$python" ]; then
+  echo "sounds: no python3 with numpy (install python3-numpy)" >&2
+  exit 1
+fi
+for tool in oggenc sox; do
+  command -v "$tool" >/dev/null || { echo "sounds: $tool is missing (install vorbis-tools and sox)" >&2; exit 1; }
+done
+jobs=$(nproc 2>/dev/null || echo 2)
+PYTHONDONTWRITEBYTECODE=1 exec "$python" "$here/render.py" "$out" --jobs "$jobs"

@@ -1,0 +1,113 @@
+"""Renders every registered sound into OUT/<data path> as OGG Vorbis,
+in parallel, skipping files newer than their sources.
+
+    render.py OUT [--jobs N] [--force] [--only TEXT]
+    render.py --list          print the sound list as a Markdown table
+"""
+import argparse
+import glob
+import importlib
+import math
+import multiprocessing
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+from synth.catalog import SOUNDS  # noqa: E402
+from synth.core import SR, rng_for  # noqa: E402
+from synth.master import finish, loudness, write_wav  # noqa: E402
+
+PEAK_DB = -1.0
+QUALITY = {"music": "4", "sfx": "5"}
+
+
+def load_modules():
+    for folder in ("music", "sfx"):
+        for path in sorted(glob.glob(os.path.join(HERE, folder, "*.py"))):
+            name = os.path.splitext(os.path.basename(path))[0]
+            if name != "__init__":
+                importlib.import_module("%s.%s" % (folder, name))
+
+
+def shared_sources():
+    return [os.path.join(HERE, "render.py")] + glob.glob(os.path.join(HERE, "synth", "*.py"))
+
+
+def stale(entry, out, shared_mtime):
+    target = os.path.join(out, entry.path)
+    if not os.path.exists(target):
+        return True
+    return os.path.getmtime(target) < max(shared_mtime, os.path.getmtime(entry.source))
+
+
+def render_one(job):
+    path, out = job
+    entry = SOUNDS[path]
+    started = time.time()
+    x = finish(entry.render(), entry.lufs, PEAK_DB, circular=entry.loop)
+    target = os.path.join(out, path)
+    os.makedirs(os.path.dirname(target), exist_ok=True)
+    kind = "music" if entry.loop else "sfx"
+    with tempfile.TemporaryDirectory(dir=out, prefix=".sounds-") as tmp:
+        wav = os.path.join(tmp, "x.wav")
+        ogg = os.path.join(tmp, "x.ogg")
+        write_wav(wav, x, rng_for(path))
+        subprocess.run(["oggenc", "-Q", "-q", QUALITY[kind], "-o", ogg, wav], check=True)
+        os.replace(ogg, target)
+    return "%-52s %6.2f s  peak %5.1f dB  %5.1f LUFS  (%.1f s)" % (
+        path, x.shape[1] / SR, 20 * math.log10(abs(x).max() + 1e-12),
+        loudness(x), time.time() - started)
+
+
+def list_table():
+    print("| Data path | Length | Purpose |")
+    print("|---|---|---|")
+    for path in sorted(SOUNDS):
+        print("| `%s` | | %s |" % (path, SOUNDS[path].purpose))
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("out", nargs="?")
+    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
+    parser.add_argument("--force", action="store_true")
+    parser.add_argument("--only", default="")
+    parser.add_argument("--list", action="store_true")
+    args = parser.parse_args()
+    load_modules()
+    if args.list:
+        list_table()
+        return 0
+    if not args.out:
+        parser.error("the output folder is missing")
+    out = os.path.abspath(args.out)
+    os.makedirs(out, exist_ok=True)
+    shared_mtime = max(os.path.getmtime(p) for p in shared_sources())
+    todo = [p for p in SOUNDS if args.only in p and (args.force or stale(SOUNDS[p], out, shared_mtime))]
+    # the long loops first, so the short effects fill the gaps at the end
+    todo.sort(key=lambda p: (not SOUNDS[p].loop, p))
+    if not todo:
+        return 0
+    failed = 0
+    with multiprocessing.Pool(max(1, min(args.jobs, len(todo)))) as pool:
+        results = pool.imap_unordered(_safe_render, [(p, out) for p in todo])
+        for ok, text in results:
+            print(("sounds: " if ok else "sounds: FAILED ") + text, file=sys.stdout if ok else sys.stderr)
+            failed += not ok
+    return 1 if failed else 0
+
+
+def _safe_render(job):
+    try:
+        return True, render_one(job)
+    except Exception as e:  # report the sound and go on with the others
+        return False, "%s: %s: %s" % (job[0], type(e).__name__, e)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
