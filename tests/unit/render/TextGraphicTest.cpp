@@ -1,0 +1,138 @@
+// Text graphics: wrapping, bounds, alignment, drawing, clipping and scroll.
+#include "RenderTestSupport.h"
+
+#include "framework/render/TextGraphic.h"
+
+using render_test::HeadlessTest;
+
+namespace {
+const char* const kFont = "HiddenObject/UI/Font/arial.mvec";
+
+class TextGraphicTest : public HeadlessTest {
+protected:
+    TTextGraphic* Make(const char* text, int width, int flags = 0, int size = 20) {
+        graphic_ = TTextGraphic::Create(text, width, 200, flags, kFont, size, TColor(1, 1, 1, 1));
+        return graphic_;
+    }
+    void TearDown() override {
+        if (graphic_) TTextGraphic::Destroy(graphic_);
+        HeadlessTest::TearDown();
+    }
+    TRect Bounds() {
+        TRect r;
+        graphic_->GetTextBounds(r, 1);
+        return r;
+    }
+    // Bright pixels of the presented frame within the rectangle.
+    int LitPixels(const TRect& area) const {
+        int lit = 0;
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.right; ++x) lit += Pixel(x, y).r > 100;
+        return lit;
+    }
+    void Frame(const std::function<void()>& draw) {
+        TDisplay::GetInstance()->BeginFrame();
+        draw();
+        TDisplay::GetInstance()->Present();
+    }
+    TTextGraphic* graphic_ = nullptr;
+};
+}  // namespace
+
+TEST_F(TextGraphicTest, OneLineWhenItFits) {
+    Make("Candle", 500);
+    const TRect one = Bounds();
+    EXPECT_EQ(one.left, 0);
+    EXPECT_EQ(one.top, 0);
+    EXPECT_GT(one.right, 30);
+    EXPECT_LT(one.right, 100);
+    EXPECT_GE(one.bottom, 20);
+    EXPECT_LT(one.bottom, 30);
+}
+
+TEST_F(TextGraphicTest, WrapsAtTheBoxWidthBetweenWords) {
+    Make("one two three four five six seven eight nine ten", 500);
+    const TRect wide = Bounds();
+    const int lineHeight = wide.bottom;
+    TTextGraphic::Destroy(graphic_);
+    Make("one two three four five six seven eight nine ten", 120);
+    const TRect narrow = Bounds();
+    EXPECT_LE(narrow.right, 121);
+    EXPECT_GE(narrow.bottom, 3 * lineHeight);
+    EXPECT_EQ(narrow.bottom % lineHeight, 0);
+}
+
+TEST_F(TextGraphicTest, LineBreaksAndLongWords) {
+    Make("a\n\nb\n", 500);
+    const TRect r = Bounds();
+    TTextGraphic::Destroy(graphic_);
+    Make("a", 500);
+    const int lineHeight = Bounds().bottom;
+    EXPECT_EQ(r.bottom, 3 * lineHeight);  // the final break ends the third line
+    TTextGraphic::Destroy(graphic_);
+    Make("Supercalifragilisticexpialidocious", 60);
+    EXPECT_LE(Bounds().right, 61);
+    EXPECT_GE(Bounds().bottom, 3 * lineHeight);
+}
+
+TEST_F(TextGraphicTest, CentredAndRightAlignedLines) {
+    Make("mid", 400, TTextGraphic::kCenter);
+    const TRect centred = Bounds();
+    EXPECT_NEAR((centred.left + centred.right) / 2, 200, 2);
+    TTextGraphic::Destroy(graphic_);
+    Make("end", 400, TTextGraphic::kRight);
+    EXPECT_NEAR(Bounds().right, 400, 1);
+}
+
+TEST_F(TextGraphicTest, MarkupSizeMakesTallerLines) {
+    Make("small", 500, TTextGraphic::kMarkup);
+    const int plain = Bounds().bottom;
+    graphic_->SetText("small <font size='40'>BIG</font>");
+    EXPECT_GT(Bounds().bottom, plain + 15);
+    graphic_->SetText("<b>tags</b> take no room");
+    const TRect marked = Bounds();
+    graphic_->SetText("tags take no room");
+    EXPECT_NEAR(marked.right, Bounds().right, 6);
+}
+
+TEST_F(TextGraphicTest, DrawnInsideItsBoundsOnly) {
+    Make("Hidden Objects", 500, 0, 24);
+    const TRect b = Bounds();
+    Frame([&] { graphic_->Draw(TPoint(100, 200), 0); });
+    EXPECT_GT(LitPixels(TRect(100 + b.left, 200, 100 + b.right, 200 + b.bottom)), 50);
+    EXPECT_EQ(LitPixels(TRect(0, 150, 800, 199)), 0);
+    EXPECT_EQ(LitPixels(TRect(100 + b.right + 1, 200, 800, 260)), 0);
+
+    graphic_->SetColor(TColor(0, 0, 0, 1));
+    Frame([&] { graphic_->Draw(TPoint(100, 200), 0); });
+    EXPECT_EQ(LitPixels(TRect(100, 200, 400, 240)), 0);
+}
+
+TEST_F(TextGraphicTest, RectangleClipsAndScrollMovesLinesUp) {
+    Make("first\nsecond\nthird\nfourth", 300);
+    const int lineHeight = Bounds().bottom / 4;
+    // Only the first line fits the rectangle.
+    Frame([&] { graphic_->Draw(TRect(50, 50, 350, 50 + lineHeight)); });
+    EXPECT_GT(LitPixels(TRect(50, 50, 350, 50 + lineHeight)), 20);
+    EXPECT_EQ(LitPixels(TRect(0, 50 + lineHeight, 800, 300)), 0);
+    // Scrolled by two lines, the third line shows at the top; without clipping
+    // the first two lie above the box.
+    graphic_->SetVerticalScroll(2);
+    Frame([&] { graphic_->Draw(TPoint(50, 300), 0); });
+    EXPECT_GT(LitPixels(TRect(50, 300 - 2 * lineHeight, 350, 300)), 20);
+    EXPECT_GT(LitPixels(TRect(50, 300, 350, 300 + 2 * lineHeight)), 20);
+    EXPECT_EQ(LitPixels(TRect(50, 300 + 2 * lineHeight + 2, 350, 500)), 0);
+}
+
+TEST_F(TextGraphicTest, RectangleWithoutSizeOnlyPlacesTheText) {
+    Make("Lantern", 240, 0, 16);
+    Frame([&] { graphic_->Draw(TRect(TPoint(140, 560), TPoint(0, 0))); });
+    EXPECT_GT(LitPixels(TRect(140, 560, 240, 590)), 20);
+}
+
+TEST_F(TextGraphicTest, Utf8TextIsDrawn) {
+    Make("Ünïcödé çà", 400, 0, 24);
+    EXPECT_GT(Bounds().right, 60);
+    Frame([&] { graphic_->Draw(TPoint(10, 10), 0); });
+    EXPECT_GT(LitPixels(TRect(10, 10, 200, 40)), 50);
+}
