@@ -32,9 +32,10 @@ class Piece:
 
 
 class Scene:
-    def __init__(self, name, music, level_time, light, rim, lighting=None):
+    def __init__(self, name, music, level_time, light, rim, lighting=None, grey=0.0):
         self.name = name
         self.lighting = lighting
+        self.grey = grey
         self.music = music
         self.level_time = level_time
         self.light = light
@@ -57,6 +58,9 @@ class Scene:
             return a
         h, w = a.shape[:2]
         yy, xx = np.mgrid[y0:y0 + h, x0:x0 + w].astype(np.float32)
+        if self.grey:
+            luma = a[..., :3] @ np.array([0.3, 0.59, 0.11], np.float32)
+            a[..., :3] = a[..., :3] * (1 - self.grey) + luma[..., None] * self.grey
         a[..., :3] *= self.lighting(xx, yy)
         return a
 

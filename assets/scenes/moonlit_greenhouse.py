@@ -1,0 +1,406 @@
+#!/usr/bin/python3
+"""Scene 2: a greenhouse at night, lit by the moon through the glass at the upper right."""
+import math
+import os
+import random
+import sys
+
+import numpy as np
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
+import art  # noqa: E402
+import finds  # noqa: E402
+import finds_garden as fg  # noqa: E402
+import plants  # noqa: E402
+import props  # noqa: E402
+from art import ellipse, rect, poly, smooth, shade, mix, fmt  # noqa: E402
+from plants import GREENS  # noqa: E402
+from props import BRASS, WOOD, IRON  # noqa: E402
+from scene import Scene  # noqa: E402
+
+LIGHT = (0.6, -0.8)
+RIM = "#e4eeff"
+MOON = (640, 96)
+GLASS_BOTTOM = 300
+FLOOR_Y = 400
+HORIZON = 240
+FRAME = "#26302c"
+
+
+def lighting(xx, yy):
+    """Moonlight: cool, strongest along the beam from the upper right, dark at the edges."""
+    beam = np.exp(-(((xx - 470) + (yy - 330) * 0.55) / 260) ** 2)
+    d = np.hypot((xx - 440) / 560, (yy - 290) / 420)
+    v = np.clip(0.98 - 0.85 * d ** 2.0, 0.18, 1.0) * (0.72 + 0.3 * beam)
+    return np.stack([v * 0.74, v * 0.86, v * 1.0], axis=-1)
+
+
+sc = Scene("MoonlitGreenhouse", 2, 390000, LIGHT, RIM, lighting, grey=0.6)
+
+
+def put(s, x, y, fn, *args, rot=0, sx=1, **kw):
+    s.open(x, y, rot, sx, abs(sx))
+    fn(s, *args, **kw)
+    s.close()
+
+
+# ---------------------------------------------------------------- sky
+
+def make_sky():
+    xx, yy = art.grid(600, 800)
+    t = np.clip(yy / 330, 0, 1)[..., None]
+    sky = np.array([0.04, 0.06, 0.13]) * (1 - t) + np.array([0.16, 0.22, 0.32]) * t
+    glow = np.exp(-((xx - MOON[0]) ** 2 + (yy - MOON[1]) ** 2) / (2 * 90.0 ** 2))[..., None]
+    sky = sky + glow * np.array([0.25, 0.3, 0.36])
+    rng = np.random.default_rng(7)
+    for _ in range(260):
+        x, y = rng.integers(0, 800), rng.integers(0, 300)
+        b = rng.uniform(0.3, 1.0)
+        sky[y, x] = np.minimum(sky[y, x] + b * 0.7, 1)
+        if b > 0.85 and 0 < x < 799 and 0 < y < 299:
+            for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+                sky[y + dy, x + dx] = np.minimum(sky[y + dy, x + dx] + 0.25, 1)
+    moon = np.hypot(xx - MOON[0], yy - MOON[1])
+    disc = np.clip(34 - moon, 0, 1)[..., None]
+    mare = art.noise(600, 800, 2.4, 9)
+    face = np.array([0.93, 0.93, 0.86]) - (mare > 0.2)[..., None] * 0.12
+    sky = sky * (1 - disc) + face * disc
+    trees = 292 - 26 * np.abs(np.sin(xx / 23)) - 14 * np.abs(np.sin(xx / 9 + 2)) - art.noise(600, 800, 1.6, 3)[0:1] * 10
+    sky[yy > trees] = np.array([0.05, 0.07, 0.09])
+    return np.clip(sky, 0, 1)
+
+
+def make_clouds():
+    n = art.noise(600, 800, 2.2, 31) + 0.5 * art.noise(600, 800, 1.4, 32)
+    xx, yy = art.grid(600, 800)
+    band = np.exp(-((yy - 130) / 80) ** 2)
+    stretch = art.noise(600, 800, 3.0, 33)
+    a = np.clip((n * 1.3 + stretch * 0.6 - 0.15) * band, 0, 0.7)
+    out = np.zeros((600, 800, 4), np.float32)
+    out[..., 0] = 0.62
+    out[..., 1] = 0.68
+    out[..., 2] = 0.78
+    out[..., 3] = a
+    return out
+
+
+# ---------------------------------------------------------------- house
+
+def masonry():
+    xx, yy = art.grid(600, 800)
+    rng = np.random.default_rng(41)
+    # bricks of the knee wall
+    row = np.floor(yy / 14).astype(int)
+    col = np.floor((xx + (row % 2) * 18) / 36).astype(int)
+    tone = rng.uniform(0.3, 0.8, (60, 40))[row % 60, col % 40]
+    fine = art.noise(600, 800, 1.0, 42)
+    brick = art.ramp(tone * 0.7 + fine * 0.2 + 0.1, ["#4a2a20", "#6e3c2a", "#8a5036", "#9a6a4a"])
+    mortar = ((yy % 14) < 2) | (((xx + (row % 2) * 18) % 36) < 2)
+    brick[mortar] = np.array([0.42, 0.4, 0.36])
+    moss = (art.noise(600, 800, 2.2, 43) + (yy - GLASS_BOTTOM) / -160.0) > 0.2
+    brick[moss] = brick[moss] * 0.5 + np.array([0.22, 0.3, 0.14]) * 0.5
+    # stone flags in perspective
+    dy = np.maximum(yy - HORIZON, 1)
+    u = (xx - 400) / dy * 190
+    v = 26000 / dy
+    tu, tv = np.floor(u / 70).astype(int), np.floor(v / 55).astype(int)
+    off = (tv % 2) * 35
+    tu = np.floor((u + off) / 70).astype(int)
+    ft = rng.uniform(0.3, 0.75, (200, 200))[tv % 200, tu % 200]
+    stone = art.ramp(ft * 0.7 + art.noise(600, 800, 1.6, 44) * 0.18 + 0.15, ["#3a3a36", "#5a5852", "#77736a", "#8e887c"])
+    fu = ((u + off) % 70) / 70
+    fv = (v % 55) / 55
+    seam = np.minimum(np.minimum(fu, 1 - fu) * 70 / (1 + 200 / dy * 0.3),
+                      np.minimum(fv, 1 - fv) * 55 * (dy / 200)) < 1.5
+    stone[seam] = stone[seam] * 0.4 + np.array([0.2, 0.26, 0.14]) * 0.3
+    depth = np.clip((yy - FLOOR_Y) / 200, 0, 1)[..., None]
+    stone *= 0.6 + 0.4 * depth
+    img = np.where((yy >= FLOOR_Y)[..., None], stone, brick)
+    alpha = (yy >= GLASS_BOTTOM).astype(np.float32)
+    return np.concatenate([img, alpha[..., None]], axis=2)
+
+
+def glasshouse(s):
+    # roof slopes: ribs running up towards the viewer
+    s.fill(rect(0, 0, 800, 46), "#9ab8c8", 0.1)
+    for k in range(-2, 12):
+        x = k * 80
+        s.line("M%s,46 L%s,-30" % (x, 400 + (x - 400) * 1.8), FRAME, 5)
+        s.line("M%s,46 L%s,-30" % (x + 2, 402 + (x - 400) * 1.8), RIM, 1, 0.3)
+    # back wall glazing
+    s.fill(rect(0, 46, 800, GLASS_BOTTOM - 46), "#a0c0d0", 0.08)
+    for k in range(8):
+        x = 30 + k * 105
+        s.fill(poly([(x, 60), (x + 40, 60), (x - 30, 290), (x - 70, 290)]), "#e8f4ff", 0.05)
+    for y in (46, 176):
+        s.shape(rect(0, y - 4, 800, 9), FRAME, 0.3, rim=0.8, sw=1.0)
+    for k in range(9):
+        x = 20 + k * 100
+        s.shape(rect(x - 4, 40, 8, GLASS_BOTTOM - 40), FRAME, 0.4, kind="cyl", rim=0.8, sw=1.0)
+        for y in (100, 238):
+            s.line("M%s,%s H%s" % (x + 4, y, x + 96), FRAME, 2.2)
+    # a cracked pane
+    s.line("M330,190 l14,18 l-6,20 M344,208 l20,-6", "#d8e8f0", 0.8, 0.5)
+    # sill on the knee wall
+    s.shape(rect(0, GLASS_BOTTOM - 4, 800, 10, 1), "#6a6a62", 0.4, rim=0.9)
+    s.shadow(400, GLASS_BOTTOM + 10, 420, 6, 0.45)
+
+
+def moonbeams(s):
+    g = s.linear([(0, "#dfe9ff", 0.2), (70, "#dfe9ff", 0.06), (100, "#dfe9ff", 0)], 100, 0, 30, 100)
+    s.fill(poly([(560, 0), (780, 0), (560, 600), (250, 600)]), "url(#%s)" % g)
+    s.fill(poly([(700, 0), (760, 0), (600, 600), (520, 600)]), "url(#%s)" % g, 0.6)
+
+
+def bench(s):
+    top = 330
+    s.shadow(175, 440, 170, 14, 0.6)
+    s.fill(rect(26, top + 14, 298, 96), "#0e1210", 0.7)
+    for x in (32, 306):
+        s.shape(rect(x, top + 10, 14, 104), WOOD[2], 0.5, kind="cyl")
+    s.shape(rect(26, 404, 296, 8), WOOD[2], 0.45, rim=0.6)
+    s.shape(poly([(20, top - 10), (330, top - 10), (336, top + 6), (14, top + 6)]), WOOD[3], 0.35, rim=1.0)
+    s.shape(rect(14, top + 6, 322, 12, 1), WOOD[2], 0.5, rim=0.6)
+    # under the bench: stacked pots, a sack
+    for k in range(4):
+        put(s, 250, 404 - k * 7, plants.terracotta_pot, 34 - k, 20)
+    put(s, 290, 404, plants.terracotta_pot, 26, 18)
+    s.open(80, 404)
+    s.shadow(0, 0, 34, 6, 0.6)
+    s.shape(smooth([(-30, 0), (-32, -26), (-18, -44), (0, -50), (20, -42), (30, -20), (28, 0)], t=0.4), "#8a7a5a",
+            0.55, kind="sphere", gloss=0.15)
+    s.line("M-14,-40 q12,6 26,-2", "#4a3a24", 1.4)
+    s.close()
+
+
+def bench_top(s):
+    top = 324
+    put(s, 44, top, plants.potted_plant, 34, 30, "broad", 3)
+    put(s, 126, top, plants.potted_plant, 30, 26, "seedling", 4)
+    # seed tray
+    s.open(210, top + 2)
+    s.shadow(0, 0, 46, 5, 0.5)
+    s.shape(poly([(-40, -12), (40, -12), (44, 0), (-44, 0)]), "#6a4a2e", 0.4, rim=0.8)
+    s.fill(poly([(-38, -12), (38, -12), (36, -9), (-36, -9)]), "#2a1c12")
+    for k in range(10):
+        s.open(-34 + k * 7.6, -12)
+        plants.leaf(s, 8, 3, "#6e9a4a", -130, vein=False)
+        plants.leaf(s, 8, 3, "#6e9a4a", -50, vein=False)
+        s.close()
+    s.close()
+    # bell jar over a seedling
+    s.open(160, top)
+    plants.potted_plant(s, 16, 12, "seedling", 8)
+    s.shape("M-16,0 L-16,-26 Q-16,-40 0,-42 Q16,-40 16,-26 L16,0 Z", "#c8dce8", 0.3, kind="cyl", opacity=0.3,
+            gloss=0.4)
+    s.shape(ellipse(0, -44, 4, 3), "#c8dce8", 0.3, opacity=0.5, sw=1.0)
+    s.close()
+    put(s, 282, top, plants.terracotta_pot, 22, 16)
+
+
+def wall_shelf(s):
+    y = 200
+    s.shadow(160, y + 12, 140, 6, 0.5)
+    for x in (40, 280):
+        s.shape(poly([(x - 4, y), (x + 4, y), (x + 4, y + 24), (x - 4, y + 8)]), IRON[2], 0.4)
+    put(s, 40, y, plants.potted_plant, 24, 22, "fern", 5)
+    put(s, 90, y, plants.potted_plant, 22, 20, "flower", 6)
+    put(s, 130, y, plants.terracotta_pot, 18, 14)
+    put(s, 166, y, props.jar, 18, 22, "#c0c8b0", lid=WOOD[1], content="#6a5a3a")
+    put(s, 204, y, plants.potted_plant, 24, 22, "broad", 7)
+    put(s, 280, y, plants.potted_plant, 22, 18, "seedling", 10)
+    s.shape(rect(20, y, 290, 7, 1), WOOD[3], 0.4, rim=0.9)
+
+
+def plant_stand(s):
+    tiers = [(250, 610, 770), (330, 580, 790), (410, 560, 800)]
+    for y, x0, x1 in tiers:
+        s.shadow((x0 + x1) / 2, y + 10, (x1 - x0) / 2, 5, 0.5)
+    for x in (572, 690, 784):
+        s.shape(rect(x - 4, 240, 8, 172), IRON[1], 0.4, kind="cyl", sw=1.0)
+    s.shadow(680, 414, 130, 10, 0.6)
+    r = random.Random(12)
+    for i, (y, x0, x1) in enumerate(tiers):
+        x = x0 + 18
+        while x < x1 - 16:
+            kind = ["flower", "fern", "broad", "flower"][r.randrange(4)]
+            w = r.uniform(24, 34)
+            put(s, x, y, plants.potted_plant, w, w * 0.9, kind, r.randrange(100),
+                pot_colour=shade("#a4583a", r.uniform(-0.15, 0.1)))
+            x += w + r.uniform(10, 22)
+        s.shape(rect(x0, y, x1 - x0, 7, 1), WOOD[3], 0.4, rim=0.9)
+
+
+def palm_corner(s):
+    put(s, 430, 420, plants.palm, 250, "#3e5e34", 21)
+
+
+def floor_things(s):
+    # rake and spade leaning on the knee wall
+    for x, rot, head in ((520, 6, "rake"), (548, -5, "spade")):
+        s.open(x, 402, rot)
+        s.shadow(0, 0, 14, 4, 0.5)
+        s.shape(rect(-2.5, -150, 5, 150, 2.5), WOOD[3], 0.5, kind="cyl")
+        if head == "rake":
+            s.shape(rect(-22, -156, 44, 6, 2), IRON[3], 0.5, sw=1.0)
+            for k in range(8):
+                s.line("M%s,-150 v10" % (-20 + k * 5.7), IRON[3], 1.6)
+        else:
+            s.shape("M-12,-18 L12,-18 L10,8 Q0,14 -10,8 Z", IRON[3], 0.5, gloss=0.4)
+            s.shape(rect(-9, -160, 18, 8, 3), WOOD[2], 0.4, sw=1.0)
+        s.close()
+    # gravel in the seams near the path
+    rnd = random.Random(51)
+    for _ in range(140):
+        x, y = rnd.uniform(300, 640), rnd.uniform(440, 600)
+        r = rnd.uniform(1.2, 2.6) * (y - HORIZON) / 250
+        s.fill(ellipse(x, y, r, r * 0.7), shade("#8a8478", rnd.uniform(-0.3, 0.2)), 0.9)
+    for k, (x, y, w) in enumerate(((338, 478, 40), (346, 462, 36), (354, 446, 32))):
+        put(s, x, y, plants.terracotta_pot, w, 24)
+    put(s, 640, 486, plants.potted_plant, 50, 40, "fern", 61)
+    # tap on the knee wall and a bucket under it
+    s.shape(rect(478, 338, 10, 8, 2), IRON[3], 0.4, sw=1.0)
+    s.shape("M486,340 h14 q6,0 6,8 v6 h-6 v-4 h-14 Z", IRON[3], 0.45, gloss=0.4)
+    s.shape(rect(474, 332, 18, 5, 2), "#7a2a20", 0.4, sw=1.0)
+    s.open(498, 404)
+    s.shadow(0, 0, 24, 5, 0.55)
+    s.shape("M-20,-36 L20,-36 L16,0 L-16,0 Z", "#6e7470", 0.5, kind="cyl", gloss=0.4)
+    s.shape(ellipse(0, -36, 20, 4), "#4a504c", 0.3, rim=0.8, sw=1.0)
+    s.fill(ellipse(0, -35, 17, 2.6), "#1a2220")
+    s.close()
+    # soil sack and small pots along the wall
+    s.open(384, 404)
+    s.shadow(0, 0, 30, 5, 0.55)
+    s.shape(smooth([(-26, 0), (-28, -30), (-20, -44), (20, -46), (28, -30), (26, 0)], t=0.3), "#8a7a5a", 0.5,
+            kind="cyl")
+    s.fill(rect(-14, -30, 28, 14, 2), "#5a4a32", 0.8)
+    s.close()
+    for x in (344, 360, 548):
+        put(s, x, 404, plants.terracotta_pot, 16, 13)
+    # crate of bulbs
+    s.open(272, 482)
+    props.crate(s, 70, 40, "#6b4828")
+    r = random.Random(3)
+    for k in range(9):
+        s.shape(ellipse(-26 + k * 6.5, -42 + (k % 2) * 3, 6, 5), "#a08a60", 0.45, kind="sphere", sw=0.9)
+    s.close()
+    # fallen leaves
+    for _ in range(26):
+        x, y = r.uniform(200, 720), r.uniform(420, 520)
+        put(s, x, y, plants.leaf, r.uniform(8, 14), r.uniform(3, 5), shade("#6a6a3a", r.uniform(-0.2, 0.2)),
+            r.uniform(0, 360), vein=False)
+    s.open(180, 500)
+    s.shadow(0, 0, 50, 9, 0.55)
+    s.shape(smooth([(-44, 0), (-46, -30), (-30, -48), (0, -54), (30, -48), (44, -24), (42, 0)], t=0.4), "#7a6a4a",
+            0.55, kind="sphere")
+    s.shape(ellipse(0, -50, 24, 5), "#2a2014", 0.2, rim=0.6, sw=1.0)
+    s.close()
+    # hose coiled on the floor
+    for k in range(4):
+        s.add('<path d="%s" fill="none" stroke="#1a2418" stroke-width="6.5"/>' % ellipse(720, 470, 44 - k * 7, 13 - k * 2))
+        s.add('<path d="%s" fill="none" stroke="#4a6a44" stroke-width="4"/>' % ellipse(720, 470, 44 - k * 7, 13 - k * 2))
+
+
+def hanging(s):
+    for x, l, seed in ((120, 90, 1), (380, 70, 2)):
+        s.line("M%s,46 L%s,%s M%s,46 L%s,%s" % (x, x - 22, 46 + 40, x, x + 22, 46 + 40), "#4a4434", 1.0)
+        put(s, x, 96, plants.terracotta_pot, 48, 14, "#7a5a3a")
+        for k in range(4):
+            put(s, x - 20 + k * 13, 96, plants.ivy, l * (0.7 + 0.15 * k), GREENS[k % 5], seed * 10 + k, 1.6)
+        for k in range(5):
+            put(s, x, 84, plants.fern, 40, GREENS[(k + 1) % 5], -90 + (k - 2) * 38, seed + k, 0.6)
+    s.open(790, 46)
+    props.cobweb(s, 50, 0.3)
+    s.close()
+
+
+def shading(s):
+    s.fill(rect(0, GLASS_BOTTOM, 800, FLOOR_Y - GLASS_BOTTOM), "url(#%s)" % s.linear(
+        [(0, "#000000", 0.1), (85, "#000000", 0.35), (100, "#000000", 0.55)], 0, 0, 0, 100))
+    s.fill(rect(0, FLOOR_Y, 800, 30), "url(#%s)" % s.linear(
+        [(0, "#000000", 0.45), (100, "#000000", 0)], 0, 0, 0, 100))
+
+
+def make_house():
+    s = sc.svg()
+    s.image(art.png_bytes(masonry()))
+    shading(s)
+    glasshouse(s)
+    wall_shelf(s)
+    plant_stand(s)
+    floor_things(s)
+    bench(s)
+    bench_top(s)
+    palm_corner(s)
+    hanging(s)
+    moonbeams(s)
+    return s
+
+
+sc.layer("sky", make_sky, jpeg=True)
+sc.layer("clouds", make_clouds, speed=0.0002)
+sc.layer("house", make_house, lit=True)
+
+
+# ---------------------------------------------------------------- objects
+
+def on_hook(draw):
+    def f(s):
+        s.shape("M-3,-30 q0,-6 4,-6 q3,0 3,4", IRON[3], 0, rim=0, sw=2.2)
+        s.line("M-3,-30 q0,-6 4,-6 q3,0 3,4", IRON[3], 1.4)
+        draw(s)
+    return f
+
+
+sc.hidden("obj_wateringcan", "Watering Can", 486, 446, fg.watering_can, scale=0.9, score=40)
+sc.hidden("obj_trowel", "Trowel", 238, 318, fg.trowel, rot=-8, scale=0.9, score=45)
+sc.hidden("obj_shears", "Pruning Shears", 130, 398, fg.shears, rot=80, scale=0.8, score=50)
+sc.hidden("obj_snail", "Snail", 600, 364, fg.snail, rot=-10, scale=0.75, score=50)
+sc.hidden("obj_butterfly", "Butterfly", 700, 214, fg.butterfly, rot=15, scale=0.75, score=50)
+sc.hidden("obj_ladybird", "Ladybird", 380, 232, fg.ladybird, rot=30, scale=1.0, score=60)
+sc.hidden("obj_glove", "Gardening Glove", 84, 316, fg.glove, rot=-70, scale=0.8, score=45)
+sc.hidden("obj_lantern", "Lantern", 300, 112, fg.lantern, scale=0.85, score=40)
+sc.hidden("obj_seedpacket", "Seed Packet", 180, 304, fg.seed_packet, rot=-12, scale=0.75, score=45)
+sc.hidden("obj_pear", "Pear", 242, 182, fg.pear, scale=0.75, score=45)
+sc.hidden("obj_strawberry", "Strawberry", 742, 392, fg.strawberry, scale=0.9, score=55)
+sc.hidden("obj_acorn", "Acorn", 372, 478, fg.acorn, rot=60, scale=1.0, score=60)
+sc.hidden("obj_pinecone", "Pine Cone", 466, 282, fg.pinecone, rot=8, scale=0.75, score=50)
+sc.hidden("obj_teacup", "Teacup", 306, 312, fg.teacup, scale=0.7, score=45)
+sc.hidden("obj_feather", "Bird Feather", 606, 462, lambda s: fg.feather(s, "#7a7a6a", 70), rot=12, score=55)
+sc.hidden("obj_dragonfly", "Dragonfly", 210, 120, fg.dragonfly, rot=-60, scale=0.9, score=55)
+sc.hidden("obj_hedgehog", "Hedgehog", 170, 392, fg.hedgehog, scale=0.8, score=50)
+sc.hidden("obj_rose", "Rose", 636, 236, fg.rose, rot=-70, scale=0.8, score=50)
+sc.hidden("obj_key", "Iron Key", 320, 236, on_hook(lambda s: (s.open(0, 0, 90), finds.key(s, IRON[3], 56),
+                                                               s.close())), score=55, reach=50)
+sc.hidden("obj_spider", "Spider", 556, 96, fg.spider, scale=0.9, score=60)
+
+
+# ---------------------------------------------------------------- front pieces
+
+def monstera(s):
+    r = random.Random(4)
+    for k, (a, l) in enumerate(((-80, 150), (-55, 170), (-30, 160), (-5, 130), (-100, 120))):
+        s.open(0, 0)
+        s.line("M0,0 L%s,%s" % (fmt(math.cos(math.radians(a)) * l * 0.5), fmt(math.sin(math.radians(a)) * l * 0.5)),
+               "#2a3a20", 3)
+        s.open(math.cos(math.radians(a)) * l * 0.45, math.sin(math.radians(a)) * l * 0.45)
+        plants.leaf(s, l * 0.65, l * 0.22, shade("#3a5a30", r.uniform(-0.15, 0.1)), a, curl=r.uniform(-0.2, 0.2))
+        s.close()
+        s.close()
+
+
+def hanging_fern(s):
+    for k in range(8):
+        put(s, 0, 0, plants.fern, 130 + k * 6, shade("#3e5e34", 0.03 * (k % 3)), 130 + k * 9, 70 + k, droop=1.2)
+
+
+def big_pot(s):
+    plants.potted_plant(s, 70, 60, "broad", 77, pot_colour="#8a4a30")
+
+
+sc.scenery("Monstera", 40, 560, monstera, reach=190)
+sc.scenery("Hanging fern", 800, 40, hanging_fern, reach=260)
+sc.scenery("Big pot", 760, 560, big_pot, reach=120)
+
+if __name__ == "__main__":
+    sc.main()
