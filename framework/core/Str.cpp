@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <ostream>
 #include <vector>
 
 str str::format(const char* fmt, ...) {
@@ -66,3 +67,5 @@ str str::replace(const str& from, const str& to) const {
     result.append(text_, start, std::string::npos);
     return str(std::move(result));
 }
+
+std::ostream& operator<<(std::ostream& out, const str& text) { return out << text.std(); }

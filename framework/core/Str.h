@@ -3,6 +3,7 @@
 // handful of operations game code expects (printf-style formatting, numeric
 // conversion, lower-casing).
 #include <cstddef>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -54,3 +55,5 @@ private:
 };
 
 inline str operator+(const char* left, const str& right) { return str(left) + right; }
+// Writes the text (for messages on stderr and test failure output).
+std::ostream& operator<<(std::ostream& out, const str& text);
