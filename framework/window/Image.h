@@ -1,0 +1,25 @@
+#pragma once
+// A picture drawn centred in the window's rectangle. Clicks pass through it.
+//
+// Style keys: "picture", "alpha" (opacity, default 1), and TWindow's "color"
+// (backdrop).
+#include "framework/window/Picture.h"
+#include "framework/window/Window.h"
+
+class TImage : public TWindow {
+public:
+    TImage();
+    static TWindow* Create();
+    static TClassId ClassId() { return &TImage::Create; }
+    const char* GetClassName() const override;
+    bool IsKindOf(TClassId id) const override;
+    void Init(TWindowStyle& style) override;
+    void Draw() override;
+
+    void SetPicture(const str& name) { picture_.SetName(name); }
+    const str& GetPicture() const { return picture_.GetName(); }
+
+private:
+    TPicture picture_;
+    float alpha_ = 1;
+};

@@ -1,0 +1,33 @@
+#pragma once
+// A window of the modal stack: a screen or a dialog. Only the top modal
+// window receives input; the ones under it are drawn but wait.
+//
+// Its key focus is the window the player last clicked that can take the
+// focus, else the default focus, else the modal window itself.
+#include "framework/window/Window.h"
+
+class TModalWindow : public TWindow {
+public:
+    static TWindow* Create();
+    static TClassId ClassId() { return &TModalWindow::Create; }
+    const char* GetClassName() const override;
+    bool IsKindOf(TClassId id) const override;
+
+    void SetDefaultFocus(TWindow* window);
+    TWindow* GetDefaultFocus() const { return defaultFocus_; }
+    // Gives the focus to `window` (one of this modal window's tree).
+    void SetFocus(TWindow* window);
+    TWindow* GetFocus();
+
+    // The modal window this one was opened over (FindParentModal).
+    TModalWindow* GetParentModal() const { return parentModal_; }
+    void SetParentModal(TModalWindow* modal) { parentModal_ = modal; }
+
+    // Drops every pointer to a window that is going away.
+    void ForgetWindow(const TWindow* window);
+
+private:
+    TModalWindow* parentModal_ = nullptr;
+    TWindow* defaultFocus_ = nullptr;
+    TWindow* focus_ = nullptr;
+};

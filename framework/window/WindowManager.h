@@ -1,0 +1,125 @@
+#pragma once
+// The window manager: window types, the modal stack, input routing, the
+// per-frame animation and drawing of the window tree, and the script host
+// that screen scripts and button commands run on.
+//
+// The modal stack stands on the root window "_screen_". Opening and closing
+// take effect at once (GetTopModalWindow reports the change straight away),
+// but a closed window is destroyed only after the callback that closed it
+// has returned: button commands close their own dialog, screens swap
+// themselves out from OnTaskAnimate. Outside any callback it is destroyed
+// before PopModal returns.
+#include "framework/core/Str.h"
+#include "framework/window/InputRouter.h"
+#include "framework/window/Window.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+class TModalWindow;
+class TScript;
+struct TEvent;
+
+class TWindowManager {
+public:
+    static TWindowManager* GetInstance();
+    // The manager if it exists, without creating it.
+    static TWindowManager* GetExisting();
+    // Destroys every window, then the script host; the next GetInstance
+    // starts afresh (the program's exit, and tests).
+    static void DestroyInstance();
+
+    // Window types for screen scripts. The framework registers "Window",
+    // "ModalWindow", "Text", "Button", "TextEdit", "Slider" and "Image"; a
+    // later registration of a name replaces the earlier one.
+    void AddWindowType(const str& typeName, TClassId classId);
+    // Null when the name is not registered.
+    TClassId GetWindowType(const str& typeName) const;
+    TWindow* CreateWindow(const str& typeName) const;
+
+    // The modal stack.
+    // Null only while the manager is being destroyed.
+    TModalWindow* GetRootWindow() const { return stack_.empty() ? nullptr : stack_.front(); }
+    // Null when no modal window is open over the root.
+    TModalWindow* GetTopModalWindow() const;
+    // Opens `window` (taking ownership) over the top modal window.
+    void PushModal(TModalWindow* window);
+    // Closes the top modal window (if any) and opens `window` in its place.
+    void SwapModal(TModalWindow* window);
+    // Closes the topmost open modal window of that name; a window opened over
+    // it then stands on the one under it. False (nothing done) when none is
+    // open; the root never closes.
+    bool PopModal(const str& name);
+    bool PopModal(TModalWindow* window);
+    // Runs a screen script and opens the modal window it describes, over the
+    // top one (DoModal) or in place of it (SwapToModal). False, with the
+    // error on stderr, when the script does not describe one; the screen
+    // on top then stays.
+    bool DoModal(const str& file);
+    bool SwapToModal(const str& file);
+
+    // The window is in a modal window that is on the stack.
+    bool IsOpen(const TWindow* window) const;
+    // The window is in the modal window that has the input (the top one).
+    bool HasInput(const TWindow* window) const;
+    // The first window of that name, from the top modal window down to the
+    // root (each modal window, then its tree).
+    TWindow* FindWindow(const str& name) const;
+
+    // Routes a mouse, key or text event; true when a window consumed it.
+    bool HandleEvent(const TEvent& event);
+    TWindow* GetFocusWindow() const { return input_.GetFocus(); }
+    TWindow* GetCaptureWindow() const { return input_.GetCapture(); }
+    TWindow* GetMouseWindow() const { return input_.GetMouseWindow(); }
+    bool IsUnderMouse(const TWindow* window) const { return input_.IsUnderMouse(window); }
+    // Brings the focus in line with the top modal window's (modal windows
+    // call it when their focus changes).
+    void UpdateFocus();
+
+    // OnTaskAnimate for every window with a running animation.
+    void Animate();
+    // Draws the root and every modal window over it, bottom up; each window
+    // draws itself, then its children, then PostDraw.
+    void Draw();
+    void InvalidateScreen() { invalid_ = true; }
+    bool IsScreenInvalid() const { return invalid_; }
+
+    TScript* GetScript() { return script_.get(); }
+
+    // Called by ~TWindow.
+    static void OnWindowDestroyed(const TWindow* window);
+
+private:
+    TWindowManager();
+    ~TWindowManager();
+
+    // Counts the manager's callbacks in progress; the last one to end
+    // destroys the windows closed meanwhile.
+    class CallbackScope {
+    public:
+        explicit CallbackScope(TWindowManager& manager);
+        ~CallbackScope();
+
+    private:
+        TWindowManager& manager_;
+    };
+
+    void Close(std::size_t stackIndex);
+    void DestroyClosed();
+    void CollectAnimating(TWindow* window, std::vector<TWindow*>& out) const;
+    void DrawTree(TWindow* window);
+    TModalWindow* InputModal() const { return stack_.back(); }
+    bool IsOnStack(const TModalWindow* modal) const;
+
+    static TWindowManager* instance_;
+
+    std::map<str, TClassId> types_;
+    std::unique_ptr<TScript> script_;
+    std::vector<TModalWindow*> stack_;  // owned; [0] is the root
+    std::vector<std::unique_ptr<TModalWindow>> closed_;
+    std::vector<TWindow*>* animating_ = nullptr;  // the list Animate is walking
+    TInputRouter input_;
+    int callbackDepth_ = 0;
+    bool invalid_ = true;
+};
