@@ -1,0 +1,29 @@
+#include "progress/GameClock.h"
+
+#include "progress/GameProgress.h"
+
+str GameClock::FormatTime(int t) {
+    const int minutes = t / 60000;
+    const int seconds = (t % 60000) / 1000;
+    return str::format("%d%d:%d%d", minutes / 10, minutes % 10, seconds / 10, seconds % 10);
+}
+
+bool GameClock::Update(int ms, bool countingDown) {
+    if (!paused_) elapsed_ += ms;
+    if (countingDown) {
+        if (elapsed_ > limit_) {
+            text_ = "00:00";
+        } else {
+            shown_ = limit_ - elapsed_;
+            text_ = FormatTime(shown_);
+        }
+        return elapsed_ >= limit_;
+    }
+    shown_ = limit_ + elapsed_;
+    text_ = FormatTime(shown_);
+    return true;
+}
+
+str GameClock::GetText() const {
+    return GameProgress::Instance()->IsTimeless() ? str("N/A") : text_;
+}
