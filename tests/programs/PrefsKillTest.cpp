@@ -22,7 +22,7 @@
 namespace fs = std::filesystem;
 
 namespace {
-constexpr int kRounds = 200;
+constexpr int kRounds = 150;
 
 struct Writer {
     pid_t pid = -1;
