@@ -1,0 +1,38 @@
+#pragma once
+// The bench frame drawn by a plain SDL program: its own software renderer on
+// an 800 x 600 surface, pictures loaded with IMG_LoadTexture, texts rendered
+// once into textures, everything copied each frame.
+#include "BenchScene.h"
+
+#include <SDL.h>
+
+#include <vector>
+
+class PlainSdlFrame {
+public:
+    explicit PlainSdlFrame(const BenchScene& scene);
+    ~PlainSdlFrame();
+    PlainSdlFrame(const PlainSdlFrame&) = delete;
+    PlainSdlFrame& operator=(const PlainSdlFrame&) = delete;
+
+    void Draw(int frame);
+    // The drawn picture, for checking that both programs draw alike.
+    SDL_Surface* Surface() const { return surface_; }
+
+private:
+    struct Placed {
+        SDL_Texture* texture;
+        SDL_FRect where;
+    };
+    SDL_Texture* Load(const std::string& file);
+
+    const BenchScene& scene_;
+    SDL_Surface* surface_;
+    SDL_Renderer* renderer_;
+    std::vector<SDL_Texture*> owned_;
+    std::vector<SDL_Texture*> layers_;
+    std::vector<Placed> objects_;
+    std::vector<Placed> texts_;
+    SDL_Texture* particle_;
+    int particleW_ = 0, particleH_ = 0;
+};
