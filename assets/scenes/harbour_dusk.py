@@ -1,0 +1,427 @@
+#!/usr/bin/python3
+"""Scene 3: a fishing quay at dusk, the sun setting over the water on the left."""
+import math
+import os
+import random
+import sys
+
+import numpy as np
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
+import art  # noqa: E402
+import finds  # noqa: E402
+import finds_garden as fg  # noqa: E402
+import finds_harbour as fh  # noqa: E402
+import props  # noqa: E402
+from art import ellipse, rect, poly, smooth, shade, mix, fmt  # noqa: E402
+from props import BRASS, WOOD, IRON  # noqa: E402
+from scene import Scene  # noqa: E402
+
+LIGHT = (-0.85, -0.5)
+RIM = "#ffc080"
+SUN = (340, 240)
+HORIZON = 250
+PIER_Y = 372
+WALL_X = 250
+
+
+def lighting(xx, yy):
+    d = np.hypot((xx - 380) / 560, (yy - 300) / 420)
+    v = np.clip(1.02 - 0.8 * d ** 2.0, 0.22, 1.02)
+    return np.stack([v, v * 0.84, v * 0.72], axis=-1)
+
+
+sc = Scene("HarbourDusk", 3, 390000, LIGHT, RIM, lighting, grey=0.15)
+
+
+def put(s, x, y, fn, *args, rot=0, sx=1, **kw):
+    s.open(x, y, rot, sx, abs(sx))
+    fn(s, *args, **kw)
+    s.close()
+
+
+# ---------------------------------------------------------------- sky, water, clouds
+
+def make_sky():
+    xx, yy = art.grid(600, 800)
+    t = np.clip(yy / HORIZON, 0, 1)[..., None]
+    top, mid, low = np.array([0.16, 0.14, 0.28]), np.array([0.55, 0.3, 0.38]), np.array([0.98, 0.66, 0.34])
+    sky = np.where(t < 0.6, top + (mid - top) * (t / 0.6), mid + (low - mid) * ((t - 0.6) / 0.4))
+    glow = np.exp(-((xx - SUN[0]) ** 2 / (2 * 160.0 ** 2) + (yy - SUN[1]) ** 2 / (2 * 70.0 ** 2)))[..., None]
+    sky = sky + glow * np.array([0.3, 0.2, 0.05])
+    sun = np.clip(24 - np.hypot(xx - SUN[0], yy - SUN[1]), 0, 1)[..., None]
+    sky = sky * (1 - sun) + np.array([1.0, 0.92, 0.7]) * sun
+    # headlands and a lighthouse on the far right
+    land = HORIZON - 6 - 22 * np.exp(-((xx - 700) / 90) ** 2) - 10 * np.exp(-((xx - 560) / 40) ** 2) \
+        - 8 * np.exp(-((xx - 60) / 120) ** 2)
+    sky[(yy > land) & (yy <= HORIZON)] = np.array([0.24, 0.16, 0.24])
+    tower = (np.abs(xx - 716) < 5 - (yy - 190) * 0.02) & (yy > 192) & (yy < 230)
+    sky[tower] = np.array([0.34, 0.26, 0.3])
+    sky[(np.abs(xx - 716) < 6) & (yy > 186) & (yy <= 192)] = np.array([1.0, 0.85, 0.5])
+    # water: sky reflected, darker towards the viewer, a glitter road under the sun
+    w = np.clip((yy - HORIZON) / 350, 0, 1)[..., None]
+    water = np.array([0.62, 0.42, 0.4]) * (1 - w) + np.array([0.1, 0.12, 0.18]) * w
+    ripple = art.noise(600, 800, 2.8, 61)
+    water = water * (0.9 + 0.12 * ripple[..., None])
+    road = np.exp(-((xx - SUN[0]) / (30 + (yy - HORIZON) * 0.6)) ** 2)[..., None] * (ripple[..., None] > 0.05)
+    water = water + road * np.array([0.55, 0.38, 0.15]) * (1 - w * 0.6)
+    img = np.where((yy > HORIZON)[..., None], water, sky)
+    # distant boats on the water
+    for bx, by, bw in ((470, 262, 26), (150, 258, 18), (610, 268, 30)):
+        hull = (np.abs(xx - bx) < bw * (1 - (yy - by) / 8)) & (yy > by) & (yy < by + 5)
+        mast = (np.abs(xx - bx) < 1) & (yy > by - bw * 1.2) & (yy <= by)
+        sail = (xx > bx + 1) & (xx < bx + 1 + (yy - (by - bw * 1.1)) * 0.5) & (yy > by - bw * 1.1) & (yy < by - 2)
+        img[hull | mast | sail] = np.array([0.2, 0.13, 0.18])
+    return np.clip(img, 0, 1)
+
+
+def make_clouds():
+    n = art.noise(600, 800, 2.4, 71) + 0.5 * art.noise(600, 800, 1.2, 72)
+    xx, yy = art.grid(600, 800)
+    band = np.exp(-((yy - 140) / 75) ** 2)
+    streak = np.roll(n, 3, axis=1) * 0.5 + n * 0.5
+    a = np.clip((streak * 1.6 - 0.05) * band, 0, 0.85)
+    under = np.clip((yy - 100) / 120, 0, 1)
+    out = np.zeros((600, 800, 4), np.float32)
+    out[..., 0] = 0.5 + 0.45 * under
+    out[..., 1] = 0.3 + 0.32 * under
+    out[..., 2] = 0.38 + 0.05 * under
+    out[..., 3] = a
+    return out
+
+
+def make_shimmer():
+    rng = np.random.default_rng(81)
+    out = np.zeros((600, 800, 4), np.float32)
+    out[..., 0], out[..., 1], out[..., 2] = 1.0, 0.82, 0.55
+    for _ in range(700):
+        y = int(HORIZON + 4 + rng.power(2.5) * 0 + rng.uniform(0, 1) ** 1.6 * 150)
+        depth = (y - HORIZON) / 150
+        length = int(3 + depth * 16 * rng.uniform(0.5, 1.2))
+        x = rng.integers(0, 800)
+        a = rng.uniform(0.25, 0.6) * (1 - depth * 0.5)
+        for k in range(length):
+            out[y, (x + k) % 800, 3] = max(out[y, (x + k) % 800, 3], a * math.sin(math.pi * (k + 0.5) / length))
+    return out
+
+
+# ---------------------------------------------------------------- quay
+
+def stone_and_boards():
+    xx, yy = art.grid(600, 800)
+    rng = np.random.default_rng(91)
+    row = np.floor(yy / 30).astype(int)
+    col = np.floor((xx + (row % 2) * 26) / 52).astype(int)
+    tone = rng.uniform(0.3, 0.8, (30, 30))[row % 30, col % 30]
+    fine = art.noise(600, 800, 1.4, 92)
+    stone = art.ramp(tone * 0.6 + fine * 0.25 + 0.15, ["#3a3034", "#5a4a48", "#7a6a60", "#96847a"])
+    seam = ((yy % 30) < 2.5) | (((xx + (row % 2) * 26) % 52) < 2.5)
+    stone[seam] *= 0.45
+    lit = np.clip(1.15 - xx / 300, 0.6, 1.1)
+    stone *= lit[..., None]
+    dy = np.maximum(yy - HORIZON + 40, 1)
+    depth = 30000 / dy
+    along = (xx - 400) / dy * 200
+    boards = art.planks(depth, along, 93, ["#2a1a14", "#4a3024", "#6a4832", "#8a6444", "#a07a52"], board=34, gap=0.7)
+    boards *= np.clip((yy - PIER_Y) / 230, 0.45, 1)[..., None] * 0.6 + 0.4
+    img = np.where(((xx < WALL_X) & (yy < 420))[..., None], stone, boards)
+    alpha = ((xx < WALL_X) & (yy < 420)) | (yy >= PIER_Y)
+    return np.concatenate([img, alpha.astype(np.float32)[..., None]], axis=2)
+
+
+def building(s):
+    # eaves, corner, door, window, sign, net
+    s.shape(poly([(0, 0), (WALL_X + 24, 0), (WALL_X + 24, 14), (0, 26)]), "#3a2a24", 0.5, rim=0.8)
+    for k in range(9):
+        s.line("M%s,0 L%s,%s" % (k * 30, k * 30, 26 - k * 1.3), "#1a1010", 1.2, 0.8)
+    s.shape(rect(WALL_X - 10, 20, 14, 400), "#6a5a52", 0.5, kind="cyl", rim=0.4)
+    s.shadow(WALL_X - 2, 420, 30, 8, 0.5)
+    s.fill(rect(60, 244, 100, 176), "#1a1010")
+    s.shape(rect(66, 250, 88, 170), "#5a3424", 0.45, rim=0.9)
+    for k in range(1, 4):
+        s.line("M%s,252 V418" % (66 + k * 22), "#2a1810", 1.3)
+    for y in (276, 390):
+        s.shape(rect(66, y, 88, 8, 1), IRON[2], 0.4, sw=1.0)
+    s.shape(ellipse(140, 338, 4, 4), BRASS[2], 0.4, kind="sphere", sw=1.0)
+    s.shape(poly([(54, 244), (166, 244), (170, 234), (50, 234)]), "#6a5a52", 0.4, rim=0.9)
+    # window with shutters, dusk sky reflected in the glass
+    s.fill(rect(88, 108, 84, 84), "#1a1014")
+    g = s.linear([(0, "#e0a070", 0.55), (100, "#3a2a3a", 0.6)], 0, 0, 100, 100)
+    s.fill(rect(94, 114, 72, 72), "url(#%s)" % g)
+    s.line("M130,114 V186 M94,150 H166", "#2a1810", 3)
+    for x, w in ((64, 26), (170, 26)):
+        s.shape(rect(x, 104, w, 92, 1), "#4a5a5a", 0.45, rim=0.8)
+        for k in range(6):
+            s.line("M%s,%s h%s" % (x + 3, 112 + k * 14, w - 6), "#2a3434", 1.2)
+    s.shape(rect(82, 192, 96, 10, 1), "#7a6a60", 0.4, rim=0.9)
+    # sign on an iron bracket
+    s.line("M%s,80 H%s M%s,80 L%s,58" % (WALL_X, WALL_X + 70, WALL_X, WALL_X + 30), IRON[1], 3)
+    for x in (WALL_X + 22, WALL_X + 62):
+        s.line("M%s,80 V92" % x, IRON[1], 1.4)
+    s.shape(rect(WALL_X + 14, 92, 56, 30, 3), "#5a3a24", 0.45, rim=0.9)
+    s.shape("M%s,107 q12,-10 24,0 l7,-6 v12 l-7,-6 q-12,10 -24,0 Z" % (WALL_X + 22), "#b09060", 0.4, sw=1.0)
+    # net hung on the wall
+    s.add('<g opacity="0.85">')
+    for k in range(9):
+        s.line("M%s,212 Q%s,270 %s,336" % (172 + k * 9, 168 + k * 8, 176 + k * 7), "#6a5a44", 1.0)
+        s.line("M170,%s Q206,%s 246,%s" % (214 + k * 14, 222 + k * 14, 216 + k * 14), "#6a5a44", 1.0)
+    s.add("</g>")
+    for x in (172, 244):
+        s.shape(rect(x - 3, 206, 6, 8, 2), IRON[2], 0.4, sw=0.8)
+    # rope coiled on a peg
+    s.shape(rect(24, 150, 8, 8, 2), WOOD[1], 0.4, sw=1.0)
+    for k in range(5):
+        s.add('<path d="%s" fill="none" stroke="#2a1804" stroke-width="5"/>' % ellipse(28, 180 + k, 16 - k, 24 - k))
+        s.add('<path d="%s" fill="none" stroke="#a08a5a" stroke-width="3"/>' % ellipse(28, 180 + k, 16 - k, 24 - k))
+
+
+def pier(s):
+    # edge beam and pilings, ladder down to the water
+    s.shape(rect(WALL_X - 10, PIER_Y - 2, 810 - WALL_X, 12), "#4a3024", 0.5, rim=1.0)
+    for x in (300, 420, 560, 760):
+        s.shape(rect(x - 9, 300, 18, PIER_Y - 296), "#4a3428", 0.55, kind="cyl", gloss=0.2)
+        s.shape(ellipse(x, 300, 9, 3), "#6a5040", 0.3, rim=1.0, sw=1.0)
+        for k in range(3):
+            s.line("M%s,%s q9,4 18,0" % (x - 9, 330 + k * 5), "#a08a5a", 2.2)
+    s.shadow(530, PIER_Y + 14, 300, 8, 0.5)
+
+
+def boat(s):
+    # hull sits in the water behind the pier edge
+    s.shadow(650, 372, 170, 10, 0.5)
+    hull = smooth([(470, 318), (520, 312), (700, 310), (800, 306), (800, 372), (520, 372)], t=0.2)
+    s.shape(hull, "#3a2a2a", 0.5, rim=1.0)
+    for y in (326, 340, 354):
+        s.line("M%s,%s L800,%s" % (480 + (y - 318) * 0.7, y, y - 2), "#1e1414", 1.2, 0.8)
+    s.shape(poly([(470, 318), (800, 306), (800, 314), (474, 324)]), "#7a5a3a", 0.4, rim=1.0)
+    # cabin
+    s.shape(rect(610, 256, 120, 54, 2), "#6a5444", 0.45, rim=1.0)
+    s.shape(rect(604, 250, 132, 8, 2), "#3a2a24", 0.4, rim=0.9)
+    for x in (624, 664):
+        s.fill(rect(x, 268, 26, 20, 2), "#2a2030")
+        s.fill(rect(x + 2, 270, 22, 16, 2), "url(#%s)" % s.linear([(0, "#e0a070", 0.5), (100, "#2a2030", 0.5)],
+                                                                     0, 0, 100, 100))
+    # mast, boom, furled sail and rigging
+    s.shape(rect(588, 40, 8, 274), "#5a4030", 0.5, kind="cyl")
+    s.shape(rect(592, 216, 170, 6, 2), "#5a4030", 0.5, kind="cyl")
+    s.shape(smooth([(596, 206), (700, 204), (760, 210), (760, 220), (700, 220), (596, 222)], t=0.3), "#b8a888",
+            0.5, gloss=0.2)
+    for k in range(6):
+        s.line("M%s,204 q4,10 0,18" % (616 + k * 24), "#6a5a44", 1.2)
+    for x1, y1, x2, y2 in ((592, 44, 470, 318), (592, 44, 800, 120), (592, 60, 760, 214), (592, 44, 520, 312)):
+        s.line("M%s,%s L%s,%s" % (x1, y1, x2, y2), "#2a1e1a", 1.1, 0.9)
+    s.shape(rect(582, 36, 20, 6, 2), "#3a2a24", 0.4, sw=1.0)
+
+
+def quay_clutter(s):
+    r = random.Random(101)
+    # barrels against the wall
+    for x, y, c in ((300, 432, "#6a4428"), (350, 436, "#5a3a24")):
+        put(s, x, y, barrel, 44, 58, c)
+    # stacked crates on the right
+    put(s, 600, 440, props.crate, 70, 48, "#6a4a30")
+    put(s, 606, 392, props.crate, 56, 40, "#7a5638")
+    put(s, 670, 446, props.crate, 60, 44, "#5a3e28")
+    # lobster pots
+    for x, y in ((440, 420), (470, 404)):
+        s.open(x, y)
+        s.shadow(0, 0, 30, 5, 0.5)
+        s.shape("M-26,0 L-26,-20 Q0,-46 26,-20 L26,0 Z", "#5a4a34", 0.5, kind="sphere", opacity=0.9)
+        for k in range(7):
+            s.line("M%s,0 Q%s,-36 %s,0" % (-24 + k * 8, -20 + k * 6.6, -16 + k * 6.6), "#2a1e14", 1.0)
+        s.close()
+    # rope coil, net pile, buckets, oars
+    for k in range(5):
+        s.add('<path d="%s" fill="none" stroke="#2a1804" stroke-width="6"/>' % ellipse(390, 470, 34 - k * 6, 11 - k * 2))
+        s.add('<path d="%s" fill="none" stroke="#a08a5a" stroke-width="3.6"/>' % ellipse(390, 470, 34 - k * 6, 11 - k * 2))
+    s.open(520, 470)
+    s.shadow(0, 0, 56, 9, 0.55)
+    s.shape(smooth([(-50, 0), (-44, -18), (-20, -30), (10, -26), (40, -32), (54, -10), (50, 0)], t=0.4), "#5a5040",
+            0.5, kind="sphere", opacity=0.95)
+    for k in range(10):
+        s.line("M%s,-2 Q%s,-24 %s,-28" % (-44 + k * 10, -40 + k * 9, -30 + k * 8), "#2a2418", 0.8, 0.8)
+    s.close()
+    for x, y in ((700, 396), (735, 400)):
+        s.open(x, y)
+        s.shadow(0, 0, 18, 4, 0.5)
+        s.shape("M-15,-26 L15,-26 L12,0 L-12,0 Z", "#5a6468", 0.5, kind="cyl", gloss=0.3)
+        s.shape(ellipse(0, -26, 15, 3.5), "#3a4448", 0.3, rim=0.8, sw=1.0)
+        s.close()
+    for k in range(3):
+        put(s, 480 + k * 7, 386, fh.seashell, rot=r.uniform(-40, 40), sx=0.5)
+    # bollard near the edge
+    s.open(500, 398)
+    s.shadow(0, 0, 18, 5, 0.6)
+    s.shape("M-12,0 L-10,-22 Q0,-30 10,-22 L12,0 Z", IRON[2], 0.55, kind="cyl", gloss=0.35)
+    s.shape(ellipse(0, -24, 14, 4), IRON[3], 0.4, rim=0.9, sw=1.0)
+    s.close()
+    # fish basket
+    s.open(430, 478)
+    props.basket(s, 60, 24, "#8a6a40")
+    for k in range(4):
+        put(s, -18 + k * 12, -26, fh.fish, rot=-80 + k * 50, sx=0.4)
+    s.close()
+
+
+def more_clutter(s):
+    r = random.Random(111)
+    # a line of fish drying between the wall and the first piling
+    s.line("M%s,246 Q276,262 300,300" % WALL_X, "#4a3a2a", 1.2)
+    for k, (x, y) in enumerate(((262, 256), (276, 266), (289, 280))):
+        put(s, x, y + 18, fh.fish, rot=-90 + r.uniform(-8, 8), sx=0.42)
+    # stacked lobster pots and sacks by the wall
+    for x, y, w in ((196, 452, 50), (198, 420, 42)):
+        s.open(x, y)
+        s.shadow(0, 0, w * 0.6, 5, 0.5)
+        s.shape("M%s,0 L%s,-20 Q0,-44 %s,-20 L%s,0 Z" % (-w / 2, -w / 2, w / 2, w / 2), "#5a4a34", 0.5, kind="sphere")
+        for k in range(6):
+            s.line("M%s,0 Q%s,-34 %s,0" % (-w / 2 + 2 + k * w / 6, -w / 2 + k * w / 6, -w / 2 + 8 + k * w / 6),
+                   "#2a1e14", 1.0)
+        s.close()
+    for x, y, c in ((104, 446, "#8a7a5a"), (140, 452, "#7a6a4a")):
+        s.open(x, y)
+        s.shadow(0, 0, 26, 5, 0.55)
+        s.shape(smooth([(-22, 0), (-24, -24), (-10, -38), (8, -40), (22, -26), (22, 0)], t=0.4), c, 0.55,
+                kind="sphere")
+        s.line("M-8,-36 q8,5 16,-2", "#3a2a1a", 1.4)
+        s.close()
+    # sea chest
+    s.open(262, 486)
+    s.shadow(0, 0, 44, 7, 0.6)
+    s.shape(rect(-40, -34, 80, 34, 2), "#4a3a3a", 0.5, rim=0.9)
+    s.shape("M-42,-34 Q0,-50 42,-34 Z", "#5a4444", 0.5, rim=1.0)
+    for x in (-26, 26):
+        s.shape(rect(x - 4, -44, 8, 44), IRON[2], 0.45, sw=1.0)
+    s.shape(rect(-5, -30, 10, 10, 1), BRASS[2], 0.4, sw=0.9)
+    s.close()
+    # fish crate with the day's catch
+    s.open(640, 486)
+    props.crate(s, 76, 30, "#6a4a30")
+    for k in range(6):
+        put(s, -28 + k * 11, -32, fh.fish, rot=-70 + k * 28, sx=0.36)
+    s.close()
+    # shells and pebbles on the boards
+    for _ in range(24):
+        x, y = r.uniform(280, 740), r.uniform(390, 500)
+        s.fill(ellipse(x, y, r.uniform(1.2, 3), r.uniform(1, 2)), shade("#a09080", r.uniform(-0.3, 0.2)), 0.9)
+    for _ in range(5):
+        put(s, r.uniform(300, 700), r.uniform(400, 490), fh.seashell, rot=r.uniform(-60, 60), sx=0.4)
+    # gulls resting on the boat
+    for x, y in ((520, 302), (780, 296)):
+        put(s, x, y, fh.seagull, sx=0.45)
+
+
+def barrel(s, w, h, colour):
+    s.shadow(0, 0, w * 0.7, 6, 0.6)
+    d = smooth([(-w * 0.42, 0), (-w / 2, -h / 2), (-w * 0.42, -h), (w * 0.42, -h), (w / 2, -h / 2), (w * 0.42, 0)],
+               t=0.3)
+    s.shape(d, colour, 0.55, kind="cyl", gloss=0.25)
+    for k in range(1, 5):
+        s.line("M%s,0 Q%s,%s %s,%s" % (fmt(-w * 0.42 + k * w * 0.17), fmt(-w / 2 + k * w * 0.2), fmt(-h / 2),
+                                       fmt(-w * 0.42 + k * w * 0.17), fmt(-h)), shade(colour, -0.35), 0.9, 0.8)
+    for y in (-h * 0.18, -h * 0.82):
+        s.line("M%s,%s Q0,%s %s,%s" % (fmt(-w * 0.47), fmt(y), fmt(y + 4), fmt(w * 0.47), fmt(y)), IRON[1], 3)
+    s.shape(ellipse(0, -h, w * 0.42, 5), shade(colour, 0.1), 0.3, rim=1.0, sw=1.0)
+
+
+def shading(s):
+    s.fill(rect(0, PIER_Y, 800, 40), "url(#%s)" % s.linear([(0, "#000000", 0.5), (100, "#000000", 0)], 0, 0, 0, 100))
+    s.fill(rect(0, 0, WALL_X, 420), "url(#%s)" % s.linear([(0, "#000000", 0.35), (70, "#ffb070", 0.04),
+                                                             (100, "#ffb070", 0.12)], 0, 0, 100, 0))
+    s.fill(poly([(WALL_X, 420), (WALL_X + 140, 600), (WALL_X + 260, 600), (WALL_X + 40, 420)]), "#000000", 0.0)
+
+
+def make_quay():
+    s = sc.svg()
+    s.image(art.png_bytes(stone_and_boards()))
+    shading(s)
+    boat(s)
+    building(s)
+    pier(s)
+    quay_clutter(s)
+    more_clutter(s)
+    return s
+
+
+sc.layer("sky", make_sky, jpeg=True)
+sc.layer("clouds", make_clouds, speed=0.0003)
+sc.layer("shimmer", make_shimmer, speed=0.0008)
+sc.layer("quay", make_quay, lit=True)
+
+
+# ---------------------------------------------------------------- objects
+
+def hanging_from(length, draw):
+    def f(s):
+        s.line("M0,%s L0,%s" % (-length, -20), "#4a3a2a", 1.2)
+        draw(s)
+    return f
+
+
+def floating(draw):
+    def f(s):
+        draw(s)
+        s.add('<path d="%s" fill="none" stroke="#f0c890" stroke-width="1.2" opacity="0.45"/>' % ellipse(0, 8, 40, 4))
+    return f
+
+
+sc.hidden("obj_anchor", "Anchor", 218, 386, fh.anchor, rot=-8, scale=0.9, score=40)
+sc.hidden("obj_shipwheel", "Ship's Wheel", 42, 362, fh.ship_wheel, rot=10, scale=0.95, score=40)
+sc.hidden("obj_fish", "Fish", 600, 362, fh.fish, rot=4, scale=0.8, score=45)
+sc.hidden("obj_crab", "Crab", 470, 448, fh.crab, scale=0.75, score=50)
+sc.hidden("obj_starfish", "Starfish", 350, 374, fh.starfish, rot=20, scale=0.75, score=50)
+sc.hidden("obj_seashell", "Scallop Shell", 560, 388, fh.seashell, rot=15, scale=0.75, score=55)
+sc.hidden("obj_bottle", "Message in a Bottle", 384, 330, floating(fh.message_bottle), rot=-10, scale=0.85,
+          score=50)
+sc.hidden("obj_spyglass", "Spyglass", 666, 416, fh.spyglass, rot=-6, scale=0.85, score=45)
+sc.hidden("obj_lantern", "Ship's Lantern", 700, 266, hanging_from(44, lambda s: fg.lantern(s, "#3a3430", "#c8a870")),
+          scale=0.8, score=45, reach=70)
+sc.hidden("obj_seagull", "Seagull", 420, 274, fh.seagull, scale=0.8, score=45)
+sc.hidden("obj_boot", "Old Boot", 548, 446, fh.boot, rot=-70, scale=0.7, score=50)
+sc.hidden("obj_pipe", "Pipe", 300, 368, fh.pipe, rot=-8, scale=0.75, score=55)
+sc.hidden("obj_hook", "Fish Hook", 214, 292, fh.fish_hook, scale=0.8, score=60)
+sc.hidden("obj_float", "Glass Float", 186, 238, fh.glass_float, scale=0.8, score=50)
+sc.hidden("obj_oar", "Oar", 258, 316, fh.oar, rot=-84, scale=0.95, score=40)
+sc.hidden("obj_lifering", "Life Ring", 742, 284, fh.life_ring, scale=0.72, score=40)
+sc.hidden("obj_captainhat", "Captain's Cap", 610, 408, fh.captain_hat, rot=-8, scale=0.7, score=45)
+sc.hidden("obj_compass", "Compass", 712, 366, finds.compass, scale=0.8, score=50)
+sc.hidden("obj_bell", "Ship's Bell", 572, 262, fh.ship_bell, scale=0.75, score=45)
+sc.hidden("obj_purse", "Coin Purse", 130, 184, fh.coin_purse, scale=0.6, score=55)
+
+
+# ---------------------------------------------------------------- front pieces
+
+def front_barrels(s):
+    barrel(s, 70, 92, "#5a3a24")
+    put(s, 62, 12, barrel, 64, 84, "#6a4428")
+
+
+def front_crates(s):
+    props.crate(s, 110, 80, "#5a3e28")
+    put(s, 10, -80, props.crate, 80, 56, "#6a4a30")
+    for k in range(4):
+        s.add('<path d="%s" fill="none" stroke="#2a1804" stroke-width="6"/>' % ellipse(-4, -146 + k * 3, 30 - k * 5, 9 - k))
+        s.add('<path d="%s" fill="none" stroke="#a08a5a" stroke-width="3.6"/>' % ellipse(-4, -146 + k * 3, 30 - k * 5, 9 - k))
+
+
+def mooring_post(s):
+    s.shadow(0, 0, 26, 7, 0.6)
+    s.shape(rect(-14, -150, 28, 150, 3), "#4a3428", 0.55, kind="cyl", gloss=0.25)
+    s.shape(ellipse(0, -150, 14, 4), "#6a5040", 0.3, rim=1.0, sw=1.0)
+    for k in range(4):
+        s.line("M-14,%s q14,6 28,0" % (-96 + k * 6), "#a08a5a", 3)
+
+
+def rope_coil(s):
+    for k in range(5):
+        s.add('<path d="%s" fill="none" stroke="#2a1804" stroke-width="6"/>' % ellipse(0, -k * 4, 30 - k * 3, 9 - k))
+        s.add('<path d="%s" fill="none" stroke="#a08a5a" stroke-width="3.6"/>' % ellipse(0, -k * 4, 30 - k * 3, 9 - k))
+
+
+sc.scenery("Rope coil", 232, 424, rope_coil, reach=40)
+sc.scenery("Barrels", 40, 520, front_barrels, reach=140)
+sc.scenery("Crates", 752, 560, front_crates, reach=180)
+sc.scenery("Mooring post", 166, 560, mooring_post, reach=170)
+
+if __name__ == "__main__":
+    sc.main()
