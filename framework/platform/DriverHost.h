@@ -12,7 +12,7 @@ struct TDriverWindowInfo {
     int x = 0, y = 0, w = 0, h = 0;  // screen rectangle
     bool visible = false;            // the window and all its parents shown
     bool enabled = false;
-    std::optional<std::string> text;  // text windows only
+    std::optional<std::string> text;  // text windows, and button labels
     std::optional<bool> on;           // buttons only
 };
 

@@ -102,7 +102,8 @@ void TPlatform::endFrame() {
 }
 
 void TPlatform::runDriver() {
-    if (!driver_ || driver_->GetState() != TestDriver::EState::kRunning) return;
+    if (!driver_) return;
+    // A driver that failed to load is reported on the first frame.
     driver_->RunFrame();
     switch (driver_->GetState()) {
         case TestDriver::EState::kRunning: break;

@@ -1,7 +1,9 @@
 #include "framework/platform/PlatformDriverHost.h"
 
 #include "framework/render/Display.h"
+#include "framework/window/Button.h"
 #include "framework/window/ModalWindow.h"
+#include "framework/window/Text.h"
 #include "framework/window/WindowManager.h"
 
 void PlatformDriverHost::PostEvent(const TEvent& event) { events_.push_back(event); }
@@ -23,6 +25,13 @@ std::optional<TDriverWindowInfo> PlatformDriverHost::FindWindow(const std::strin
     info.h = rect.Height();
     info.visible = window->IsShown();
     info.enabled = window->IsEnabled();
+    if (window->IsKindOf(TText::ClassId())) {
+        info.text = static_cast<const TText*>(window)->GetText().std();
+    } else if (window->IsKindOf(TButton::ClassId())) {
+        const auto* button = static_cast<const TButton*>(window);
+        info.text = button->GetLabel().std();
+        info.on = button->IsOn();
+    }
     return info;
 }
 
