@@ -1,0 +1,2 @@
+-- Comet slot 0 of the hidden-object scene (see comet.lua).
+dofile("ParticleEffectsLibrary/comet.lua")
