@@ -1,6 +1,7 @@
 #include "framework/render/TextGraphic.h"
 
 #include "framework/render/BlendMode.h"
+#include "framework/render/Display.h"
 #include "framework/render/RenderDevice.h"
 #include "framework/render/Renderer.h"
 #include "framework/render/TextLayout.h"
@@ -47,8 +48,8 @@ struct TTextGraphic::Impl {
         return *layouts.front().layout;
     }
 
-    // Lines from (x, y), `pitch` apart (0: each line's own height), only those
-    // meeting the rows top to bottom.
+    // Lines from (x, y), `pitch` apart (0: each line's own height); only those
+    // meeting the rows from `top` to `bottom` are drawn.
     void DrawLines(TextLayout& layout, int x, int y, int pitch, float alpha, int top, int bottom) {
         SDL_Renderer* renderer = RenderDevice::Renderer();
         if (!renderer) return;
@@ -102,7 +103,7 @@ void TTextGraphic::SetVerticalScroll(float lines) { impl_->scroll = lines; }
 
 void TTextGraphic::Draw(const TPoint& position, int lineHeight, float alpha, int, float, TTextureRef) {
     TextLayout& layout = impl_->Layout(impl_->width);
-    impl_->DrawLines(layout, position.x, position.y, lineHeight, alpha, -1 << 20, 1 << 20);
+    impl_->DrawLines(layout, position.x, position.y, lineHeight, alpha, 0, TDisplay::GetInstance()->GetHeight());
 }
 
 void TTextGraphic::Draw(const TRect& rect, float alpha, int, float, TTextureRef) {
@@ -113,7 +114,7 @@ void TTextGraphic::Draw(const TRect& rect, float alpha, int, float, TTextureRef)
     SDL_Renderer* renderer = RenderDevice::Renderer();
     if (!renderer) return;
     if (!box) {
-        impl_->DrawLines(layout, rect.left, rect.top, 0, alpha, -1 << 20, 1 << 20);
+        impl_->DrawLines(layout, rect.left, rect.top, 0, alpha, 0, TDisplay::GetInstance()->GetHeight());
         return;
     }
     SDL_Rect previous;
@@ -126,3 +127,5 @@ void TTextGraphic::Draw(const TRect& rect, float alpha, int, float, TTextureRef)
 }
 
 void TTextGraphic::GetTextBounds(TRect& rect, int) { rect = impl_->Layout(impl_->width).Bounds(); }
+
+int TTextGraphic::GetLineHeight() { return impl_->Layout(impl_->width).BaseLineHeight(); }

@@ -22,7 +22,8 @@ public:
     void SetText(const str& text);
     const str& GetText() const;
     void SetColor(const TColor& color);
-    // Scroll by whole and fractional lines: the text moves up by lines x line height.
+    // Scroll by whole and fractional lines: the text moves up by lines x line
+    // height (the lineHeight given to Draw, else GetLineHeight()).
     void SetVerticalScroll(float lines);
 
     // Draws the text with its top-left at `position`, lines `lineHeight`
@@ -31,12 +32,18 @@ public:
     void Draw(const TPoint& position, int lineHeight, float alpha = 1, int flags = 0, float scale = 1,
               TTextureRef texture = TTextureRef());
     // Draws the text laid out in `rect` (wrapped to its width, clipped to it).
+    // A rectangle whose right or bottom edge is not beyond its left or top
+    // edge only places the text: it then wraps at the graphic's width and is
+    // not clipped.
     void Draw(const TRect& rect, float alpha = 1, int flags = 0, float scale = 1,
               TTextureRef texture = TTextureRef());
 
-    // Bounds of the laid-out text relative to the box's top-left;
-    // `which` is reserved (1).
+    // Bounds of the laid-out text relative to the box's top-left, lines at the
+    // font's own distance; `which` is reserved (1).
     void GetTextBounds(TRect& rect, int which = 1);
+    // The font's own distance between lines (what lineHeight 0 uses, and the
+    // unit of the vertical scroll when drawing in a rectangle).
+    int GetLineHeight();
 
     struct Impl;
 
