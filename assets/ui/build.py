@@ -1,7 +1,7 @@
 """Renders every interface picture into OUT/<data path>.png|.jpg, skipping up-to-date ones.
 
 A picture is up to date when its stamp records the hash of the generator files it comes
-from (its own module plus the shared library modules)."""
+from (its own module plus every shared module of gen/)."""
 import hashlib
 import importlib
 import os
@@ -17,7 +17,7 @@ sys.path.insert(0, HERE)
 from gen import registry  # noqa: E402
 import gen.pictures  # noqa: E402
 
-SHARED = ["gen/svg.py", "gen/tex.py", "gen/kit.py", "gen/png.py", "gen/registry.py", "build.py"]
+SHARED = sorted(["build.py"] + [os.path.join("gen", n) for n in os.listdir(os.path.join(HERE, "gen")) if n.endswith(".py")])
 
 
 def _hash_files(paths):

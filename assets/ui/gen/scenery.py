@@ -132,9 +132,15 @@ def dead_tree(s, x, y, hgt, seed, fill, lean=0.0):
 
 
 def window_light(s, x, y, w, h, op=1.0):
+    """A lit window with an arched head and a mullion."""
     glow(s, x + w / 2, y + h / 2, w * 3.5, h * 3, CANDLE[2], 0.35 * op)
     g = s.lin([(0, CANDLE[0]), (1, CANDLE[2])], 0, 0, 0, 1)
-    s.add(f'<rect x="{f(x)}" y="{f(y)}" width="{f(w)}" height="{f(h)}" fill="{g}" opacity="{f(op)}"/>')
+    r = w / 2
+    d = (f"M{f(x)},{f(y + h)} L{f(x)},{f(y + r)} A{f(r)},{f(r)} 0 0 1 {f(x + w)},{f(y + r)} L{f(x + w)},{f(y + h)} Z")
+    s.path(d, fill=g, extra=f'opacity="{f(op)}"')
+    if w > 5:
+        s.path(f"M{f(x + r)},{f(y + r * 0.6)} L{f(x + r)},{f(y + h)} M{f(x)},{f(y + h * 0.6)} L{f(x + w)},{f(y + h * 0.6)}",
+               stroke="#2a1a10", sw=max(0.6, w * 0.1), extra=f'opacity="{f(0.7 * op)}"')
 
 
 def manor(s, cx, base, scale, fill, lit=True, seed=5, rim=None):
@@ -161,9 +167,15 @@ def manor(s, cx, base, scale, fill, lit=True, seed=5, rim=None):
                          (cx - 92 * k, base - 34 * k), (cx - 92 * k, base)]))
     parts.append(poly_d([(cx + 92 * k, base), (cx + 92 * k, base - 40 * k), (cx + 120 * k, base - 40 * k), (cx + 120 * k, base)]))
     d = " ".join(parts)
-    s.path(d, fill=fill)
     if rim:
-        s.path(d, stroke=rim, sw=0.8, extra='opacity="0.5"')
+        # moonlit rim on the edges that face the light: the silhouette shifted away from it
+        cl = s.clip(d)
+        s.path(d, fill=rim, extra='opacity="0.55"')
+        s.add(f'<g clip-path="{cl}"><path d="{d}" fill="{fill}" transform="translate({f(-1.4 * max(1, k))},{f(1.0 * max(1, k))})"/></g>')
+        s.texture("stone", cx - 140 * k, base - 220 * k, 280 * k, 220 * k, seed + 90, dark=0.35, light=0.12, clip=d,
+                  dark_rgb=(0, 0, 0), light_rgb=(170, 160, 220), scale=1.5)
+    else:
+        s.path(d, fill=fill)
     # spire finials
     for x, y in ((cx - 80 * k, base - 160 * k), (cx + 77 * k, base - 205 * k), (cx - 12 * k, base - 124 * k)):
         s.path(f"M{f(x)},{f(y)} L{f(x)},{f(y - 10 * k)}", stroke=fill, sw=max(0.8, 1.2 * k))

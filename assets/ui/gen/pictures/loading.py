@@ -3,6 +3,7 @@ import math
 
 from .. import scenery as sc
 from ..kit import BRASS, CANDLE, OUTLINE, brass_grad, filigree_corner, gem, glow, inset, moulding, rivet, shadow
+from ..logo import draw_logo
 from ..registry import picture
 from ..svg import Svg, circle_d, f, poly_d, rrect_d
 
@@ -89,33 +90,7 @@ LOGO_W, LOGO_H = 340, 150
 @picture("HiddenObject/UI/Background/umbravalelogo", LOGO_W, LOGO_H)
 def logo():
     s = Svg(LOGO_W, LOGO_H)
-    cx = 172
-    glow(s, cx, 80, 170, 62, "#07040f", 0.75)
-    # a four-pointed star above the title, the vale's evening star
-    glow(s, 262, 30, 30, 30, "#e8e0ff", 0.45)
-    star = []
-    for k in range(8):
-        a = -math.pi / 2 + k * math.pi / 4
-        r = 15 if k % 2 == 0 else 3.2
-        star.append((262 + math.cos(a) * r, 30 + math.sin(a) * r))
-    s.path(poly_d(star), fill=s.rad([(0, "#ffffff"), (1, "#cfc6f0")], 262, 30, 15), stroke=OUTLINE, sw=0.8)
-    # the name, brass with a dark outline and a lit upper edge
-    font = 'font-family="Linux Libertine Display O, Linux Libertine O, serif" font-size="62" text-anchor="middle"'
-    txt = "Umbravale"
-    s.add(f'<text x="{cx}" y="98" {font} fill="#000" opacity="0.7" filter="{s.blur(3)}" transform="translate(2,4)">{txt}</text>')
-    s.add(f'<text x="{cx}" y="98" {font} fill="none" stroke="{OUTLINE}" stroke-width="5" stroke-linejoin="round">{txt}</text>')
-    g = s.lin([(0, "#fff6cf"), (0.35, BRASS[4]), (0.55, BRASS[2]), (0.62, BRASS[3]), (1, BRASS[1])], 0, 52, 0, 100, user=True)
-    s.add(f'<text x="{cx}" y="98" {font} fill="{g}">{txt}</text>')
-    s.add(f'<text x="{cx}" y="98" {font} fill="none" stroke="#fff7d8" stroke-width="0.7" opacity="0.6">{txt}</text>')
-    # flourish under the name
-    for sx in (-1, 1):
-        d = (f"M{f(cx + sx * 14)},{f(116)} C{f(cx + sx * 50)},{f(108)} {f(cx + sx * 90)},{f(124)} {f(cx + sx * 132)},{f(112)} "
-             f"C{f(cx + sx * 142)},{f(109)} {f(cx + sx * 148)},{f(104)} {f(cx + sx * 144)},{f(100)}")
-        s.path(d, stroke=OUTLINE, sw=4.2)
-        s.path(d, stroke=brass_grad(s, 100, 124), sw=2.2)
-    dia = poly_d([(cx, 106), (cx + 9, 116), (cx, 126), (cx - 9, 116)])
-    s.path(dia, fill=brass_grad(s, 106, 126), stroke=OUTLINE, sw=1.2)
-    gem(s, cx, 116, 3.2, "amethyst", bezel=False)
+    draw_logo(s)
     return s
 
 
