@@ -1,0 +1,450 @@
+#!/usr/bin/python3
+"""Scene 4: a castle kitchen on a snowy night, lit by the hearth fire on the left."""
+import math
+import os
+import random
+import sys
+
+import numpy as np
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
+import art  # noqa: E402
+import finds  # noqa: E402
+import finds_kitchen as fk  # noqa: E402
+import plants  # noqa: E402
+import props  # noqa: E402
+from art import ellipse, rect, poly, smooth, shade, mix, fmt  # noqa: E402
+from props import BRASS, WOOD, IRON  # noqa: E402
+from scene import Scene  # noqa: E402
+
+LIGHT = (-0.9, 0.15)
+RIM = "#ffb870"
+FIRE = (145, 380)
+WIN = (612, 74, 698, 206)
+FLOOR_Y = 430
+HORIZON = 260
+
+
+def lighting(xx, yy):
+    """The hearth: warm, falling off with distance; a cool ambient from the window."""
+    d = np.hypot((xx - FIRE[0]) / 620, (yy - FIRE[1]) / 520)
+    warm = np.clip(1.15 - 0.9 * d, 0.18, 1.12)
+    vig = np.clip(1.05 - 0.6 * np.hypot((xx - 400) / 520, (yy - 300) / 400) ** 2.4, 0.4, 1)
+    v = warm * vig
+    return np.stack([v, v * 0.8, v * 0.62], axis=-1)
+
+
+sc = Scene("CastleKitchen", 4, 420000, LIGHT, RIM, lighting, grey=0.1)
+
+
+def put(s, x, y, fn, *args, rot=0, sx=1, **kw):
+    s.open(x, y, rot, sx, abs(sx))
+    fn(s, *args, **kw)
+    s.close()
+
+
+# ---------------------------------------------------------------- night and snow
+
+def make_night():
+    xx, yy = art.grid(600, 800)
+    t = np.clip((yy - 60) / 160, 0, 1)[..., None]
+    sky = np.array([0.05, 0.07, 0.15]) * (1 - t) + np.array([0.18, 0.22, 0.34]) * t
+    hill = 176 + 12 * np.sin(xx / 30) + art.noise(600, 800, 1.8, 5)[0:1] * 4
+    sky[yy > hill] = np.array([0.55, 0.6, 0.7]) * (0.9 + 0.1 * art.noise(600, 800, 1.2, 6)[yy > hill][..., None])
+    tower = (np.abs(xx - 672) < 9) & (yy > 120) & (yy < hill)
+    sky[tower] = np.array([0.12, 0.13, 0.2])
+    sky[(np.abs(xx - 672) < 2) & (yy > 132) & (yy < 140)] = np.array([0.9, 0.7, 0.4])
+    return sky
+
+
+def make_snow():
+    rng = np.random.default_rng(5)
+    out = np.zeros((600, 800, 4), np.float32)
+    out[..., :3] = 0.92
+    yy, xx = np.mgrid[0:600, 0:800]
+    for _ in range(900):
+        cx, cy = rng.uniform(0, 800), rng.uniform(40, 240)
+        r = rng.uniform(0.8, 2.0)
+        x0, x1, y0, y1 = int(cx - 3), int(cx + 4), int(cy - 3), int(cy + 4)
+        for y in range(max(y0, 0), min(y1, 600)):
+            for x in range(x0, x1):
+                d = math.hypot(x - cx, y - cy)
+                a = max(0.0, 1 - d / r) * rng.uniform(0.6, 0.9)
+                out[y, x % 800, 3] = max(out[y, x % 800, 3], a)
+    return out
+
+
+# ---------------------------------------------------------------- kitchen
+
+def window_mask(xx, yy):
+    l, t, r, b = WIN
+    cx, rad = (l + r) / 2, (r - l) / 2
+    return ((xx >= l) & (xx <= r) & (yy <= b) & (yy >= t + rad)) | \
+        (((xx - cx) ** 2 + (yy - t - rad) ** 2 <= rad * rad) & (yy < t + rad))
+
+
+def masonry():
+    xx, yy = art.grid(600, 800)
+    rng = np.random.default_rng(121)
+    row = np.floor(yy / 34).astype(int)
+    off = (row % 2) * 31
+    col = np.floor((xx + off) / 62).astype(int)
+    tone = rng.uniform(0.25, 0.8, (40, 40))[row % 40, col % 40]
+    fine = art.noise(600, 800, 1.4, 122)
+    rough = art.noise(600, 800, 2.4, 123)
+    wall = art.ramp(tone * 0.55 + fine * 0.2 + rough * 0.15 + 0.15, ["#2e2420", "#4a3c34", "#66564a", "#807060"])
+    fy = (yy % 34) / 34
+    fx = ((xx + off) % 62) / 62
+    edge = np.minimum(np.minimum(fy, 1 - fy) * 34, np.minimum(fx, 1 - fx) * 62)
+    wall *= np.clip(0.45 + edge / 4, 0.45, 1)[..., None]
+    dy = np.maximum(yy - HORIZON, 1)
+    u = (xx - 380) / dy * 180
+    v = 24000 / dy
+    tv = np.floor(v / 50).astype(int)
+    uo = u + (tv % 2) * 30
+    tu = np.floor(uo / 60).astype(int)
+    ft = rng.uniform(0.3, 0.75, (300, 300))[tv % 300, tu % 300]
+    flags = art.ramp(ft * 0.7 + fine * 0.15 + 0.1, ["#241c18", "#3e3229", "#5a4a3c", "#6e5e4c"])
+    su = np.minimum((uo % 60) / 60, 1 - (uo % 60) / 60) * 60 * dy / 180
+    sv = np.minimum((v % 50) / 50, 1 - (v % 50) / 50) * 50 * dy * dy / 24000
+    flags *= np.clip(0.4 + np.minimum(su, sv) / 2.5, 0.4, 1)[..., None]
+    img = np.where((yy >= FLOOR_Y)[..., None], flags, wall)
+    alpha = 1 - window_mask(xx, yy).astype(np.float32)
+    return np.concatenate([img, alpha[..., None]], axis=2)
+
+
+def ceiling(s):
+    s.fill(rect(0, 0, 800, 40), "#1a120c")
+    for x in range(0, 800, 40):
+        s.line("M%s,0 V40" % x, "#0c0806", 2)
+    s.shape(rect(-10, 34, 820, 20, 2), WOOD[1], 0.5, rim=0.9)
+    s.shadow(400, 58, 420, 8, 0.5)
+
+
+def window(s):
+    l, t, r, b = WIN
+    cx, rad = (l + r) / 2, (r - l) / 2
+    for i in range(7):
+        a0, a1 = math.radians(180 + i * 180 / 7), math.radians(180 + (i + 1) * 180 / 7)
+        ro = rad + 14
+        pts = [(cx + rad * math.cos(a0), t + rad + rad * math.sin(a0)), (cx + ro * math.cos(a0), t + rad + ro * math.sin(a0)),
+               (cx + ro * math.cos(a1), t + rad + ro * math.sin(a1)), (cx + rad * math.cos(a1), t + rad + rad * math.sin(a1))]
+        s.shape(poly(pts), shade("#6a5a4c", 0.06 * (i % 3)), 0.35, rim=0.6)
+    for x in (l - 14, r):
+        s.shape(rect(x, t + rad, 14, b - t - rad), "#5e5044", 0.4, rim=0.5)
+    s.line("M%s,%s V%s M%s,%s H%s" % (cx, t, b, l, t + 80, r), "#1a120c", 4)
+    s.fill("M%s,%s V%s A%s,%s 0 0,1 %s,%s V%s Z" % (l, b, t + rad, rad, rad, r, t + rad, b), "#a0b8d8", 0.07)
+    s.shape(poly([(l - 20, b), (r + 20, b), (r + 28, b + 14), (l - 28, b + 14)]), "#7a6a5a", 0.3, rim=0.8)
+    s.shape(rect(l - 28, b + 14, r - l + 56, 7), "#4a3e34", 0.4, rim=0.3)
+    # snow on the sill
+    s.fill("M%s,%s q20,-5 40,-2 q20,-4 34,0 L%s,%s Z" % (l - 14, b + 1, r + 14, b + 1), "#c8d0d8", 0.8)
+
+
+def hearth(s):
+    # hood and mantel
+    s.shadow(145, 430, 150, 14, 0.6)
+    s.shape(poly([(60, 40), (230, 40), (262, 196), (28, 196)]), "#5a4a40", 0.4, rim=0.9)
+    for y in range(60, 196, 28):
+        s.line("M%s,%s H%s" % (58 - (y - 40) * 0.2, y, 232 + (y - 40) * 0.2), "#2a201a", 1.2, 0.8)
+    s.shape(rect(16, 196, 258, 16, 2), WOOD[2], 0.45, rim=1.0)
+    s.shadow(145, 218, 130, 5, 0.5)
+    # jambs and the dark opening
+    s.fill(rect(44, 212, 202, 220), "#120804")
+    for x in (24, 246):
+        s.shape(rect(x, 212, 22, 220), "#5e4e42", 0.45, rim=0.9 if x < 100 else 0.4)
+        for y in range(230, 430, 34):
+            s.line("M%s,%s h22" % (x, y), "#2a201a", 1.2)
+    s.fill(rect(44, 212, 202, 60), "url(#%s)" % s.linear([(0, "#000000", 0.8), (100, "#000000", 0)], 0, 0, 0, 100))
+    # crane and pot over the fire
+    s.line("M60,236 H170 M60,236 L60,420 M170,236 L170,280", "#1a1410", 4)
+    # logs and fire
+    for x, y, rr in ((120, 414, -6), (168, 416, 8), (144, 404, 2)):
+        s.open(x, y, rr)
+        s.shape(rect(-40, -8, 80, 16, 7), "#3a2418", 0.5, kind="cyl")
+        s.shape(ellipse(40, 0, 5, 8), "#8a5a34", 0.3, sw=1.0)
+        s.close()
+    s.glow(FIRE[0], FIRE[1] + 10, 150, "#ff9a3a", 0.5, 110)
+    for k, (x, h, w) in enumerate(((112, 70, 22), (140, 96, 28), (172, 76, 22), (128, 52, 16), (158, 58, 18))):
+        g = s.linear([(0, "#fff0b0", 1), (45, "#ffb040", 0.95), (100, "#c83a10", 0.2)], 0, 100, 0, 0)
+        s.fill("M%s,410 Q%s,%s %s,%s Q%s,%s %s,410 Z" % (x - w, x - w * 0.6, 410 - h * 0.6, x, 410 - h,
+                                                         x + w * 0.7, 410 - h * 0.5, x + w), "url(#%s)" % g)
+    s.shape(smooth([(126, 292), (121, 320), (136, 346), (160, 354), (184, 346), (199, 320), (194, 292)],
+                   closed=False, t=0.45) + " Z", IRON[1], 0.5, kind="sphere", gloss=0.3)
+    s.shape(ellipse(160, 292, 34, 7), IRON[2], 0.3, rim=1.0)
+    s.fill(ellipse(160, 292, 28, 4.5), "#1a120c")
+    s.line("M170,280 L130,292 M170,280 L190,292", "#1a1410", 1.5)
+    s.glow(160, 350, 44, "#ffb040", 0.55, 14)
+    for k in range(24):
+        r = random.Random(k)
+        s.fill(ellipse(100 + r.uniform(0, 90), 418 + r.uniform(-3, 6), r.uniform(2, 5), 2), "#ff8a2a", 0.8)
+    # mantel things
+    for x, h in ((40, 40), (242, 30)):
+        put(s, x, 198, props.candle, h, 7, "#d8c49a")
+    put(s, 120, 198, props.pot, 28, 30, "#6a5440")
+    put(s, 160, 198, props.jar, 20, 24, "#7a5a3a", lid=WOOD[1], glass=False)
+    put(s, 226, 198, props.bottle, 38, "#3a2a1a", neck=0.4)
+
+
+def firewood(s):
+    for k, (x, y) in enumerate(((300, 446), (318, 446), (336, 446), (309, 432), (327, 432), (318, 418))):
+        s.open(x - 20, y, 0)
+        s.shape(ellipse(0, 0, 9, 9), "#6a4424", 0.4, kind="sphere", sw=1.0)
+        s.line("M-3,-2 a3,3 0 1,0 4,3", "#3a2414", 0.8)
+        s.close()
+
+
+def shelves(s):
+    r = random.Random(131)
+    for y in (172, 256):
+        s.shadow(440, y + 12, 150, 6, 0.5)
+        for x in (300, 580):
+            s.shape(poly([(x - 4, y), (x + 4, y), (x + 4, y + 26), (x - 4, y + 8)]), WOOD[1], 0.4)
+    # upper shelf: plates on edge, jugs and jars
+    for k, x in enumerate((312, 340, 368)):
+        s.open(x, 172)
+        s.shape(ellipse(0, -18, 17, 18), shade("#8a7a68", 0.05 * k), 0.4, kind="sphere", gloss=0.2)
+        s.add('<path d="%s" fill="none" stroke="#5a4a3c" stroke-width="1.4"/>' % ellipse(0, -18, 11, 12))
+        s.close()
+    put(s, 402, 172, props.pot, 26, 32, "#7a5a40")
+    put(s, 440, 172, props.jar, 22, 24, "#6a5a48", lid=WOOD[1], glass=False)
+    put(s, 474, 172, props.bottle, 40, "#3a3020", neck=0.4)
+    put(s, 550, 172, props.pot, 34, 36, "#5a4a3a")
+    put(s, 576, 172, props.jar, 16, 18, "#8a6a4a", lid=WOOD[1], glass=False)
+    s.shape(rect(290, 172, 300, 8, 1.5), WOOD[3], 0.4, rim=0.9)
+    # lower shelf: copper pots, bowls, eggs in a bowl
+    for x, w in ((316, 40), (360, 34)):
+        s.open(x, 256)
+        s.shape("M%s,-26 L%s,-26 L%s,0 L%s,0 Z" % (-w / 2, w / 2, w / 2 - 3, -w / 2 + 3), fk.COPPER, 0.55,
+                kind="cyl", gloss=0.5)
+        s.shape(ellipse(0, -26, w / 2, 4), shade(fk.COPPER, -0.3), 0.2, rim=0.9, sw=1.0)
+        s.line("M%s,-20 h-10" % (-w / 2), IRON[2], 3)
+        s.close()
+    put(s, 470, 256, props.jar, 24, 28, "#9a7a52", lid=WOOD[1], glass=False)
+    s.open(520, 256)
+    s.shape("M-24,-14 Q-22,0 0,0 Q22,0 24,-14 Z", "#6a5a4a", 0.5, kind="cyl")
+    for k in range(4):
+        s.shape(ellipse(-13 + k * 8.5, -16, 5, 6), "#d0c0a0", 0.4, kind="sphere", sw=0.9)
+    s.shape(ellipse(0, -14, 24, 4), "#5a4a3a", 0.2, rim=0.8, sw=1.0)
+    s.close()
+    put(s, 566, 256, props.bottle, 34, "#4a3a2a", kind="apothecary")
+    s.shape(rect(290, 256, 300, 8, 1.5), WOOD[3], 0.4, rim=0.9)
+    # utensil rack with look-alike ladles, pans and spoons
+    s.shape(rect(300, 96, 280, 7, 2), IRON[2], 0.4, rim=0.8)
+    for x, kind in ((320, "pan"), (350, "spoon"), (370, "ladle"), (420, "pan"), (496, "spoon"), (548, "pan"),
+                    (570, "ladle")):
+        s.line("M%s,100 l0,8" % x, IRON[1], 1.4)
+        if kind == "pan":
+            put(s, x, 154, fk.copper_pan, sx=0.62)
+        elif kind == "ladle":
+            put(s, x, 150, fk.ladle, sx=0.75)
+        else:
+            put(s, x, 140, fk.wooden_spoon, rot=90, sx=0.7)
+
+
+def dresser(s):
+    x0, x1, top, base = 716, 800, 150, 432
+    s.shadow(760, base, 70, 8, 0.6)
+    s.shape(rect(x0, top, x1 - x0 + 6, base - top), WOOD[2], 0.5, rim=0.9)
+    s.fill(rect(x0 + 8, top + 10, 80, 150), "#1a100a")
+    for y in (214, 300):
+        s.shape(rect(x0 + 4, y, 90, 7), WOOD[3], 0.4, rim=0.9)
+    for k in range(3):
+        s.open(x0 + 20 + k * 24, 214)
+        s.shape(ellipse(0, -22, 13, 22), shade("#7a6a5a", 0.05 * k), 0.4, kind="sphere")
+        s.add('<path d="%s" fill="none" stroke="#4a3e32" stroke-width="1.2"/>' % ellipse(0, -22, 8, 14))
+        s.close()
+    put(s, x0 + 26, 300, props.pot, 30, 34, "#6a5a48")
+    put(s, x0 + 62, 300, props.jar, 22, 26, "#7a5a3a", lid=WOOD[1], glass=False)
+    s.shape(rect(x0, 320, 90, 112), WOOD[3], 0.45, rim=0.9)
+    for x in (x0 + 8, x0 + 50):
+        s.shape(rect(x, 330, 36, 90, 2), WOOD[2], 0.4, rim=0.6, sw=1.0)
+    s.shape(rect(x0 - 6, top - 8, 100, 10, 2), WOOD[3], 0.4, rim=0.9)
+
+
+def table(s):
+    top, front = 368, 394
+    s.shadow(500, 478, 230, 14, 0.6)
+    s.fill(rect(300, front, 390, 80), "#120a06", 0.8)
+    for x in (306, 670):
+        s.shape(rect(x, front, 20, 84), WOOD[2], 0.5, kind="cyl")
+    s.shape(poly([(300, top), (700, top), (712, front), (288, front)]), WOOD[3], 0.35, rim=1.0)
+    s.shape(rect(288, front, 424, 18, 1.5), WOOD[2], 0.5, rim=0.8)
+    # chopping board, bowls, jug, vegetables
+    s.open(450, top + 12)
+    s.shadow(0, 4, 54, 6, 0.45)
+    s.shape(poly([(-50, -10), (46, -12), (52, 6), (-48, 8)]), "#9a7048", 0.35, rim=0.9)
+    s.close()
+    put(s, 330, top + 14, props.pot, 30, 34, "#5a4a3c")
+    s.open(600, top + 14)
+    s.shape("M-30,-16 Q-28,0 0,0 Q28,0 30,-16 Z", "#6a5040", 0.5, kind="cyl")
+    s.shape(ellipse(0, -16, 30, 5), "#4a3a2c", 0.2, rim=0.8, sw=1.0)
+    for k in range(5):
+        put(s, -20 + k * 10, -18, fk.onion, sx=0.5)
+    s.close()
+    put(s, 680, top + 10, props.bottle, 44, "#3a2a1a", neck=0.36)
+    for k in range(3):
+        put(s, 520 + k * 8, top + 18, fk.carrot, rot=170 + k * 6, sx=0.7)
+    s.open(370, top + 2)
+    s.shape(smooth([(-18, 0), (-16, -20), (0, -30), (16, -20), (18, 0)], t=0.4), "#5e7a44", 0.5, kind="sphere")
+    for k in range(3):
+        s.line("M0,-2 Q%s,-16 %s,-26" % (-8 + k * 8, -10 + k * 10), "#3e5a2e", 1.0)
+    s.close()
+
+
+def floor_things(s):
+    r = random.Random(141)
+    # baskets of apples and potatoes, a barrel and sacks
+    for x, y, fruit, c in ((360, 476, "apple", "#8a3a22"), (560, 478, "potato", "#8a7050")):
+        s.open(x, y)
+        props.basket(s, 70, 28, "#8a6a40")
+        for k in range(7):
+            fx = -26 + k * 8.6
+            if fruit == "apple":
+                put(s, fx, -32 - (k % 2) * 4, fk.apple, sx=0.45)
+            else:
+                s.shape(ellipse(fx, -32 - (k % 2) * 4, 7, 5.5), c, 0.45, kind="sphere", sw=0.9)
+        s.close()
+    s.open(660, 474)
+    s.shadow(0, 0, 40, 7, 0.6)
+    s.shape(smooth([(-34, 0), (-38, -34), (-24, -58), (0, -64), (24, -58), (36, -32), (34, 0)], t=0.4), "#b0a080",
+            0.55, kind="sphere")
+    s.fill(rect(-14, -38, 28, 16, 2), "#6a5a3a", 0.6)
+    s.line("M-14,-58 q14,6 28,-2", "#5a4a2a", 1.4)
+    s.close()
+    # a cat asleep by the hearth
+    s.open(262, 446)
+    s.shadow(0, 2, 40, 7, 0.6)
+    s.shape(smooth([(-34, 0), (-30, -18), (-6, -26), (20, -22), (32, -8), (30, 2)], t=0.4), "#4a3a30", 0.55,
+            kind="sphere", gloss=0.2)
+    s.shape(ellipse(26, -16, 12, 10), "#4a3a30", 0.5, kind="sphere")
+    s.fill("M18,-24 L20,-34 L26,-26 Z M28,-26 L34,-34 L36,-22 Z", "#4a3a30")
+    s.line("M22,-15 q3,2 6,0", "#1a100a", 1)
+    s.line("M-34,0 Q-44,-6 -36,-16", "#4a3a30", 6)
+    s.close()
+    # straw and crumbs on the floor
+    for _ in range(60):
+        x, y = r.uniform(200, 760), r.uniform(436, 520)
+        a = r.uniform(0, math.pi)
+        s.line("M%s,%s l%s,%s" % (fmt(x), fmt(y), fmt(math.cos(a) * 8), fmt(math.sin(a) * 3)), "#a08a50", 1.0, 0.6)
+
+
+def hanging(s):
+    r = random.Random(151)
+    # garlic braid, sausages, onion string, ham, herbs
+    def braid(x, n, item, colour):
+        s.line("M%s,54 L%s,%s" % (x, x, 60 + n * 14), "#8a7048", 1.6)
+        for k in range(n):
+            if item == "garlic":
+                put(s, x + (k % 2) * 6 - 3, 70 + k * 14, fk.garlic, sx=0.45)
+            else:
+                put(s, x + (k % 2) * 6 - 3, 70 + k * 14, fk.onion, sx=0.5)
+    braid(290, 6, "garlic", None)
+    braid(600, 5, "onion", None)
+    for k in range(5):
+        s.open(470 + k * 12, 54)
+        s.shape(smooth([(-5, 0), (-6, 24), (0, 34), (6, 24), (5, 0)], t=0.4), "#7a3a2a", 0.5, kind="cyl", sw=1.1)
+        s.close()
+    s.line("M522,54 Q500,64 470,58", "#8a7048", 1.2)
+    s.open(400, 54)
+    s.line("M0,0 L0,12", "#8a7048", 1.6)
+    s.shape(smooth([(-8, 12), (-24, 40), (-20, 70), (0, 82), (20, 70), (24, 40), (8, 12)], t=0.4), "#8a4a34", 0.55,
+            kind="sphere", gloss=0.3)
+    s.shape(rect(-3, 4, 6, 12, 2), "#d8c8a8", 0.4, sw=1.0)
+    s.close()
+    for x in (340, 660):
+        put(s, x, 54, props.hanging_herbs, 60, "#6a6a38", x)
+
+
+def shading(s):
+    s.fill(rect(0, 40, 800, 160), "url(#%s)" % s.linear([(0, "#000000", 0.5), (100, "#000000", 0)], 0, 0, 0, 100))
+    s.fill(rect(0, FLOOR_Y - 30, 800, 34), "url(#%s)" % s.linear([(0, "#000000", 0), (80, "#000000", 0.4),
+                                                                   (100, "#000000", 0.15)], 0, 0, 0, 100))
+
+
+def make_kitchen():
+    s = sc.svg()
+    s.image(art.png_bytes(masonry()))
+    shading(s)
+    window(s)
+    shelves(s)
+    dresser(s)
+    hearth(s)
+    firewood(s)
+    table(s)
+    floor_things(s)
+    ceiling(s)
+    hanging(s)
+    return s
+
+
+sc.layer("night", make_night, jpeg=True)
+sc.layer("snow", make_snow, speed=0.0006)
+sc.layer("kitchen", make_kitchen, lit=True)
+
+
+# ---------------------------------------------------------------- objects
+
+sc.hidden("obj_teapot", "Teapot", 84, 181, fk.teapot, scale=0.7, score=45)
+sc.hidden("obj_ladle", "Ladle", 456, 150, fk.ladle, scale=0.75, score=50)
+sc.hidden("obj_rollingpin", "Rolling Pin", 566, 378, fk.rolling_pin, rot=-6, scale=0.85, score=40)
+sc.hidden("obj_cheese", "Cheese", 404, 364, fk.cheese, scale=0.8, score=40)
+sc.hidden("obj_garlic", "Garlic", 636, 356, fk.garlic, scale=0.75, score=55)
+sc.hidden("obj_carrot", "Carrot", 478, 384, fk.carrot, rot=-8, scale=0.85, score=50)
+sc.hidden("obj_egg", "Egg", 504, 236, fk.egg, scale=0.8, score=60)
+sc.hidden("obj_mouse", "Mouse", 420, 466, fk.mouse, scale=0.75, score=55)
+sc.hidden("obj_cleaver", "Cleaver", 444, 374, fk.cleaver, rot=6, scale=0.8, score=45)
+sc.hidden("obj_whisk", "Whisk", 520, 150, fk.whisk, scale=0.8, score=50)
+sc.hidden("obj_mug", "Mug", 426, 236, fk.mug, scale=0.75, score=45)
+sc.hidden("obj_spoon", "Wooden Spoon", 196, 192, fk.wooden_spoon, rot=-4, scale=0.8, score=50)
+sc.hidden("obj_bread", "Bread Loaf", 346, 372, fk.bread, scale=0.75, score=40)
+sc.hidden("obj_pan", "Copper Pan", 390, 148, fk.copper_pan, scale=0.8, score=45)
+sc.hidden("obj_onion", "Onion", 536, 446, fk.onion, scale=0.8, score=55)
+sc.hidden("obj_grapes", "Grapes", 742, 280, fk.grapes, scale=0.7, score=50)
+sc.hidden("obj_honeypot", "Honey Pot", 512, 152, fk.honey_pot, scale=0.75, score=50)
+sc.hidden("obj_candle", "Candle", 654, 206, finds.candle_object, scale=0.65, score=45)
+sc.hidden("obj_apple", "Apple", 216, 462, fk.apple, scale=0.8, score=55)
+sc.hidden("obj_bellows", "Bellows", 36, 450, fk.bellows, rot=-70, scale=0.8, score=45)
+
+
+# ---------------------------------------------------------------- front pieces
+
+def stool(s):
+    s.shadow(0, 0, 60, 10, 0.6)
+    for x, a in ((-40, -8), (40, 8), (0, 0)):
+        s.open(x, 0, a)
+        s.shape(rect(-5, -70, 10, 72, 3), WOOD[2], 0.5, kind="cyl")
+        s.close()
+    s.shape(ellipse(0, -74, 56, 14), WOOD[3], 0.45, rim=1.0)
+    s.shape(rect(-56, -74, 112, 10), WOOD[2], 0.5)
+    s.shape(ellipse(0, -76, 56, 14), WOOD[3], 0.35, rim=1.0)
+    put(s, -10, -78, props.pot, 34, 30, "#6a5440")
+
+
+def barrel(s):
+    w, h = 90, 120
+    s.shadow(0, 0, w * 0.7, 8, 0.6)
+    d = smooth([(-w * 0.42, 0), (-w / 2, -h / 2), (-w * 0.42, -h), (w * 0.42, -h), (w / 2, -h / 2), (w * 0.42, 0)],
+               t=0.3)
+    s.shape(d, "#5a3a24", 0.55, kind="cyl", gloss=0.25)
+    for k in range(1, 5):
+        s.line("M%s,0 Q%s,%s %s,%s" % (fmt(-w * 0.42 + k * w * 0.17), fmt(-w / 2 + k * w * 0.2), fmt(-h / 2),
+                                       fmt(-w * 0.42 + k * w * 0.17), fmt(-h)), "#2a1a10", 0.9, 0.8)
+    for y in (-h * 0.18, -h * 0.82):
+        s.line("M%s,%s Q0,%s %s,%s" % (fmt(-w * 0.47), fmt(y), fmt(y + 4), fmt(w * 0.47), fmt(y)), IRON[1], 3.5)
+    s.shape(ellipse(0, -h, w * 0.42, 8), "#6a4a30", 0.3, rim=1.0, sw=1.0)
+
+
+def sack(s):
+    s.shadow(0, 0, 60, 10, 0.6)
+    s.shape(smooth([(-54, 0), (-58, -50), (-36, -86), (0, -96), (34, -84), (54, -44), (52, 0)], t=0.4), "#9a8a68",
+            0.55, kind="sphere")
+    s.line("M-22,-86 q22,8 44,-4", "#4a3a24", 2)
+    s.fill(rect(-22, -52, 44, 22, 3), "#5a4a30", 0.5)
+
+
+sc.scenery("Stool", 200, 560, stool, reach=140)
+sc.scenery("Barrel", 752, 560, barrel, reach=140)
+sc.scenery("Sack", 70, 580, sack, reach=110)
+
+if __name__ == "__main__":
+    sc.main()
