@@ -68,10 +68,10 @@ def main():
                 subprocess.run(["sox", target, "-n", "remix", "-", "spectrogram", "-x", "1200", "-y", "400",
                                 "-z", "90", "-t", path, "-o", png], check=True)
         else:
-            head = np.abs(x[:, :32]).max()
-            tail = np.abs(x[:, -32:]).max()
+            head = np.abs(x[:, 0]).max()
+            tail = np.abs(x[:, -1]).max()
             line += "  edges %.4f/%.4f" % (head, tail)
-            bad |= head > 0.05 or tail > 0.01
+            bad |= head > 0.01 or tail > 0.01
         print(("BAD " if bad else "ok  ") + line)
         problems += bad
     return 1 if problems else 0

@@ -34,15 +34,15 @@ def load_modules():
                 importlib.import_module("%s.%s" % (folder, name))
 
 
-def shared_sources():
-    return [os.path.join(HERE, "render.py")] + glob.glob(os.path.join(HERE, "synth", "*.py"))
+def newest_source():
+    """Sounds share instruments and tunes, so any source change renders
+    everything again (it takes seconds)."""
+    return max(os.path.getmtime(p) for p in glob.glob(os.path.join(HERE, "**", "*.py"), recursive=True))
 
 
-def stale(entry, out, shared_mtime):
+def stale(entry, out, sources_mtime):
     target = os.path.join(out, entry.path)
-    if not os.path.exists(target):
-        return True
-    return os.path.getmtime(target) < max(shared_mtime, os.path.getmtime(entry.source))
+    return not os.path.exists(target) or os.path.getmtime(target) < sources_mtime
 
 
 def render_one(job):
@@ -87,8 +87,8 @@ def main():
         parser.error("the output folder is missing")
     out = os.path.abspath(args.out)
     os.makedirs(out, exist_ok=True)
-    shared_mtime = max(os.path.getmtime(p) for p in shared_sources())
-    todo = [p for p in SOUNDS if args.only in p and (args.force or stale(SOUNDS[p], out, shared_mtime))]
+    sources_mtime = newest_source()
+    todo = [p for p in SOUNDS if args.only in p and (args.force or stale(SOUNDS[p], out, sources_mtime))]
     # the long loops first, so the short effects fill the gaps at the end
     todo.sort(key=lambda p: (not SOUNDS[p].loop, p))
     if not todo:

@@ -1,18 +1,15 @@
 """The list of every sound the game plays. Sound modules register their
 render functions with @sound; the build renders what the list holds."""
-import inspect
-
 SOUNDS = {}
 
 
 class Entry:
-    def __init__(self, path, render, lufs, loop, purpose, source):
+    def __init__(self, path, render, lufs, loop, purpose):
         self.path = path
         self.render = render
         self.lufs = lufs
         self.loop = loop
         self.purpose = purpose
-        self.source = source
 
 
 def sound(path, lufs, purpose, loop=False):
@@ -21,6 +18,6 @@ def sound(path, lufs, purpose, loop=False):
     def register(fn):
         if path in SOUNDS:
             raise ValueError("%s registered twice" % path)
-        SOUNDS[path] = Entry(path, fn, lufs, loop, purpose, inspect.getsourcefile(fn))
+        SOUNDS[path] = Entry(path, fn, lufs, loop, purpose)
         return fn
     return register

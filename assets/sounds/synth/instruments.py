@@ -9,14 +9,14 @@ import numpy as np
 
 from .core import SR, adsr, band, fade, filtered_noise, samples, times
 
-TABLE = 4096
+TABLE = 32768
 
 
 def _seed(*key):
     return np.random.default_rng(zlib.crc32(repr(key).encode()))
 
 
-def _partials(n, freqs, amps, t60s, rng, attack=0.002):
+def partials(n, freqs, amps, t60s, rng, attack=0.002):
     """Sum of decaying sine partials; each partial is computed only while it
     is audible."""
     out = np.zeros(n)
@@ -44,19 +44,18 @@ def _damp(x, at, release):
 
 
 def _table(harmonic_amps, phases):
-    """One period of a waveform with the given harmonic amplitudes."""
+    """One period of a waveform with the given harmonic amplitudes, long
+    enough to be read without interpolation."""
     spec = np.zeros(TABLE // 2 + 1, dtype=complex)
     k = np.arange(1, len(harmonic_amps) + 1)
     spec[k] = np.asarray(harmonic_amps) * np.exp(1j * phases) * (TABLE / 2)
-    table = np.fft.irfft(spec, n=TABLE)
-    return np.append(table, table[0])
+    return np.fft.irfft(spec, n=TABLE).astype(np.float32)
 
 
 def _play_table(table, phase_cycles):
-    x = (phase_cycles % 1.0) * TABLE
-    i = x.astype(np.int64)
-    frac = x - i
-    return table[i] + frac * (table[i + 1] - table[i])
+    index = (phase_cycles * TABLE).astype(np.int64)
+    index &= TABLE - 1
+    return table[index]
 
 
 def _vibrato_phase(n, freq, rate, cents, delay, rng):
@@ -97,7 +96,7 @@ def harp(freq, dur, brightness=1.0):
     freqs = freq * k * np.sqrt(1 + 1.2e-4 * k * k)
     amps = (np.abs(np.sin(np.pi * k * 0.19)) + 0.08) / k ** (1.25 / brightness)
     t60s = t0 / (1 + 0.09 * (k - 1) ** 1.6 * (freq / 220.0) ** 0.3)
-    x = _partials(n, freqs, amps, t60s, rng, attack=0.003)
+    x = partials(n, freqs, amps, t60s, rng, attack=0.003)
     thump = filtered_noise(samples(0.02), band(200, 2500), rng) * np.linspace(1, 0, samples(0.02)) ** 3
     x[:thump.shape[0]] += 0.04 * thump
     return _damp(x, ring, 0.3) / (np.abs(x).max() + 1e-9)
@@ -113,7 +112,7 @@ def pizz(freq, dur):
     k = np.arange(1, min(14, int(5000 / freq)) + 1)
     amps = (np.abs(np.sin(np.pi * k * 0.3)) + 0.1) / k ** 1.6
     t60s = t0 / (1 + 0.35 * (k - 1) ** 1.3)
-    x = _partials(n, freq * k, amps, t60s, rng, attack=0.004)
+    x = partials(n, freq * k, amps, t60s, rng, attack=0.004)
     return _damp(x, ring, 0.15) / (np.abs(x).max() + 1e-9)
 
 
@@ -127,7 +126,7 @@ def celesta(freq, dur):
     ratios = np.array([1.0, 2.0, 3.0, 4.16, 5.43, 6.79])
     amps = np.array([1.0, 0.1, 0.04, 0.2, 0.06, 0.025])
     t60s = t0 * np.array([1.0, 0.5, 0.35, 0.22, 0.14, 0.09])
-    x = _partials(n, freq * ratios, amps, t60s, rng, attack=0.0015)
+    x = partials(n, freq * ratios, amps, t60s, rng, attack=0.0015)
     return _damp(x, ring, 0.25) / (np.abs(x).max() + 1e-9)
 
 
@@ -143,7 +142,7 @@ def bell(freq, dur):
     amps = np.array([0.25, 0.45, 0.3, 0.18, 1.0, 0.22, 0.16, 0.08, 0.04])
     t60s = t0 * np.array([1.0, 0.8, 0.6, 0.45, 0.5, 0.3, 0.22, 0.15, 0.1])
     beat = ratios * (1 + rng.uniform(-0.0015, 0.0015, ratios.shape[0]))
-    x = _partials(n, freq * beat, amps, t60s, rng, attack=0.003)
+    x = partials(n, freq * beat, amps, t60s, rng, attack=0.003)
     return _damp(x, ring, 0.4) / (np.abs(x).max() + 1e-9)
 
 
@@ -154,7 +153,7 @@ def marimba(freq, dur):
     t0 = float(np.clip(1.4 * (262.0 / freq) ** 0.7, 0.35, 2.5))
     ring = min(dur, t0)
     n = samples(ring + 0.12)
-    x = _partials(n, freq * np.array([1.0, 3.93, 9.2]), [1.0, 0.16, 0.035],
+    x = partials(n, freq * np.array([1.0, 3.93, 9.2]), [1.0, 0.16, 0.035],
                   t0 * np.array([1.0, 0.3, 0.12]), rng, attack=0.002)
     knock_n = samples(0.012)
     knock = filtered_noise(knock_n, band(freq * 2, freq * 6), rng) * np.linspace(1, 0, knock_n) ** 2
@@ -192,23 +191,27 @@ def _harmonic_count(freq, limit):
 
 @_cached
 def choir(freq, dur, attack=0.8):
-    """Soft 'ooh' choir pad: formant-shaped ensemble with slow vibrato."""
-    k = _harmonic_count(freq, 7000)
-    amps = _formants(freq, [(420, 0.45, 1.0), (900, 0.4, 0.45), (2500, 0.35, 0.1)])(k) / np.arange(1, k + 1) ** 0.7
+    """Soft 'ooh' choir pad: a dark, formant-shaped ensemble with slow
+    vibrato."""
+    k = _harmonic_count(freq, 6000)
+    kk = np.arange(1, k + 1)
+    formants = _formants(freq, [(380, 0.45, 1.0), (800, 0.4, 0.35), (2400, 0.35, 0.05)])(k)
+    amps = formants / kk ** 1.1 / (1 + (freq * kk / 2200.0) ** 4)
     x = _ensemble(freq, dur, amps, 3, 8, attack, 1.4, 4.8, 7, 0.0, "choir")
     rng = _seed("breath", freq, dur)
-    breath = filtered_noise(x.shape[0], band(300, 3000), rng)
-    x += 0.015 * breath * adsr(x.shape[0], attack, 0, 1, 1.4, hold=dur)
+    breath = filtered_noise(x.shape[0], band(300, 2500), rng)
+    x += 0.012 * breath * adsr(x.shape[0], attack, 0, 1, 1.4, hold=dur)
     return x / (np.abs(x).max() + 1e-9)
 
 
 @_cached
-def strings(freq, dur, voices=3, attack=0.2):
-    """Bowed strings: a section (voices > 1) or a solo with vibrato."""
+def strings(freq, dur, voices=3, attack=0.2, tone=4500):
+    """Bowed strings: a section (voices > 1) or a solo with vibrato; `tone`
+    is where the brightness rolls off (low for soft pads)."""
     k = _harmonic_count(freq, 9000)
     kk = np.arange(1, k + 1)
     body = _formants(freq, [(280, 0.5, 0.8), (900, 0.6, 0.5), (2800, 0.5, 0.3)])(k)
-    amps = body / kk ** 1.15 / (1 + (freq * kk / 4500.0) ** 4)
+    amps = body / kk ** 1.15 / (1 + (freq * kk / tone) ** 4)
     x = _ensemble(freq, dur, amps, voices, 7 if voices > 1 else 0, attack, 0.35, 5.5, 11, 0.25, "strings")
     return x / (np.abs(x).max() + 1e-9)
 

@@ -85,14 +85,16 @@ def limit(x, ceiling, circular=False, window=0.005, release=0.08):
 
 
 def finish(x, lufs, peak_db=-1.0, circular=False):
-    """Remove DC from loops, bring x to the loudness target and keep peaks under the
-    ceiling."""
+    """Bring x to the loudness target with peaks under the ceiling. Loops
+    lose their DC and are limited where a peak would pass the ceiling;
+    effects are only turned down when their peak would."""
     x = np.atleast_2d(np.asarray(x, dtype=np.float64))
-    if circular:
-        x = x - x.mean(axis=1, keepdims=True)
+    ceiling = 10 ** (peak_db / 20)
     gain = 10 ** ((lufs - loudness(x)) / 20)
-    x = x * gain
-    return limit(x, 10 ** (peak_db / 20), circular=circular)
+    if not circular:
+        return x * min(gain, ceiling / (np.abs(x).max() + 1e-12))
+    x = (x - x.mean(axis=1, keepdims=True)) * gain
+    return limit(x, ceiling, circular=True)
 
 
 def write_wav(path, x, rng):

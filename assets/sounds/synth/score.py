@@ -171,7 +171,8 @@ class Track:
                 self.add(start + c_beat + off, p, min(beats, c_len - off), vel)
 
     def hits(self, bar, text, pitch, step, vel=0.7):
-        """Percussion: 'x.x.X...' with one character per step (X accented)."""
+        """Percussion: 'x.x.X...' with one character per step (X accented);
+        `pitch` is a MIDI number that tunes the drum or brightens the shaker."""
         start = self._bar(bar)
         for i, ch in enumerate(text.replace(" ", "").replace("|", "")):
             if ch in "xX":
@@ -226,19 +227,30 @@ class Piece:
         send = np.zeros(n)
         rng = rng_for(self.name)
         for tr in self.tracks:
-            buf = np.zeros((2, n))
+            # a track without spread sits at one place: mix it in mono
+            buf = np.zeros((2 if tr.spread else 1, n))
             for beat, pitch, beats, vel in tr.notes:
                 at = beat * self.spb + rng.normal(0, tr.humanize)
                 dur = beats * self.spb * tr.legato + tr.ring
                 note = tr.play(hz(pitch), dur, **tr.args)
-                left, right = pan_gains(float(np.clip(tr.pan + tr.spread * (pitch - 64) / 24.0, -1, 1)))
                 amp = tr.gain * vel * (1 + rng.normal(0, 0.04))
                 start = int(round(at * SR))
-                mix_into(buf[:1], note * (amp * left), start, wrap=loop)
-                mix_into(buf[1:], note * (amp * right), start, wrap=loop)
-            dry += buf
+                if tr.spread:
+                    left, right = pan_gains(float(np.clip(tr.pan + tr.spread * (pitch - 64) / 24.0, -1, 1)))
+                    mix_into(buf[:1], note * (amp * left), start, wrap=loop)
+                    mix_into(buf[1:], note * (amp * right), start, wrap=loop)
+                else:
+                    mix_into(buf, note * amp, start, wrap=loop)
+            if tr.spread:
+                dry += buf
+                mono = buf[0] + buf[1]
+            else:
+                left, right = pan_gains(tr.pan)
+                dry[0] += buf[0] * left
+                dry[1] += buf[0] * right
+                mono = buf[0] * (left + right)
             if tr.send:
-                send += (buf[0] + buf[1]) * (0.5 * tr.send)
+                send += mono * (0.5 * tr.send)
         wet = reverb(send, rt60, circular=loop)
         if loop:
             return dry + wet
