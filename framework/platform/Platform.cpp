@@ -36,6 +36,9 @@ TPlatform::TPlatform(const LaunchOptions& options)
 TPlatform::~TPlatform() {
     if (instance() == this) instance() = nullptr;
     driver_.reset();
+    // The windows go while the display and the sound device they use are
+    // still open.
+    TWindowManager::DestroyInstance();
     TSoundManager::GetInstance()->Close();
     TDisplay::GetInstance()->Close();
 }
