@@ -44,18 +44,24 @@ int callBinding(lua_State* L) {
 }
 }  // namespace
 
-int TLuaCall::ArgCount() const { return lua_gettop(state_); }
+TLuaCall::TLuaCall(lua_State* L, const char* functionName)
+    : state_(L), name_(functionName), args_(lua_gettop(L)) {}
 
-bool TLuaCall::IsNil(int index) const { return lua_isnoneornil(state_, index); }
+int TLuaCall::ArgCount() const { return args_; }
 
-bool TLuaCall::IsTable(int index) const { return lua_istable(state_, index); }
+int TLuaCall::TypeOf(int index) const {
+    return index >= 1 && index <= args_ ? lua_type(state_, index) : LUA_TNONE;
+}
+
+bool TLuaCall::IsNil(int index) const { return TypeOf(index) <= LUA_TNIL; }
+
+bool TLuaCall::IsTable(int index) const { return TypeOf(index) == LUA_TTABLE; }
 
 void TLuaCall::Require(int index, int luaType, const char* expected) const {
-    const bool ok = luaType == LUA_TSTRING ? lua_isstring(state_, index) != 0
-                                           : lua_type(state_, index) == luaType;
+    const int type = TypeOf(index);
+    const bool ok = type == luaType || (luaType == LUA_TSTRING && type == LUA_TNUMBER);
     if (!ok) {
-        Fail("argument " + std::to_string(index) + ": " + expected + " expected, got " +
-             luaL_typename(state_, index));
+        Fail("argument " + std::to_string(index) + ": " + expected + " expected, got " + lua_typename(state_, type));
     }
 }
 
@@ -75,7 +81,7 @@ int TLuaCall::GetInt(int index) const {
     return static_cast<int>(std::trunc(GetNumber(index)));
 }
 
-bool TLuaCall::GetBool(int index) const { return lua_toboolean(state_, index); }
+bool TLuaCall::GetBool(int index) const { return TypeOf(index) > LUA_TNIL && lua_toboolean(state_, index); }
 
 str TLuaCall::GetString(int index, const str& fallback) const {
     return IsNil(index) ? fallback : GetString(index);

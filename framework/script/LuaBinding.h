@@ -26,7 +26,7 @@ public:
 
 class TLuaCall {
 public:
-    TLuaCall(lua_State* L, const char* functionName) : state_(L), name_(functionName) {}
+    TLuaCall(lua_State* L, const char* functionName);
 
     int ArgCount() const;
     // True when argument `index` (from 1) is absent or nil.
@@ -61,9 +61,13 @@ public:
 
 private:
     void Require(int index, int luaType, const char* expected) const;
+    // The Lua type of argument `index`; LUA_TNONE past the arguments (where
+    // results may already be pushed).
+    int TypeOf(int index) const;
 
     lua_State* state_;
     const char* name_;
+    int args_;
     int results_ = 0;
 };
 

@@ -31,7 +31,7 @@ void ReportScriptError(const char* messageWithTraceback) {
             const std::size_t next = text.find('\n', pos + 1);
             std::string frame = text.substr(pos + 1, next == std::string::npos ? std::string::npos : next - pos - 1);
             if (!frame.empty() && frame[0] == '\t') frame.erase(0, 1);
-            if (frame.rfind("[C]", 0) != 0) {
+            if (frame.rfind("[C]", 0) != 0 && frame.rfind("(", 0) != 0) {
                 report += "\n    " + frame;
                 ++shown;
             }
