@@ -377,7 +377,7 @@ sc.hidden("obj_spyglass", "Spyglass", 666, 416, fh.spyglass, rot=-6, scale=0.85,
 sc.hidden("obj_lantern", "Ship's Lantern", 700, 266, hanging_from(44, lambda s: fg.lantern(s, "#3a3430", "#c8a870")),
           scale=0.8, score=45, reach=70)
 sc.hidden("obj_seagull", "Seagull", 420, 274, fh.seagull, scale=0.8, score=45)
-sc.hidden("obj_boot", "Old Boot", 548, 446, fh.boot, rot=-70, scale=0.7, score=50)
+sc.hidden("obj_boot", "Old Boot", 548, 444, fh.boot, rot=-12, scale=0.7, score=50)
 sc.hidden("obj_pipe", "Pipe", 300, 368, fh.pipe, rot=-8, scale=0.75, score=55)
 sc.hidden("obj_hook", "Fish Hook", 214, 292, fh.fish_hook, scale=0.8, score=60)
 sc.hidden("obj_float", "Glass Float", 186, 238, fh.glass_float, scale=0.8, score=50)
