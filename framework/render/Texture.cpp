@@ -68,6 +68,9 @@ TTextureRef TTexture::Get(const str& name, int) {
         return TTextureRef(new TTexture(new Impl(name, nullptr)));
     }
     TTextureRef texture(new TTexture(new Impl(name, surface)));
+    // Made on the renderer now, while the game is loading, rather than on the
+    // first frame that shows it.
+    texture->impl_->Device();
     dropExpired();
     entries[key] = texture;
     return texture;

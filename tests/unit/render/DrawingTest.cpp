@@ -119,6 +119,29 @@ TEST_F(DrawingTest, RepeatModeCoversBeyondTheFirstTile) {
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(Near(Pixel(xs[i], 50), expected[i])) << "x " << xs[i];
 }
 
+TEST_F(DrawingTest, TextureCoordinatesSpanThePowerOfTwoSurface) {
+    // An 800 x 600 picture sits in a 1024 x 1024 surface: coordinates up to
+    // 800 / 1024 and 600 / 1024 cover it exactly, as the story wipe draws it.
+    render_test::WritePicture(data_ / "page.png", 800, 600, [](int x, int y) {
+        if (x >= 790) return Rgba{0, 255, 0, 255};
+        if (y >= 590) return Rgba{0, 0, 255, 255};
+        return Rgba{255, 0, 0, 255};
+    });
+    TTextureRef page = TTexture::Get("page");
+    Frame([&] {
+        TTransformedLitVert quad[4];
+        const TVec2 corners[4] = {{0, 0}, {800, 0}, {800, 600}, {0, 600}};
+        const TVec2 uv[2] = {{0, 0}, {800.0f / 1024, 600.0f / 1024}};
+        CreateVertsFromRect(TVec2(0, 0), quad, corners, uv, TMat3(), 1, TColor(1, 1, 1, 1));
+        TRenderer::GetInstance()->SetTexture(page);
+        TRenderer::GetInstance()->DrawVertices(TRenderer::kDrawTriangleFan, TVertexSet(quad, 4));
+    });
+    EXPECT_TRUE(Near(Pixel(400, 300), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(Pixel(795, 300), {0, 255, 0, 255}));
+    EXPECT_TRUE(Near(Pixel(785, 300), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(Pixel(400, 595), {0, 0, 255, 255}));
+}
+
 TEST_F(DrawingTest, PerVertexAlphaFadesAcrossAStrip) {
     render_test::WritePicture(data_ / "white.png", 16, 16, [](int, int) { return Rgba{255, 255, 255, 255}; });
     TTextureRef white = TTexture::Get("white");
@@ -134,6 +157,20 @@ TEST_F(DrawingTest, PerVertexAlphaFadesAcrossAStrip) {
     EXPECT_TRUE(Near(Pixel(102, 125), {3, 3, 3, 255}, 10));
     EXPECT_TRUE(Near(Pixel(200, 125), {128, 128, 128, 255}, 10));
     EXPECT_TRUE(Near(Pixel(298, 125), {252, 252, 252, 255}, 10));
+}
+
+TEST_F(DrawingTest, ListOfTrianglesWithoutTextureIsColoured) {
+    Frame([&] {
+        TTransformedLitVert tri[3];
+        tri[0].pos = {100, 100};
+        tri[1].pos = {300, 100};
+        tri[2].pos = {100, 300};
+        for (auto& v : tri) v.color = TColor(1, 0.5f, 0, 1);
+        TRenderer::GetInstance()->SetTexture(TTextureRef());
+        TRenderer::GetInstance()->DrawVertices(TRenderer::kDrawTriangleList, TVertexSet(tri, 3));
+    });
+    EXPECT_TRUE(Near(Pixel(150, 150), {255, 128, 0, 255}));
+    EXPECT_TRUE(Near(Pixel(250, 250), {0, 0, 0, 255}));
 }
 
 TEST_F(DrawingTest, ScreenshotIsTheLastPresentedFrame) {
