@@ -12,7 +12,7 @@ import art  # noqa: E402
 import finds  # noqa: E402
 import props  # noqa: E402
 from art import ellipse, rect, poly, smooth, shade, mix, fmt  # noqa: E402
-from props import BRASS, WOOD, IRON  # noqa: E402
+from props import BRASS, WOOD, IRON, put  # noqa: E402
 from scene import Scene  # noqa: E402
 
 LIGHT = (-0.8, -0.6)
@@ -169,12 +169,6 @@ def beam_of_light(s):
 
 
 BOOKS = ["#6a2a20", "#2e4a3a", "#5a4a28", "#3a3450", "#7a5a30", "#4a2a30", "#36503e", "#6e3c22"]
-
-
-def put(s, x, y, fn, *args, rot=0, **kw):
-    s.open(x, y, rot)
-    fn(s, *args, **kw)
-    s.close()
 
 
 def bookshelf(s):

@@ -14,7 +14,7 @@ import finds_kitchen as fk  # noqa: E402
 import plants  # noqa: E402
 import props  # noqa: E402
 from art import ellipse, rect, poly, smooth, shade, mix, fmt  # noqa: E402
-from props import BRASS, WOOD, IRON  # noqa: E402
+from props import BRASS, WOOD, IRON, put  # noqa: E402
 from scene import Scene  # noqa: E402
 
 LIGHT = (-0.9, 0.15)
@@ -35,12 +35,6 @@ def lighting(xx, yy):
 
 
 sc = Scene("CastleKitchen", 4, 420000, LIGHT, RIM, lighting, grey=0.1)
-
-
-def put(s, x, y, fn, *args, rot=0, sx=1, **kw):
-    s.open(x, y, rot, sx, abs(sx))
-    fn(s, *args, **kw)
-    s.close()
 
 
 # ---------------------------------------------------------------- night and snow

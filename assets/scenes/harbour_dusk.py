@@ -14,7 +14,7 @@ import finds_garden as fg  # noqa: E402
 import finds_harbour as fh  # noqa: E402
 import props  # noqa: E402
 from art import ellipse, rect, poly, smooth, shade, mix, fmt  # noqa: E402
-from props import BRASS, WOOD, IRON  # noqa: E402
+from props import BRASS, WOOD, IRON, put  # noqa: E402
 from scene import Scene  # noqa: E402
 
 LIGHT = (-0.85, -0.5)
@@ -32,12 +32,6 @@ def lighting(xx, yy):
 
 
 sc = Scene("HarbourDusk", 3, 390000, LIGHT, RIM, lighting, grey=0.15)
-
-
-def put(s, x, y, fn, *args, rot=0, sx=1, **kw):
-    s.open(x, y, rot, sx, abs(sx))
-    fn(s, *args, **kw)
-    s.close()
 
 
 # ---------------------------------------------------------------- sky, water, clouds

@@ -15,7 +15,7 @@ import plants  # noqa: E402
 import props  # noqa: E402
 from art import ellipse, rect, poly, smooth, shade, mix, fmt  # noqa: E402
 from plants import GREENS  # noqa: E402
-from props import BRASS, WOOD, IRON  # noqa: E402
+from props import BRASS, WOOD, IRON, put  # noqa: E402
 from scene import Scene  # noqa: E402
 
 LIGHT = (0.6, -0.8)
@@ -36,12 +36,6 @@ def lighting(xx, yy):
 
 
 sc = Scene("MoonlitGreenhouse", 2, 390000, LIGHT, RIM, lighting, grey=0.6)
-
-
-def put(s, x, y, fn, *args, rot=0, sx=1, **kw):
-    s.open(x, y, rot, sx, abs(sx))
-    fn(s, *args, **kw)
-    s.close()
 
 
 # ---------------------------------------------------------------- sky

@@ -13,6 +13,13 @@ IRON = ["#1c1a1a", "#33302e", "#4d4844", "#6e6760", "#9a928a"]
 GLASS_HI = "#fffbea"
 
 
+def put(s, x, y, fn, *args, rot=0, sx=1, **kw):
+    """Draw fn(s, ...) placed at (x, y), turned by rot degrees, scaled by sx (negative mirrors)."""
+    s.open(x, y, rot, sx, abs(sx))
+    fn(s, *args, **kw)
+    s.close()
+
+
 # ---------------------------------------------------------------- books
 
 def book_spine(s, w, h, colour, band=None, lean=0):
