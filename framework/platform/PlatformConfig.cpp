@@ -1,9 +1,10 @@
 #include "framework/platform/PlatformConfig.h"
 
-#include "framework/data/XmlNode.h"
 #include "framework/core/DataPaths.h"
+#include "framework/data/XmlNode.h"
 #include "framework/platform/Platform.h"
 
+#include <iostream>
 #include <map>
 
 namespace {
@@ -31,6 +32,10 @@ void PlatformConfig::LoadDefaults(const str& file) {
     TXmlNode setting;
     while (platform.GetNextChild("config", &setting)) {
         const str key = setting.GetAttribute("key");
-        if (!key.empty() && !values().count(key.std())) values()[key.std()] = setting.GetAttribute("value").std();
+        if (key.empty()) {
+            std::cerr << file.c_str() << ": a config element without a key is skipped" << std::endl;
+        } else if (!values().count(key.std())) {
+            values()[key.std()] = setting.GetAttribute("value").std();
+        }
     }
 }
