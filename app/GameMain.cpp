@@ -1,32 +1,99 @@
 #include "app/GameMain.h"
 
-#include "framework/core/Event.h"
+#include "app/GameQueries.h"
+#include "app/MainLoop.h"
+#include "app/ScreenNames.h"
+#include "app/ScriptBridge.h"
+#include "app/WindowTypes.h"
 #include "framework/data/StringTable.h"
+#include "framework/data/XmlNode.h"
 #include "framework/platform/Platform.h"
+#include "framework/render/Renderer.h"
+#include "framework/render/Texture.h"
 #include "framework/script/Script.h"
+#include "framework/window/ModalWindow.h"
 #include "framework/window/WindowManager.h"
+#include "progress/GameFlowController.h"
+#include "progress/GameProgress.h"
+#include "progress/PlayerPrefs.h"
+#include "screens/HighScoreTable.h"
 
 namespace {
+using namespace screen_names;
+
+// settings.xml's hint count (given to the saved game) and language.
+str readSettings() {
+    str language;
+    TXmlNode document;
+    document.ParseFile("settings.xml");
+    if (document.HasChildren()) {
+        TXmlNode settings = document.GetChild("settings");
+        settings.ResetChildren();
+        GameProgress::Instance()->SetHintCount(settings.GetChildContent("HintCount").to_int());
+        language = settings.GetChildContent("Language");
+    }
+    return language;
+}
+
 void startUp(TPlatform* platform) {
+    GameFlowController::Instance()->Load();
+    TRenderer::GetInstance()->SetOption("new_subtractive", "1");
+    TRenderer::GetInstance()->SetOption("new_render_blend", "1");
+    const str language = readSettings();
     TStringTable* strings = platform->GetStringTable();
-    strings->LoadStringTable("strings.xml");
+    strings->LoadStringTable("strings" + language + ".xml");
     platform->SetWindowTitle(strings->GetString("windowtitle"));
-    platform->SetDisplay(800, 600, false);
-    // The start-up script opens the first screen.
+    PlayerPrefs::Create()->ApplyDisplayMode();
+    platform->SetCursor(TTexture::GetSimple("HiddenObject/UI/Cursor/cursor"), TPoint(1, 1), true);
+    RegisterWindowTypes();
+    HighScoreTable::Instance().LoadFromFile();
+    RegisterGameQueries();
     platform->GetWindowManager()->GetScript()->RunScript("HiddenObject/script/mainloop.lua");
 }
 
-// Until a quit or a close request, every event goes to the window manager.
-void runEventLoop(TPlatform* platform) {
-    TWindowManager* windows = platform->GetWindowManager();
-    for (TEvent event = platform->GetEvent(); event.kind != TEvent::kQuit; event = platform->GetEvent()) {
-        if (event.kind == TEvent::kClose) break;
-        windows->HandleEvent(event);
+// The screen the game flow swapped in, under any dialogs open on it.
+TWindow* findBaseScreen() {
+    TModalWindow* window = TWindowManager::GetInstance()->GetTopModalWindow();
+    while (window) {
+        TModalWindow* under = window->FindParentModal();
+        if (!under || under->GetName().empty() || under->GetName() == kRoot) break;
+        window = under;
     }
+    return window;
+}
+
+void exitGame(bool skipProgress) {
+    if (!skipProgress) {
+        TWindow* base = findBaseScreen();
+        const str baseName = base ? base->GetName() : str();
+        if (baseName == kScene || baseName == kConcentration || baseName == kSimon || baseName == kMastermind)
+            RunScriptText("SendGameMessage('quit');");
+        GameProgress* progress = GameProgress::Instance();
+        if (progress->IsNewUser()) {
+            progress->SaveTimelessFlag();
+        } else if (baseName != kMainMenu) {
+            progress->Save();
+        }
+        PlayerPrefs::Instance()->RemoveInvalidPlayers();
+    }
+    HighScoreTable::Instance().SaveToFile();
+    PlayerPrefs::Destroy();
+}
+
+bool topIs(const char* name) {
+    TModalWindow* top = TWindowManager::GetInstance()->GetTopModalWindow();
+    return top && top->GetName() == name;
 }
 }  // namespace
 
 void GameMain(TPlatform* platform, const char*) {
     startUp(platform);
-    runEventLoop(platform);
+    const bool closed = RunEventLoop(platform);
+    bool skipProgress = false;
+    if (closed) {
+        // Closing during the splash ends the program without touching progress.
+        skipProgress = topIs(kSplash);
+        if (!skipProgress && topIs(kOptions)) RunScriptText("OnClose();");
+    }
+    exitGame(skipProgress);
 }

@@ -1,0 +1,21 @@
+#include "app/GameQueries.h"
+
+#include "framework/platform/Platform.h"
+#include "progress/GameFlowController.h"
+#include "progress/GameProgress.h"
+#include "progress/ScoreManager.h"
+
+void RegisterGameQueries() {
+    TPlatform::RegisterDriverQuery("score", [](const std::vector<TDriverValue>&) {
+        return TDriverValue(ScoreManager::Instance()->GetScore());
+    });
+    TPlatform::RegisterDriverQuery("hints", [](const std::vector<TDriverValue>&) {
+        return TDriverValue(ScoreManager::Instance()->GetHintCount());
+    });
+    TPlatform::RegisterDriverQuery("flow_index", [](const std::vector<TDriverValue>&) {
+        return TDriverValue(GameFlowController::Instance()->GetIndex());
+    });
+    TPlatform::RegisterDriverQuery("timeless", [](const std::vector<TDriverValue>&) {
+        return TDriverValue(GameProgress::Instance()->IsTimeless());
+    });
+}

@@ -1,0 +1,105 @@
+#include "app/MainLoop.h"
+
+#include "app/ScreenNames.h"
+#include "app/ScriptBridge.h"
+#include "framework/data/StringTable.h"
+#include "framework/platform/Platform.h"
+#include "framework/render/Renderer.h"
+#include "framework/window/ModalWindow.h"
+#include "framework/window/Text.h"
+#include "framework/window/WindowManager.h"
+#include "progress/PlayerPrefs.h"
+
+namespace {
+using namespace screen_names;
+
+TModalWindow* topModal() { return TWindowManager::GetInstance()->GetTopModalWindow(); }
+
+bool topIs(const char* name) {
+    TModalWindow* top = topModal();
+    return top && top->GetName() == name;
+}
+
+void pauseOnFocusLost() {
+    TModalWindow* top = topModal();
+    if (!top) return;
+    const str& name = top->GetName();
+    if (name == kCredits) {
+        RunScriptText("StopScrolling();");
+        return;
+    }
+    PlayerPrefs* prefs = PlayerPrefs::Instance();
+    if (prefs && prefs->pauseScreenDisabled) return;
+    if (name == kConcentration || name == kSimon || name == kMastermind || name == kScene) {
+        RunScriptText("SendGameMessage('simplepause');");
+        RunScriptText("DoModal('HiddenObject/script/pause.lua');");
+    } else if (name == kMainMenu) {
+        RunScriptText("SendGameMessage('pause');");
+    }
+}
+
+// Shows the name dialog's OK button as soon as a paste reaches an edit box
+// that holds more than the prompt.
+void showOkOnPaste() {
+    TModalWindow* top = topModal();
+    if (!top) return;
+    TWindow* ok = top->GetChildWindow(kNameOk, -1);
+    if (!ok) return;
+    TWindow* edit = top->GetChildWindow(kNameEdit, -1);
+    const bool isText = edit && edit->IsKindOf(TText::ClassId());
+    if (isText && static_cast<TText*>(edit)->GetText() == TStringTable::GetInstance()->GetString("enternameprompt"))
+        return;
+    ok->SetFlags(ok->GetFlags() | TWindow::kVisible);
+}
+
+// The renderer's frame-time display stays in the state its toggle reports as true.
+void keepHudSwitch() {
+    TRenderer* renderer = TRenderer::GetInstance();
+    if (!renderer->ToggleHUD()) renderer->ToggleHUD();
+}
+}  // namespace
+
+void OnFocusChange(const TEvent& event) {
+    if (event.key == 0) {
+        pauseOnFocusLost();
+        if (topIs(kSplash)) {
+            RunScriptText("SendGameMessage('next');");
+            RunScriptText("StartGame();");
+        }
+    } else if (event.key == 1) {
+        TWindowManager::GetInstance()->InvalidateScreen();
+        if (topIs(kCredits)) RunScriptText("ResumeScrolling();");
+    }
+}
+
+void OnKeyPressed(const TEvent& event) {
+    if (event.key == TEvent::kEscape) {
+        TModalWindow* top = topModal();
+        if (top && top->GetName() == kPauseMenu && top->IsEnabled()) {
+            RunScriptText("SendGameMessage('resume');");
+            TWindowManager::GetInstance()->PopModal(kPauseMenu);
+        }
+    } else if ((event.key == 'V' || event.key == 'v') && (event.modifiers & TEvent::kControl)) {
+        showOkOnPaste();
+    }
+}
+
+void OnDisplayModeChanged() {
+    if (PlayerPrefs* prefs = PlayerPrefs::Instance()) prefs->SyncFullscreenPref();
+}
+
+bool RunEventLoop(TPlatform* platform) {
+    TWindowManager* windows = platform->GetWindowManager();
+    for (TEvent event = platform->GetEvent(); event.kind != TEvent::kQuit; event = platform->GetEvent()) {
+        switch (event.kind) {
+            case TEvent::kClose: return true;
+            case TEvent::kFocus: OnFocusChange(event); break;
+            case TEvent::kKeyDown: OnKeyPressed(event); break;
+            case TEvent::kDisplayMode: OnDisplayModeChanged(); break;
+            default: break;
+        }
+        keepHudSwitch();
+        windows->HandleEvent(event);
+    }
+    return false;
+}

@@ -1,0 +1,14 @@
+#include "app/WindowTypes.h"
+
+#include "framework/window/Slider.h"
+#include "framework/window/WindowManager.h"
+
+void RegisterWindowTypes() {
+    TWindowManager* windows = TWindowManager::GetInstance();
+    // Each screen class adds its line here, in this order: "GameWindow",
+    // "MainMenu", "OptionsWindow", "Slider", "HiscoresWindow",
+    // "ChoosePlayerWindow", "CreditsWindow", "MastermindWindow", "SimonWindow",
+    // "ConcentrationWindow", "ScreenWindow", "DebugWindow", "FlashContainer",
+    // "TextEdit".
+    windows->AddWindowType("Slider", TSlider::ClassId());
+}
