@@ -82,7 +82,7 @@ def main():
         jobs.append((name, out_path, stamp_path, digest))
     if not jobs:
         return
-    workers = max(1, min(len(jobs), os.cpu_count() or 2))
+    workers = max(1, min(len(jobs), len(os.sched_getaffinity(0))))
     with Pool(workers) as pool:
         for name in pool.imap_unordered(_render, jobs):
             pass

@@ -2,7 +2,7 @@
 centred on (cx, cy): flat colour, one shading ramp lit from the upper left, warm outlines."""
 import math
 
-from .kit import BRASS, CANDLE, GEMS, OUTLINE, brass_grad, gem, glow
+from .kit import BRASS, CANDLE, OUTLINE, brass_grad, gem, glow
 from .svg import circle_d, f, poly_d, rrect_d
 
 
@@ -10,14 +10,25 @@ def _fill(s, d, stops, y0, y1, sw=1.4):
     s.path(d, fill=s.lin(stops, 0, y0, 0, y1, user=True), stroke=OUTLINE, sw=sw)
 
 
-def moon(s, cx, cy, z):
+def moon(s, cx, cy, z, backdrop=True):
     r = z * 0.4
+    if backdrop:
+        sky = s.rad([(0, "#2c3a7a"), (1, "#0e1234")], cx, cy, r * 1.25)
+        s.add(f'<circle cx="{f(cx)}" cy="{f(cy)}" r="{f(r * 1.2)}" fill="{sky}" stroke="{OUTLINE}" stroke-width="1.4"/>')
+        s.add(f'<circle cx="{f(cx)}" cy="{f(cy)}" r="{f(r * 1.2 - 1.5)}" fill="none" stroke="{BRASS[3]}" stroke-width="1.2"/>')
+        for dx, dy in ((0.55, -0.6), (0.75, 0.1), (0.45, 0.7)):
+            s.add(f'<circle cx="{f(cx + dx * r)}" cy="{f(cy + dy * r)}" r="{f(max(0.6, r * 0.04))}" fill="#fff"/>')
     glow(s, cx, cy, r * 1.6, r * 1.6, "#dfe6ff", 0.45)
-    d = (f"M{f(cx + r * 0.1)},{f(cy - r)} A{f(r)},{f(r)} 0 1 0 {f(cx + r * 0.1)},{f(cy + r)} "
-         f"A{f(r * 0.8)},{f(r * 0.8)} 0 0 1 {f(cx + r * 0.1)},{f(cy - r)} Z")
-    _fill(s, d, [(0, "#ffffff"), (0.5, "#efe6c8"), (1, "#b7a77c")], cy - r, cy + r)
-    for dx, dy, rr in ((-0.45, -0.2, 0.12), (-0.5, 0.35, 0.08), (-0.15, 0.6, 0.07)):
+    # crescent: the disc less a shifted disc, kept inside the first
+    d = circle_d(cx, cy, r) + " " + circle_d(cx + r * 0.5, cy - r * 0.2, r * 0.86)
+    cl = s.clip(circle_d(cx, cy, r))
+    s.add(f'<g clip-path="{cl}">')
+    s.path(d, fill=s.lin([(0, "#ffffff"), (0.5, "#efe6c8"), (1, "#b7a77c")], 0, cy - r, 0, cy + r, user=True),
+           extra='fill-rule="evenodd"')
+    for dx, dy, rr in ((-0.62, -0.1, 0.12), (-0.55, 0.4, 0.08), (-0.2, 0.68, 0.07)):
         s.add(f'<circle cx="{f(cx + dx * r)}" cy="{f(cy + dy * r)}" r="{f(rr * r)}" fill="#b09c6c" opacity="0.6"/>')
+    s.end()
+    s.path(d, stroke=OUTLINE, sw=1.4, extra=f'fill-rule="evenodd" clip-path="{s.clip(circle_d(cx, cy, r + 1))}"')
 
 
 def star(s, cx, cy, z, color=("#fffbe0", "#ffd870", "#c98a1c")):

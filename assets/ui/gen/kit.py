@@ -4,7 +4,7 @@ Every component draws into an Svg at the given place, so pictures are assembled 
 same pieces and share one light (from the upper left) and one palette."""
 import math
 
-from .svg import Svg, circle_d, ellipse_d, f, poly_d, rrect_d, spiral_d
+from .svg import circle_d, f, rrect_d, spiral_d
 
 OUTLINE = "#241405"
 BRASS = ["#3a250b", "#6b4a19", "#9c7330", "#c9a04f", "#ecd08a", "#fff3c4"]

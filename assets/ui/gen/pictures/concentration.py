@@ -6,8 +6,8 @@ import random
 
 from .. import icons
 from .. import scenery as sc
-from ..kit import (BRASS, CANDLE, OUTLINE, PARCH, VIOLET, brass_grad, filigree_corner, gem, glow, inner_shade,
-                   inset, moulding, parchment, rivet, shadow, velvet)
+from ..kit import (BRASS, OUTLINE, PARCH, brass_grad, filigree_corner, gem, glow, inset, moulding, parchment,
+                   rivet, shadow, velvet)
 from ..registry import picture
 from ..svg import Svg, circle_d, f, poly_d, rrect_d
 
@@ -48,7 +48,7 @@ def _window(s, seed):
         s.add(f'<circle cx="{f(px - 4)}" cy="{f(py - 4)}" r="5" fill="#fff4c0" opacity="0.6"/>')
     heart = circle_d(cx, cy, 52)
     s.path(heart, fill=s.rad([(0, "#2a3a80"), (1, "#101238")], cx, cy, 52), stroke=lead, sw=3)
-    icons.moon(s, cx, cy, 80)
+    icons.moon(s, cx, cy, 80, backdrop=False)
     for k in range(6):
         a = k * math.pi / 3 + 0.3
         icons.star(s, cx + math.cos(a) * 36, cy + math.sin(a) * 36, 10)

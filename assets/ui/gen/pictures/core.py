@@ -3,7 +3,7 @@ the object-list frame, the hint button, the strike mark and the message panel.""
 import math
 
 from ..kit import (BRASS, CANDLE, OUTLINE, PARCH, VIOLET, brass_grad, filigree_corner, frame_panel, gem, glow,
-                   inner_shade, inset, moon, moulding, parchment, plaque_d, rivet, rod, shadow, velvet)
+                   inner_shade, inset, moulding, parchment, plaque_d, rivet, shadow, velvet)
 from ..registry import picture
 from ..svg import Svg, circle_d, f, poly_d, rrect_d
 
@@ -60,7 +60,7 @@ def fader():
 def pausescreen():
     """Dims the scene; drawn centred at (400, 255), so it reaches from y -90 to 600."""
     s = Svg(800, 690)
-    s.add(f'<rect width="800" height="690" fill="#0b0818" opacity="0.58"/>')
+    s.add('<rect width="800" height="690" fill="#0b0818" opacity="0.58"/>')
     g = s.rad([(0, "#000", 0), (0.55, "#000", 0.08), (1, "#05030c", 0.55)], 400, 390, 520)
     s.add(f'<rect width="800" height="690" fill="{g}"/>')
     glow(s, 400, 345, 300, 240, "#5a48a0", 0.18)
@@ -99,7 +99,7 @@ def helpwindow():
 
 def _divider(s, cx, cy, w):
     """Fine brass rule with a diamond in the middle, for separating a title from a body."""
-    x0, x1 = cx - w / 2, cx + w / 2
+    x0 = cx - w / 2
     g = s.lin([(0, BRASS[3], 0), (0.2, BRASS[4]), (0.8, BRASS[4]), (1, BRASS[3], 0)], 0, 0, 1, 0)
     s.add(f'<rect x="{f(x0)}" y="{f(cy - 1)}" width="{f(w)}" height="2" fill="{g}"/>')
     s.add(f'<rect x="{f(x0)}" y="{f(cy + 1)}" width="{f(w)}" height="1" fill="#000" opacity="0.35"/>')

@@ -2,7 +2,7 @@
 import math
 
 from .. import scenery as sc
-from ..kit import BRASS, CANDLE, OUTLINE, brass_grad, filigree_corner, gem, glow, inset, moulding, rivet, shadow
+from ..kit import BRASS, CANDLE, OUTLINE, brass_grad, gem, glow, inset, moulding, rivet, shadow
 from ..logo import draw_logo
 from ..registry import picture
 from ..svg import Svg, circle_d, f, poly_d, rrect_d
@@ -115,7 +115,7 @@ def introscreen():
     sc.stars(s, 800, 300, seed=1, count=170)
     sc.moon_sky(s, 640, 105, 34, phase=0.0)
     sc.clouds(s, 800, 2, [(160, 18, 0.5), (250, 14, 0.45), (300, 10, 0.4)], color="#2c2452", rim="#c8b8e8")
-    far = sc.ridge(s, 800, 600, 330, 70, 11, "#4b3f6e", rough=6, sharp=True)
+    sc.ridge(s, 800, 600, 330, 70, 11, "#4b3f6e", rough=6, sharp=True)
     sc.fog(s, 800, 330, 30, "#9a86b0", 0.3, seed=2)
     mid = sc.ridge(s, 800, 600, 372, 40, 12, "#2f2850", rough=5)
     sc.forest(s, mid, 13, "#262042", 12, 26, density=0.16)
@@ -126,7 +126,7 @@ def introscreen():
     for i, x in enumerate((90, 160, 230)):
         sc.cottage(s, x, sc.height_at(hills, x) + 6, 0.8, "#15112a", seed=i, flip=i % 2 == 1)
     sc.water(s, 800, 440, 492, "#3a3060", "#1a1536", moon_x=640, seed=6)
-    near = sc.ridge(s, 800, 600, 505, 18, 16, "#0d0a18", rough=4)
+    sc.ridge(s, 800, 600, 505, 18, 16, "#0d0a18", rough=4)
     sc.grass(s, 800, 512, 17, "#0d0a18", count=220, hmax=22)
     sc.dead_tree(s, 60, 560, 330, 18, "#0b0814", lean=0.12)
     sc.dead_tree(s, 760, 560, 250, 19, "#0b0814", lean=-0.2)
@@ -147,7 +147,7 @@ def loadscreen():
     sc.stars(s, 800, 330, seed=21, count=190)
     sc.moon_sky(s, 170, 120, 40, phase=0.38)
     sc.clouds(s, 800, 22, [(200, 16, 0.45), (300, 12, 0.5)], color="#252350", rim="#b8b4e8")
-    far = sc.ridge(s, 800, 600, 360, 55, 31, "#3c3a6a", rough=6, sharp=True)
+    sc.ridge(s, 800, 600, 360, 55, 31, "#3c3a6a", rough=6, sharp=True)
     sc.fog(s, 800, 362, 26, "#8a84b8", 0.3, seed=32)
     isle = sc.ridge(s, 800, 600, 395, 16, 33, "#221d40", rough=4)
     sc.forest(s, isle, 34, "#1e1a38", 14, 30, density=0.12, x0=0, x1=330)
@@ -165,7 +165,7 @@ def loadscreen():
         x = 640 + k * 45
         s.path(f"M{f(x)},{f(480 - k * 3.5)} Q{f(x + 18)},{f(462 - k * 3.5)} {f(x + 36)},{f(478 - k * 3.5)}", stroke="#0f0c1e", sw=5)
     sc.lantern_post(s, 612, 472, 34, "#0f0c1e")
-    near = sc.ridge(s, 800, 600, 545, 20, 38, "#09070f", rough=4)
+    sc.ridge(s, 800, 600, 545, 20, 38, "#09070f", rough=4)
     sc.grass(s, 800, 548, 39, "#09070f", count=200, hmax=26)
     sc.dead_tree(s, 735, 590, 360, 40, "#07050c", lean=-0.1)
     sc.vignette(s, 800, 600, 0.6)

@@ -4,8 +4,8 @@ lock shown when the code is broken."""
 import math
 
 from .. import scenery as sc
-from ..kit import (BRASS, CANDLE, GEMS, OUTLINE, PARCH, VIOLET, brass_grad, filigree_corner, gem, glow,
-                   inner_shade, inset, moulding, rivet, rod, shadow, velvet)
+from ..kit import (BRASS, CANDLE, GEMS, OUTLINE, PARCH, VIOLET, brass_grad, filigree_corner, gem, glow, inset,
+                   moulding, rivet, rod, shadow, velvet)
 from ..registry import picture
 from ..svg import Svg, circle_d, f, poly_d, rrect_d
 

@@ -4,8 +4,7 @@ import math
 import random
 
 from .. import scenery as sc
-from ..kit import (BRASS, CANDLE, OUTLINE, PARCH, VIOLET, brass_grad, filigree_corner, frame_panel, gem, glow,
-                   header_plaque, inset, moulding, parchment, rivet, shadow, velvet)
+from ..kit import BRASS, CANDLE, OUTLINE, brass_grad, filigree_corner, frame_panel, glow, parchment, shadow
 from ..logo import draw_logo
 from ..registry import picture
 from ..svg import Svg, circle_d, f, poly_d, rrect_d
@@ -21,7 +20,7 @@ def _menu_scene(s):
     sc.stars(s, 800, 320, seed=42, count=200)
     sc.moon_sky(s, MOON[0], MOON[1], 30, phase=0.3)
     sc.clouds(s, 800, 43, [(170, 16, 0.55), (240, 14, 0.5), (300, 10, 0.4)], color="#231f48", rim="#b0a8dc")
-    far = sc.ridge(s, 800, 600, 345, 80, 44, "#3e3466", rough=6, sharp=True)
+    sc.ridge(s, 800, 600, 345, 80, 44, "#3e3466", rough=6, sharp=True)
     sc.fog(s, 800, 350, 30, "#8a7cb0", 0.3, seed=45)
     hill = sc.ridge(s, 800, 600, 420, 30, 46, "#1c1734", rough=4)
     # the manor's hill rises under it

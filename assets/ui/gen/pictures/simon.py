@@ -4,8 +4,8 @@ on the hub in the middle."""
 import math
 
 from .. import scenery as sc
-from ..kit import (BRASS, CANDLE, GEMS, OUTLINE, PARCH, VIOLET, brass_grad, filigree_corner, gem, glow, inner_shade,
-                   inset, moulding, rivet, rod, shadow, velvet)
+from ..kit import (BRASS, GEMS, OUTLINE, PARCH, brass_grad, filigree_corner, gem, glow, inner_shade, inset,
+                   moulding, rivet, rod, shadow, velvet)
 from ..registry import picture
 from ..svg import Svg, circle_d, f, poly_d, rrect_d
 

@@ -3,7 +3,7 @@ Their faces are dark velvet for the blue-grey labels and parchment values; row g
 where the game writes its rows."""
 from ..kit import BRASS, OUTLINE, brass_grad, frame_panel, gem
 from ..registry import picture
-from ..svg import Svg, f, poly_d, rrect_d
+from ..svg import Svg, f, poly_d
 
 
 def _title_band(s, cx, y, w):

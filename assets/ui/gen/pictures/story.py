@@ -5,9 +5,9 @@ import random
 
 from .. import icons
 from .. import scenery as sc
-from ..kit import BRASS, CANDLE, OUTLINE, PARCH, brass_grad, filigree_corner, frame_panel, gem, glow, moulding, parchment, rivet, shadow, velvet
+from ..kit import BRASS, CANDLE, OUTLINE, frame_panel, gem, glow, parchment, shadow
 from ..registry import picture
-from ..svg import Svg, circle_d, f, poly_d, rrect_d
+from ..svg import Svg, f, poly_d, rrect_d
 
 NIGHT = [(0, "#090920"), (0.3, "#181a44"), (0.52, "#30285e"), (0.66, "#5c4274"), (0.74, "#7c5676")]
 
@@ -187,7 +187,7 @@ def s2p2(s):
         p = [(cx, cy), (cx + math.cos(a0) * 84, cy + math.sin(a0) * 84), (cx + math.cos(a1) * 84, cy + math.sin(a1) * 84)]
         s.path(poly_d(p), fill=["#4a5ab0", "#7a4aa8", "#3a7ab8", "#6a3a90"][k % 4], stroke="#0c0a16", sw=3)
     glow(s, cx, cy, 120, 120, "#c8d4ff", 0.35)
-    icons.moon(s, cx, cy, 60)
+    icons.moon(s, cx, cy, 60, backdrop=False)
     # arches down the hall
     for x, w, h, col in ((40, 150, 360, "#0e0b1a"), (610, 150, 360, "#0e0b1a"), (210, 90, 250, "#130f22"), (500, 90, 250, "#130f22")):
         arch(s, x, 470 - h, w, h, col)

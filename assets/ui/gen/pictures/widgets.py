@@ -2,8 +2,8 @@
 radio buttons, a slider, a text field and the player-name slots, each in all its states."""
 import math
 
-from ..kit import (BRASS, CANDLE, OUTLINE, PARCH, VIOLET, brass_grad, gem, glow, inner_shade, inset, moulding,
-                   plaque_d, rivet, rod, shadow, velvet)
+from ..kit import (BRASS, CANDLE, OUTLINE, PARCH, brass_grad, gem, glow, inner_shade, inset, moulding, plaque_d,
+                   rivet, shadow, velvet)
 from ..registry import picture
 from ..svg import Svg, circle_d, f, poly_d, rrect_d
 
