@@ -3,6 +3,7 @@
 #include "framework/audio/SoundManager.h"
 #include "framework/core/Clock.h"
 #include "framework/data/StringTable.h"
+#include "framework/fx/FlashHost.h"
 #include "framework/platform/DriverQueries.h"
 #include "framework/platform/FramePacer.h"
 #include "framework/platform/LaunchOptions.h"
@@ -94,9 +95,12 @@ void TPlatform::endFrame() {
     TWindowManager* windows = TWindowManager::GetInstance();
     windows->Animate();
     TDisplay* display = TDisplay::GetInstance();
-    if (display->IsOpen() && (!presentedSinceOpen_ || windows->IsScreenInvalid())) {
+    const bool changed = !presentedSinceOpen_ || windows->IsScreenInvalid() || TFlashHost::IsAnyShowing();
+    if (display->IsOpen() && changed) {
         display->BeginFrame();
         windows->Draw();
+        // Splash movies lie over the window tree.
+        TFlashHost::DrawPlaying();
         display->Present();
         presentedSinceOpen_ = true;
     }
