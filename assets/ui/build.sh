@@ -8,4 +8,4 @@ shift
 # Debian's interpreter carries python3-numpy; a python3 earlier on PATH may not.
 py=/usr/bin/python3
 [ -x "$py" ] || py=python3
-exec "$py" "$here/build.py" "$out" "$@"
+PYTHONDONTWRITEBYTECODE=1 exec "$py" "$here/build.py" "$out" "$@"
