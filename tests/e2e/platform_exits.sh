@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Exit statuses of the program outside a driver's normal end: a frame limit
 # ends the run by itself, a refused command line exits 2 with a message, a
-# driver with a Lua error exits 1, and a driver that returns exits 0.
+# driver with a Lua error exits 1, and a driver that returns, closes the
+# window or quits exits 0.
 # Arguments: the program and an output folder.
 set -uo pipefail
 binary=${1:?usage: platform_exits.sh BINARY OUT_DIR}
@@ -42,6 +43,13 @@ LUA
 cat >"$out/syntax.lua" <<'LUA'
 frames(
 LUA
+for request in close quit; do
+  cat >"$out/$request.lua" <<LUA
+frames(2)
+$request()
+fail("the game went on after $request()")
+LUA
+done
 
 expect 0 "" -- --headless --data "$data" --frames 10
 expect 0 "" -- --headless --data "$data" --frames 10 --step 16
@@ -52,6 +60,8 @@ expect 2 "cannot read" -- --headless --data "$data" --driver "$out/no-such-drive
 expect 1 "lua_error.lua:3:" -- --headless --data "$data" --step 16 --driver "$out/lua_error.lua"
 expect 1 "syntax.lua" -- --headless --data "$data" --step 16 --driver "$out/syntax.lua"
 expect 0 "driver done" -- --headless --data "$data" --step 16 --driver "$out/returns.lua"
+expect 0 "" -- --headless --data "$data" --step 16 --driver "$out/close.lua"
+expect 0 "" -- --headless --data "$data" --step 16 --driver "$out/quit.lua"
 expect 0 "" -- --help
 
 if [ "$failures" -ne 0 ]; then
