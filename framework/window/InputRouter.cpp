@@ -97,6 +97,10 @@ void TInputRouter::UpdateHover(const TPoint& point, TModalWindow* modal) {
         }
         return gone;
     }();
+    // Widgets look different under the mouse.
+    if (chain != hover_) {
+        if (TWindowManager* manager = TWindowManager::GetExisting()) manager->InvalidateScreen();
+    }
     hover_ = chain;
     for (TWindow* w : left) {
         // A window may be closed by an earlier OnMouseLeave of this loop.

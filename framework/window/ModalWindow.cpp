@@ -1,6 +1,7 @@
 #include "framework/window/ModalWindow.h"
 
 #include "framework/window/WindowManager.h"
+#include "framework/window/WindowStyle.h"
 
 namespace {
 void focusMayHaveChanged() {
@@ -13,6 +14,13 @@ TWindow* TModalWindow::Create() { return new TModalWindow; }
 const char* TModalWindow::GetClassName() const { return "TModalWindow"; }
 
 bool TModalWindow::IsKindOf(TClassId id) const { return id == ClassId() || TWindow::IsKindOf(id); }
+
+void TModalWindow::PostChildrenInit(TWindowStyle& style) {
+    TWindow::PostChildrenInit(style);
+    const str focus = style.GetString("focus");
+    if (focus.empty()) return;
+    if (TWindow* window = GetChildWindow(focus, -1)) SetDefaultFocus(window);
+}
 
 void TModalWindow::SetDefaultFocus(TWindow* window) {
     defaultFocus_ = window;

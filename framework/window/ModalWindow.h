@@ -4,6 +4,9 @@
 //
 // Its key focus is the window the player last clicked that can take the
 // focus, else the default focus, else the modal window itself.
+//
+// Style keys: "focus" (the name of the child that is the default focus), and
+// TWindow's "color" (backdrop).
 #include "framework/window/Window.h"
 
 class TModalWindow : public TWindow {
@@ -12,6 +15,7 @@ public:
     static TClassId ClassId() { return &TModalWindow::Create; }
     const char* GetClassName() const override;
     bool IsKindOf(TClassId id) const override;
+    void PostChildrenInit(TWindowStyle& style) override;
 
     void SetDefaultFocus(TWindow* window);
     TWindow* GetDefaultFocus() const { return defaultFocus_; }

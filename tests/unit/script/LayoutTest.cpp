@@ -74,6 +74,7 @@ TEST_F(Layout, BuildsTheScreenAScriptDescribes) {
     EXPECT_TRUE(static_cast<TButton*>(sound)->IsOn());
     EXPECT_EQ(static_cast<TButton*>(sound)->GetLabel(), "Sound");
     EXPECT_EQ(sound->GetScreenRect(), TRect(220, 370, 320, 410));
+    EXPECT_EQ(Manager().GetFocusWindow(), sound);  // the dialog's "focus" style key
 }
 
 TEST_F(Layout, AButtonCommandClosesItsOwnDialog) {
