@@ -1,7 +1,8 @@
 """Checks rendered sounds as the game will load them: decodes each OGG with
 sox and reports length, peak, RMS, DC offset and loudness; for loops also
 the seam (the step from the last sample back to the first, against the
-usual sample-to-sample step, and the level just before and after it).
+usual sample-to-sample step; the levels just before and after it are
+shown for information, as a downbeat may rightly follow a rest).
 
     check.py OUT [--png DIR]     --png also writes a spectrogram per loop
 """
@@ -62,7 +63,7 @@ def main():
         if entry.loop:
             step, typical, before, after = seam(x)
             line += "  seam %.4f (typ %.4f) %5.1f/%5.1f dB" % (step, typical, before, after)
-            bad |= step > 2 * typical or abs(before - after) > 6
+            bad |= step > 2 * typical
             if args.png:
                 png = os.path.join(args.png, os.path.basename(path).replace(".ogg", ".png"))
                 subprocess.run(["sox", target, "-n", "remix", "-", "spectrogram", "-x", "1200", "-y", "400",

@@ -40,7 +40,7 @@ def piece():
     flute.line(4, VERSE)
     flute.line(12, VERSE_HOME, vel=0.85)
     violins.line(20, BRIDGE, vel=0.85)
-    flute.line(20, "r:6 | r:6 | B5:3 G5:3 | A5:6 | r:6 | r:6 | E5:6 | F#5:6", vel=0.35)
+    flute.line(20, "r:6 | r:6 | B5:3 G5:3 | F#5:6 | r:6 | r:6 | E5:6 | F#5:6", vel=0.35)
     flute.line(28, VERSE_HOME, vel=0.9)
     violins.line(28, "G4:6 | A4:6 | G4:6 | E4:6 | G4:6 | F#4:6 | F#4:6 | G4:6", vel=0.5)
     celesta.line(0, "r:6 | r:3 E6:2 F#6:1 | G6:6 | F#6:3 C#6:3", vel=0.45)

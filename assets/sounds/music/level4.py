@@ -6,7 +6,7 @@ from synth.catalog import sound
 from synth.score import Piece
 
 HYMN = ("G4:2 C5:1 D5 | Eb5:3 C5:1 | G4:2 Bb4:1 Eb5 | D5:4 | "
-        "G4:2 C5:1 D5 | Ab5:2 G5:1 F5 | Eb5:2 D5:1 B4 | B4:2 D5:1 F5")
+        "G4:2 C5:1 D5 | Ab5:2 G5:1 F5 | D5:2 C5:1 B4 | B4:2 D5:1 F5")
 HYMN_HOME = ("G4:2 C5:1 D5 | Eb5:3 C5:1 | G4:2 Bb4:1 Eb5 | D5:4 | "
              "C5:2 Eb5:1 Ab5 | G5:1.5 F5:0.5 Eb5:1 C5 | D5:2 B4:1 G4 | C5:4")
 MIDDLE = ("Eb5:2 C5:2 | Bb4:2 G4:2 | Ab4:2 C5:1 F5 | Eb5:4 | "
@@ -39,7 +39,7 @@ def piece():
 
     violins.line(0, HYMN, vel=0.85)
     choir.line(8, MIDDLE, vel=0.8)
-    flute.line(8, "r:4 | r:4 | r:4 | G5:2 Bb5:2 | Ab5:4 | G5:4 | F5:4 | D5:4", vel=0.5)
+    flute.line(8, "r:4 | r:4 | r:4 | G5:2 Bb5:2 | Ab5:4 | Eb5:4 | F5:4 | D5:4", vel=0.5)
     choir.line(16, HYMN_HOME, vel=0.8)
     violins.line(16, HYMN_HOME, transpose=-12, vel=0.6)
     return p

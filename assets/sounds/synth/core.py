@@ -207,9 +207,11 @@ def mix_into(buf, sound, start, wrap=False):
             buf[:, at:at + k] += sound[:, pos:pos + k]
             pos += k
     else:
-        end = min(total, start + n)
+        skip = max(0, -start)
+        start += skip
+        end = min(total, start + n - skip)
         if end > start:
-            buf[:, start:end] += sound[:, :end - start]
+            buf[:, start:end] += sound[:, skip:skip + end - start]
 
 
 def db(value):

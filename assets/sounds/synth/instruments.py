@@ -226,12 +226,12 @@ def flute(freq, dur):
     k = min(len(amps), _harmonic_count(freq, 12000))
     tone = _play_table(_table(amps[:k], np.zeros(k)), _vibrato_phase(n, freq, 5.1, 9, 0.3, rng))
     env = adsr(n, 0.07, 0.0, 1.0, release, hold=dur)
-    breath = filtered_noise(n, lambda f: np.exp(-0.5 * ((f - freq) / (0.35 * freq)) ** 2) + 0.15 * band(3000, 9000)(f), rng)
+    breath = filtered_noise(n, lambda f: np.exp(-0.5 * ((f - freq) / (0.35 * freq)) ** 2)
+                            + 0.06 * band(2500, 7000, order=3)(f), rng)
     breath /= np.abs(breath).max() + 1e-9
-    chiff_n = min(n, samples(0.05))
-    chiff = np.zeros(n)
-    chiff[:chiff_n] = np.linspace(1, 0, chiff_n) ** 2
-    x = tone * env + breath * (0.05 * env + 0.25 * chiff)
+    t = times(n)
+    chiff = (1 - np.exp(-t / 0.004)) * np.exp(-t / 0.02)
+    x = tone * env + breath * (0.05 * env + 0.2 * chiff)
     return x / (np.abs(x).max() + 1e-9)
 
 

@@ -119,6 +119,11 @@ class Track:
     def add(self, beat, pitch, beats, vel=0.8):
         self.notes.append((beat, pitch, beats, vel))
 
+    def roll(self, beat, names, step, beats, vel=0.7):
+        """Notes one after another `step` beats apart, each ringing `beats`."""
+        for i, name in enumerate(names.split()):
+            self.add(beat + i * step, midi(name), beats, vel)
+
     def line(self, bar, text, vel=0.8, transpose=0):
         start = self._bar(bar)
         for beat, pitches, beats, v in parse_line(text, self.piece.beats_per_bar):
