@@ -3,6 +3,7 @@
 // nil, a boolean, a number, a string, a list or a table with string keys.
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -14,8 +15,10 @@ public:
 
     TDriverValue() = default;
     TDriverValue(bool value) : kind_(kBool), bool_(value) {}
-    TDriverValue(int value) : kind_(kNumber), number_(value) {}
-    TDriverValue(double value) : kind_(kNumber), number_(value) {}
+    // Any number (int, unsigned, float, ...), held as a double.
+    template <typename Number,
+              typename = std::enable_if_t<std::is_arithmetic_v<Number> && !std::is_same_v<Number, bool>>>
+    TDriverValue(Number value) : kind_(kNumber), number_(static_cast<double>(value)) {}
     TDriverValue(const char* value) : kind_(kString), string_(value ? value : "") {}
     TDriverValue(std::string value) : kind_(kString), string_(std::move(value)) {}
     TDriverValue(List value) : kind_(kList), list_(std::move(value)) {}

@@ -175,7 +175,7 @@ TEST_F(TestDriverTest, GameQueriesPassValuesBothWays) {
     DriverQueries::GetInstance().Register("echo", [&](const std::vector<TDriverValue>& arguments) {
         received = arguments;
         return TDriverValue(TDriverValue::List{
-            TDriverValue::MakeTable({{"name", "key"}, {"x", 12}, {"found", false}}), TDriverValue(2.5)});
+            TDriverValue::MakeTable({{"name", "key"}, {"x", 12u}, {"found", false}}), TDriverValue(2.5)});
     });
     DriverQueries::GetInstance().Register("throws", [](const std::vector<TDriverValue>&) -> TDriverValue {
         throw std::runtime_error("scene not ready");
