@@ -86,7 +86,8 @@ void TSlider::Draw() {
     }
     if (!knob_.Draw(TPoint(knobLeft + knob / 2, centre.y), alpha)) {
         const TRect box(knobLeft, rect.top + 2, knobLeft + knob, rect.bottom - 2);
-        const bool lit = dragging_ || (TWindowManager::GetExisting() && TWindowManager::GetExisting()->IsUnderMouse(this));
+        const TWindowManager* manager = TWindowManager::GetExisting();
+        const bool lit = dragging_ || (manager && manager->IsUnderMouse(this));
         DrawPanel(box, Faded(lit ? kFaceOver : kFace, alpha), Faded(kBorder, alpha), kCornerRadius);
     }
 }

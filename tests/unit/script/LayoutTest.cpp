@@ -113,6 +113,12 @@ TEST_F(Layout, MistakesAreReportedWithTheirLineAndTheRestBuilds) {
     EXPECT_EQ(screen->GetChildWindow("lost", -1), nullptr);
     EXPECT_EQ(screen->GetChildWindow("lostchild", -1), nullptr);
     EXPECT_EQ(screen->GetChildWindow("badx", -1)->GetWindowRect().left, 0);
+
+    testing::internal::CaptureStderr();
+    Click(screen->GetChildWindow("last", -1));
+    const std::string commandError = testing::internal::GetCapturedStderr();
+    EXPECT_NE(commandError.find("errors.lua:12: the command failed"), std::string::npos) << commandError;
+    EXPECT_EQ(Manager().GetTopModalWindow(), screen);
 }
 
 TEST_F(Layout, AScriptThatDescribesNoScreenLeavesTheTopStanding) {
