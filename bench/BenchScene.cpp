@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <unistd.h>
 
@@ -100,6 +101,12 @@ BenchScene MakeBenchScene() {
         return Rgba{255, 220, 150, d >= 1 ? 0 : static_cast<int>((1 - d) * 255)};
     });
     scene.particle = "spark";
+    // 400 a second living half a second: 200 alive once it runs steadily.
+    std::ofstream(scene.folder / "bench-effect.lua")
+        << "Effect{ picture = \"spark\", rate = 400, life = 0.5, max = 400,\n"
+           "  radius = fRange(0, 150), speed = fRange(10, 40), size = fRange(14, 18),\n"
+           "  colors = { \"#ffdc96ff\", \"#ffdc9600\" } }\n";
+    scene.effect = "bench-effect.lua";
 
     const char* names[] = {"Candle", "Hourglass", "Feather quill", "Brass key", "Skull", "Magnifying glass",
                            "Spyglass", "Inkwell", "Pocket watch", "Horseshoe"};

@@ -1,8 +1,10 @@
 #pragma once
 // The frame both programs draw, as plain data: four full-screen layers, 40
 // objects of about 100 x 100 with alpha, 12 lines of text and 200 small
-// additive particles (the stand-in for a particle effect), all made at start
-// into a scratch data folder.
+// additive particles, all made at start into a scratch data folder. The
+// particles are either sprites at known places (both programs then draw the
+// very same picture) or, through the framework, a particle effect script
+// keeping about 200 particles alive, against plain SDL drawing 200 quads.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -22,6 +24,7 @@ struct BenchScene {
     std::vector<std::string> layers;   // data names with extension, back to front
     std::vector<BenchSprite> objects;
     std::string particle;
+    std::string effect;                // effect script of about 200 particles
     std::vector<BenchText> texts;
     std::string fontFile;              // the installed font the texts use
     int particleCount = 200;

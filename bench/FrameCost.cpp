@@ -1,6 +1,9 @@
 // Frame cost of a typical hidden-object screen: through the framework and as
-// plain SDL with the same software renderer, then the ratio of the medians.
-// The particle effect is stood in for by 200 small additive sprites in both.
+// plain SDL with the same software renderer, then the ratio of the medians of
+// CPU time. Two pairs: with the particles as 200 additive sprites at the same
+// places (the two programs' pictures are checked to be the same), and with
+// the framework's particle effect (about 200 particles) against plain SDL
+// drawing 200 quads in one geometry call.
 // With UMBRAVALE_BENCH_PICTURES=DIR both programs' first frames are written
 // there as PNG, to look at.
 #include "BenchScene.h"
@@ -27,20 +30,21 @@
 namespace {
 BenchScene* scene = nullptr;
 
-void BM_FrameThroughFramework(benchmark::State& state) {
-    FrameworkFrame frame(*scene);
+template <class Frame, typename Frame::EParticles kParticles>
+void BM_Frame(benchmark::State& state) {
+    Frame frame(*scene, kParticles);
     int n = 0;
     for (auto _ : state) frame.Draw(n++);
 }
 
-void BM_FramePlainSdl(benchmark::State& state) {
-    PlainSdlFrame frame(*scene);
-    int n = 0;
-    for (auto _ : state) frame.Draw(n++);
-}
-
-BENCHMARK(BM_FrameThroughFramework)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FramePlainSdl)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame<FrameworkFrame, FrameworkFrame::EParticles::kSprites>)
+    ->Name("framework/particle_sprites")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame<PlainSdlFrame, PlainSdlFrame::EParticles::kSprites>)
+    ->Name("plain_sdl/particle_sprites")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame<FrameworkFrame, FrameworkFrame::EParticles::kEffect>)
+    ->Name("framework/particle_effect")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame<PlainSdlFrame, PlainSdlFrame::EParticles::kQuads>)
+    ->Name("plain_sdl/particle_quads")->Unit(benchmark::kMillisecond);
 
 // Keeps the median CPU time of each benchmark while printing as usual.
 class MedianReporter : public benchmark::ConsoleReporter {
@@ -58,8 +62,8 @@ public:
 // Both programs must draw the same picture for the comparison to mean
 // anything: the mean difference per colour channel stays small.
 bool SameFrames(const BenchScene& made) {
-    FrameworkFrame framework(made);
-    PlainSdlFrame plain(made);
+    FrameworkFrame framework(made, FrameworkFrame::EParticles::kSprites);
+    PlainSdlFrame plain(made, PlainSdlFrame::EParticles::kSprites);
     framework.Draw(0);
     plain.Draw(0);
     SDL_Surface* picture = plain.Surface();
@@ -108,17 +112,24 @@ int main(int argc, char** argv) {
     if (!TDisplay::GetInstance()->Open(800, 600, false, true)) return 1;
 
     if (!SameFrames(made)) return 1;
+    std::printf("particles alive in the effect: %zu\n",
+                FrameworkFrame(made, FrameworkFrame::EParticles::kEffect).EffectParticles());
 
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     TDisplay::GetInstance()->Close();
     RemoveBenchScene(made);
 
-    const auto framework = reporter.medians.find("BM_FrameThroughFramework");
-    const auto plain = reporter.medians.find("BM_FramePlainSdl");
-    if (framework != reporter.medians.end() && plain != reporter.medians.end() && plain->second > 0) {
-        std::printf("\nframe through the framework: %.3f ms\nsame frame in plain SDL:     %.3f ms\nratio:                       %.3f\n",
-                    framework->second, plain->second, framework->second / plain->second);
+    std::printf("\n");
+    const std::pair<const char*, const char*> pairs[] = {{"particle_sprites", "particles as sprites"},
+                                                         {"particle_effect", "particle effect"}};
+    for (const auto& [suffix, what] : pairs) {
+        const auto framework = reporter.medians.find(std::string("framework/") + suffix);
+        const auto plain = reporter.medians.find(std::string("plain_sdl/") +
+                                                 (std::string(suffix) == "particle_effect" ? "particle_quads" : suffix));
+        if (framework == reporter.medians.end() || plain == reporter.medians.end() || !(plain->second > 0)) continue;
+        std::printf("%-22s framework %.3f ms, plain SDL %.3f ms, ratio %.3f\n", what, framework->second, plain->second,
+                    framework->second / plain->second);
     }
     return 0;
 }

@@ -7,13 +7,22 @@ namespace {
 const char* const kFont = "HiddenObject/UI/Font/times.mvec";
 }
 
-FrameworkFrame::FrameworkFrame(const BenchScene& scene) : scene_(scene) {
+namespace {
+constexpr unsigned kFrameMs = 16;
+}
+
+FrameworkFrame::FrameworkFrame(const BenchScene& scene, EParticles particles) : scene_(scene), particles_(particles) {
     for (const std::string& layer : scene.layers) layers_.push_back(TSprite::Create(0, TTexture::Get(layer)));
     for (const BenchSprite& object : scene.objects) {
         objects_.push_back(TSprite::Create(0, TTexture::Get(object.picture)));
         objectSpecs_.push_back(MakeDrawSpec(TVec2(object.x, object.y)));
     }
     particle_ = TTexture::Get(scene.particle);
+    if (particles_ == EParticles::kEffect) {
+        effect_.Load(scene.effect);
+        // Run for a second so that the effect is in its steady state.
+        for (unsigned ms = 0; ms < 1000; ms += kFrameMs) effect_.Update(kFrameMs);
+    }
     names_ = TTextGraphic::Create("q", 240, 60, 0, kFont, 16, TColor(1, 1, 0, 1));
     score_ = TTextGraphic::Create("Test text", 100, 100, 0, kFont, 18, TColor(0.1f, 0.1f, 0.2f, 1));
 }
@@ -36,13 +45,18 @@ void FrameworkFrame::Draw(int frame) {
         graphic->SetText(text.text);
         graphic->Draw(TRect(TPoint(text.x, text.y), TPoint(0, text.y + text.size)));
     }
-    renderer->SetBlendMode(TRenderer::kBlendAdditive);
-    for (int i = 0; i < scene_.particleCount; ++i) {
-        float x, y;
-        scene_.ParticleAt(i, frame, x, y);
-        particle_->DrawSprite(x, y);
+    if (particles_ == EParticles::kEffect) {
+        effect_.Update(kFrameMs);
+        effect_.Draw(TVec3(430, 300, 0));
+    } else {
+        renderer->SetBlendMode(TRenderer::kBlendAdditive);
+        for (int i = 0; i < scene_.particleCount; ++i) {
+            float x, y;
+            scene_.ParticleAt(i, frame, x, y);
+            particle_->DrawSprite(x, y);
+        }
+        renderer->SetBlendMode(TRenderer::kBlendNormal);
     }
-    renderer->SetBlendMode(TRenderer::kBlendNormal);
     if (began) renderer->End2d();
     display->Present();
 }

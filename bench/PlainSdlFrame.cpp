@@ -13,7 +13,8 @@ namespace {
 float wholePixel(float x) { return std::floor(x + 0.5f); }
 }  // namespace
 
-PlainSdlFrame::PlainSdlFrame(const BenchScene& scene) : scene_(scene) {
+PlainSdlFrame::PlainSdlFrame(const BenchScene& scene, EParticles particles)
+    : scene_(scene), particles_(particles) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_ARGB8888);
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_) {
@@ -73,12 +74,35 @@ void PlainSdlFrame::Draw(int frame) {
     for (SDL_Texture* layer : layers_) SDL_RenderCopy(renderer_, layer, nullptr, nullptr);
     for (const Placed& object : objects_) SDL_RenderCopyF(renderer_, object.texture, nullptr, &object.where);
     for (const Placed& text : texts_) SDL_RenderCopyF(renderer_, text.texture, nullptr, &text.where);
+    if (particles_ == EParticles::kQuads) {
+        DrawQuads(frame);
+    } else {
+        for (int i = 0; i < scene_.particleCount; ++i) {
+            float x, y;
+            scene_.ParticleAt(i, frame, x, y);
+            const SDL_FRect where = {wholePixel(x - particleW_ / 2.0f), wholePixel(y - particleH_ / 2.0f),
+                                     static_cast<float>(particleW_), static_cast<float>(particleH_)};
+            SDL_RenderCopyF(renderer_, particle_, nullptr, &where);
+        }
+    }
+    SDL_RenderFlush(renderer_);
+}
+
+void PlainSdlFrame::DrawQuads(int frame) {
+    quads_.clear();
     for (int i = 0; i < scene_.particleCount; ++i) {
         float x, y;
         scene_.ParticleAt(i, frame, x, y);
-        const SDL_FRect where = {wholePixel(x - particleW_ / 2.0f), wholePixel(y - particleH_ / 2.0f), static_cast<float>(particleW_),
-                                 static_cast<float>(particleH_)};
-        SDL_RenderCopyF(renderer_, particle_, nullptr, &where);
+        // Turned at any angle, as the effect's particles are.
+        const float turn = static_cast<float>(i) * 0.63f + static_cast<float>(frame) * 0.02f;
+        const float ax = std::cos(turn) * 8, ay = std::sin(turn) * 8;
+        const Uint8 alpha = static_cast<Uint8>(255 - (i * 97) % 200);
+        const SDL_Color colour = {255, 220, 150, alpha};
+        const SDL_Vertex corner[4] = {{{x - ax + ay, y - ay - ax}, colour, {0, 0}},
+                                      {{x + ax + ay, y + ay - ax}, colour, {1, 0}},
+                                      {{x + ax - ay, y + ay + ax}, colour, {1, 1}},
+                                      {{x - ax - ay, y - ay + ax}, colour, {0, 1}}};
+        for (int k : {0, 1, 2, 0, 2, 3}) quads_.push_back(corner[k]);
     }
-    SDL_RenderFlush(renderer_);
+    SDL_RenderGeometry(renderer_, particle_, quads_.data(), static_cast<int>(quads_.size()), nullptr, 0);
 }

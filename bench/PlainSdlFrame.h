@@ -1,7 +1,9 @@
 #pragma once
 // The bench frame drawn by a plain SDL program: its own software renderer on
 // an 800 x 600 surface, pictures loaded with IMG_LoadTexture, texts rendered
-// once into textures, everything copied each frame.
+// once into textures, everything copied each frame. Its particles are either
+// copies of the particle picture or, as a plain SDL particle renderer would
+// draw them, 200 coloured quads turned at any angle in one geometry call.
 #include "BenchScene.h"
 
 #include <SDL.h>
@@ -10,7 +12,9 @@
 
 class PlainSdlFrame {
 public:
-    explicit PlainSdlFrame(const BenchScene& scene);
+    enum class EParticles { kSprites, kQuads };
+
+    PlainSdlFrame(const BenchScene& scene, EParticles particles);
     ~PlainSdlFrame();
     PlainSdlFrame(const PlainSdlFrame&) = delete;
     PlainSdlFrame& operator=(const PlainSdlFrame&) = delete;
@@ -26,7 +30,11 @@ private:
     };
     SDL_Texture* Load(const std::string& file);
 
+    void DrawQuads(int frame);
+
     const BenchScene& scene_;
+    EParticles particles_;
+    std::vector<SDL_Vertex> quads_;
     SDL_Surface* surface_;
     SDL_Renderer* renderer_;
     std::vector<SDL_Texture*> owned_;
