@@ -115,6 +115,7 @@ bool TDisplay::Open(int width, int height, bool fullscreen, bool headless) {
     for (SDL_Texture*& frame : s.frames) {
         frame = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, s.width, s.height);
         if (!frame) return fail("creating the frame buffers");
+        SDL_SetTextureScaleMode(frame, SDL_ScaleModeLinear);  // smooth when the window scales it
     }
     RenderDevice::Attach(s.renderer);
     s.drawing = 0;

@@ -11,7 +11,10 @@ struct TTransformedLitVert {
     float w = 1;            // fourth position component, ignored
     TColor color = {1, 1, 1, 1};    // multiplies the texture
     TColor specular = {1, 1, 1, 1}; // second colour, ignored
-    TVec2 uv;               // texture coordinates; 0-1 spans the picture
+    // Texture coordinates: 0-1 spans the picture's power-of-two surface
+    // (TTexture::GetSurfaceWidth/Height), so the picture itself covers 0 to
+    // width / surface width; a repeating texture repeats the picture.
+    TVec2 uv;
 };
 
 struct TVertexSet {
