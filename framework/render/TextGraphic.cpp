@@ -29,6 +29,7 @@ struct TTextGraphic::Impl {
     const FontFace* face = nullptr;
     TColor color;
     float scroll = 0;
+    int pitch = 0;
     std::list<KeptLayout> layouts;  // most recently used first
 
     TextLayout& Layout(int wrapWidth) {
@@ -100,6 +101,7 @@ void TTextGraphic::SetText(const str& text) { impl_->text = text; }
 const str& TTextGraphic::GetText() const { return impl_->text; }
 void TTextGraphic::SetColor(const TColor& color) { impl_->color = color; }
 void TTextGraphic::SetVerticalScroll(float lines) { impl_->scroll = lines; }
+void TTextGraphic::SetLinePitch(int pixels) { impl_->pitch = pixels > 0 ? pixels : 0; }
 
 void TTextGraphic::Draw(const TPoint& position, int lineHeight, float alpha, int, float, TTextureRef) {
     TextLayout& layout = impl_->Layout(impl_->width);
@@ -114,7 +116,7 @@ void TTextGraphic::Draw(const TRect& rect, float alpha, int, float, TTextureRef)
     SDL_Renderer* renderer = RenderDevice::Renderer();
     if (!renderer) return;
     if (!box) {
-        impl_->DrawLines(layout, rect.left, rect.top, 0, alpha, 0, TDisplay::GetInstance()->GetHeight());
+        impl_->DrawLines(layout, rect.left, rect.top, impl_->pitch, alpha, 0, TDisplay::GetInstance()->GetHeight());
         return;
     }
     SDL_Rect previous;
@@ -122,7 +124,7 @@ void TTextGraphic::Draw(const TRect& rect, float alpha, int, float, TTextureRef)
     SDL_RenderGetClipRect(renderer, &previous);
     const SDL_Rect clip = {rect.left, rect.top, rect.Width(), rect.Height()};
     SDL_RenderSetClipRect(renderer, &clip);
-    impl_->DrawLines(layout, rect.left, rect.top, 0, alpha, rect.top, rect.bottom);
+    impl_->DrawLines(layout, rect.left, rect.top, impl_->pitch, alpha, rect.top, rect.bottom);
     SDL_RenderSetClipRect(renderer, clipped ? &previous : nullptr);
 }
 

@@ -25,6 +25,10 @@ public:
     // Scroll by whole and fractional lines: the text moves up by lines x line
     // height (the lineHeight given to Draw, else GetLineHeight()).
     void SetVerticalScroll(float lines);
+    // Lines `pixels` apart when drawn in a rectangle, whatever their sizes, so
+    // that columns drawn side by side stay in step; this is then also the unit
+    // of the vertical scroll. 0 (the default): each line its own height.
+    void SetLinePitch(int pixels);
 
     // Draws the text with its top-left at `position`, lines `lineHeight`
     // apart (0: the font's own); `alpha` multiplies the colour's opacity.

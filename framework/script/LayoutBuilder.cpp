@@ -150,6 +150,7 @@ TWindow* TLayoutBuilder::Build(int index, TWindow* parent, TModalWindow* under) 
     }
 
     TWindowStyle style;
+    style.SetSource(where);
     if (field("style", LUA_TTABLE, "a table of style keys")) {
         ReadLayoutStyle(L, -1, style, [&](const std::string& message) { Report(where, message); });
         lua_pop(L, 1);

@@ -18,6 +18,10 @@ public:
     str GetString(const str& key, const str& fallback = "") const;
     TColor GetColor(const str& key, const TColor& fallback = TColor(0, 0, 0, 1)) const;
     bool Has(const str& key) const { return values_.count(key) != 0; }
+    // Where the values were written ("file:line" of a layout entry), for
+    // windows that report a value they refuse; "" when unknown.
+    const str& GetSource() const { return source_; }
+    void SetSource(const str& source) { source_ = source; }
 
     void SetNumber(const str& key, double value) { values_[key] = value; }
     void SetBool(const str& key, bool value) { values_[key] = value; }
@@ -29,4 +33,5 @@ private:
     const Value* Find(const str& key) const;
 
     std::map<str, Value> values_;
+    str source_;
 };
