@@ -77,7 +77,7 @@ struct Adapters {
     }
     static int Int(lua_State* L) {
         return Adapt<T, int (T::*)()>(L, [L](T* o, int (T::*m)()) {
-            lua_pushnumber(L, (o->*m)());
+            lua_pushinteger(L, (o->*m)());
             return 1;
         });
     }

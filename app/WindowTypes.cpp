@@ -2,6 +2,8 @@
 
 #include "framework/window/Slider.h"
 #include "framework/window/WindowManager.h"
+#include "screens/DebugWindow.h"
+#include "screens/HiscoresWindow.h"
 
 void RegisterWindowTypes() {
     TWindowManager* windows = TWindowManager::GetInstance();
@@ -11,4 +13,6 @@ void RegisterWindowTypes() {
     // "ConcentrationWindow", "ScreenWindow", "DebugWindow", "FlashContainer",
     // "TextEdit".
     windows->AddWindowType("Slider", TSlider::ClassId());
+    windows->AddWindowType("HiscoresWindow", HiscoresWindow::ClassId());
+    windows->AddWindowType("DebugWindow", DebugWindow::ClassId());
 }

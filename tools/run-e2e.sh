@@ -5,6 +5,8 @@
 #   -- args: --step 10               extra options (default: --step 16)
 #   -- expect: 1                     exit status (default 0)
 #   -- expect-stderr: some text      text that stderr must contain
+#   -- expect-stdout: some text      a line stdout must contain (may repeat:
+#                                    each must appear, in this order)
 # Screenshots go to $E2E_OUT (the third argument), one folder per script.
 set -uo pipefail
 binary=${1:?usage: run-e2e.sh BINARY DRIVER.lua [OUT_DIR]}
@@ -43,4 +45,13 @@ if [ -n "$expect_stderr" ] && ! grep -qF -- "$expect_stderr" "$out/stderr"; then
   echo "e2e $name: stderr lacks \"$expect_stderr\"" >&2
   exit 1
 fi
+# Each expected stdout text must come after the previous one.
+remaining=$(cat "$out/stdout")
+while IFS= read -r wanted; do
+  [ -n "$wanted" ] || continue
+  case "$remaining" in
+    *"$wanted"*) remaining=${remaining#*"$wanted"} ;;
+    *) echo "e2e $name: stdout lacks \"$wanted\" (in order)" >&2; cat "$out/stdout" >&2; exit 1 ;;
+  esac
+done < <(sed -n 's/^-- expect-stdout: *//p' "$driver")
 echo "e2e $name: passed"

@@ -1,0 +1,25 @@
+#pragma once
+// The high-score screen: the ten best scores with their ranks, and the
+// current player's standing.
+#include "framework/window/Window.h"
+
+class TTextGraphic;
+
+class HiscoresWindow : public TWindow {
+public:
+    static TWindow* Create();
+    static TClassId ClassId() { return &HiscoresWindow::Create; }
+
+    const char* GetClassName() const override { return "HiscoresWindow"; }
+    bool IsKindOf(TClassId id) const override;
+    ~HiscoresWindow() override;
+    void Init(TWindowStyle& style) override;
+    void Draw() override;
+    bool OnTaskAnimate() override;
+
+private:
+    TTextGraphic* rows_ = nullptr;
+    TTextGraphic* headings_ = nullptr;
+    TTextGraphic* body_ = nullptr;
+    TTextGraphic* rank_ = nullptr;
+};
