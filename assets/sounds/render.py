@@ -53,12 +53,12 @@ def render_one(job):
     target = os.path.join(out, path)
     os.makedirs(os.path.dirname(target), exist_ok=True)
     kind = "music" if entry.loop else "sfx"
-    with tempfile.TemporaryDirectory(dir=out, prefix=".sounds-") as tmp:
+    partial = target + ".part"
+    with tempfile.TemporaryDirectory(prefix="umbravale-sounds-") as tmp:
         wav = os.path.join(tmp, "x.wav")
-        ogg = os.path.join(tmp, "x.ogg")
         write_wav(wav, x, rng_for(path))
-        subprocess.run(["oggenc", "-Q", "-q", QUALITY[kind], "-o", ogg, wav], check=True)
-        os.replace(ogg, target)
+        subprocess.run(["oggenc", "-Q", "-q", QUALITY[kind], "-o", partial, wav], check=True)
+    os.replace(partial, target)
     return "%-52s %6.2f s  peak %5.1f dB  %5.1f LUFS  (%.1f s)" % (
         path, x.shape[1] / SR, 20 * math.log10(abs(x).max() + 1e-12),
         loudness(x), time.time() - started)

@@ -22,9 +22,9 @@ def piece():
     flute = p.track("flute", gain_db=-6, pan=0.15, send=0.35, legato=1.02, humanize=0.004)
     harp = p.track("harp", gain_db=-10, pan=-0.25, spread=0.6, send=0.35, ring=0.9)
     choir = p.track("choir", gain_db=-16, pan=0.05, send=0.55, humanize=0.0, attack=1.0)
-    pizz = p.track("pizz", gain_db=-8, pan=0.0, send=0.2)
-    shaker = p.track("shaker", gain_db=-27, pan=0.45, send=0.25, humanize=0.004)
-    drum = p.track("frame_drum", gain_db=-17, pan=-0.1, send=0.3, humanize=0.003)
+    pizz = p.track("pizz", gain_db=-6, pan=0.0, send=0.2)
+    shaker = p.track("shaker", gain_db=-15, pan=0.45, send=0.25, humanize=0.004)
+    drum = p.track("frame_drum", gain_db=-12, pan=-0.1, send=0.3, humanize=0.003)
     violins = p.track("strings", gain_db=-10, pan=-0.15, send=0.4, legato=1.03, humanize=0.0)
     celesta = p.track("celesta", gain_db=-11, pan=0.35, send=0.5, ring=1.4)
 

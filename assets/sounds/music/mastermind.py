@@ -22,7 +22,7 @@ def piece():
     flute = p.track("flute", gain_db=-6, pan=0.15, send=0.35, legato=1.02, humanize=0.004)
     violins = p.track("strings", gain_db=-8, pan=-0.1, send=0.42, legato=1.03, humanize=0.0)
     celesta = p.track("celesta", gain_db=-10, pan=0.35, send=0.45, ring=1.3)
-    drum = p.track("frame_drum", gain_db=-19, pan=0.0, send=0.3, humanize=0.003)
+    drum = p.track("frame_drum", gain_db=-14, pan=0.0, send=0.3, humanize=0.003)
 
     sections = [(0, INTRO), (4, CHORDS_A), (12, CHORDS_B), (20, CHORDS_A)]
     for bar, chart in sections:

@@ -32,8 +32,13 @@ def samples(seconds):
     return max(1, int(round(seconds * SR)))
 
 
+_CLOCK = np.arange(SR * 40) / SR
+_CLOCK.setflags(write=False)
+
+
 def times(n):
-    return np.arange(n) / SR
+    """Seconds of each of n samples (a read-only view for the usual lengths)."""
+    return _CLOCK[:n] if n <= _CLOCK.shape[0] else np.arange(n) / SR
 
 
 def rng_for(name):
@@ -74,15 +79,6 @@ def adsr(n, attack, decay, sustain, release, hold=None):
     else:
         env[r] = 0.0
     return env
-
-
-def exp_decay(n, seconds_to_60db):
-    """exp(-t) envelope reaching -60 dB after the given time."""
-    return np.exp(-6.907755 * times(n) / max(seconds_to_60db, 1e-4))
-
-
-def noise(n, rng):
-    return rng.standard_normal(n)
 
 
 def fast_size(n):
@@ -144,21 +140,6 @@ def convolve(x, kernel, circular=False):
     return looped
 
 
-def eq_kernel(gain_of_freq, taps=8192):
-    """Zero-phase FIR (centred: index taps // 2 is time zero)."""
-    f = np.fft.rfftfreq(taps, 1.0 / SR)
-    h = np.roll(np.fft.irfft(gain_of_freq(f), n=taps), taps // 2)
-    return h * np.hanning(taps)
-
-
-def equalise(x, gain_of_freq, circular=False):
-    """Filter by a gain curve, keeping the timing (the FIR's delay is
-    taken back)."""
-    k = eq_kernel(gain_of_freq)
-    y = convolve(x, k, circular)
-    return np.roll(y, -(k.shape[0] // 2), axis=-1) if circular else y[..., k.shape[0] // 2:k.shape[0] // 2 + x.shape[-1]]
-
-
 def band(low=None, high=None, order=2):
     """Gain curve of a smooth high-pass at `low` and low-pass at `high`."""
     def gain(f):
@@ -172,22 +153,10 @@ def band(low=None, high=None, order=2):
     return gain
 
 
-def resonance(center, width, boost):
-    """Gain curve with a bell-shaped lift of `boost` (linear) at `center`."""
-    def gain(f):
-        return 1.0 + (boost - 1.0) * np.exp(-0.5 * (np.log2(np.maximum(f, 1.0) / center) / width) ** 2)
-    return gain
-
-
 def pan_gains(pan):
     """Equal-power gains for pan in [-1, 1]."""
     angle = (pan + 1.0) * np.pi / 4.0
     return np.cos(angle), np.sin(angle)
-
-
-def stereo(mono, pan=0.0):
-    left, right = pan_gains(pan)
-    return np.vstack([mono * left, mono * right])
 
 
 def mix_into(buf, sound, start, wrap=False):
@@ -212,7 +181,3 @@ def mix_into(buf, sound, start, wrap=False):
         end = min(total, start + n - skip)
         if end > start:
             buf[:, start:end] += sound[:, skip:skip + end - start]
-
-
-def db(value):
-    return 10.0 ** (value / 20.0)

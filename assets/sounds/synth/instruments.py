@@ -198,10 +198,22 @@ def choir(freq, dur, attack=0.8):
     formants = _formants(freq, [(380, 0.45, 1.0), (800, 0.4, 0.35), (2400, 0.35, 0.05)])(k)
     amps = formants / kk ** 1.1 / (1 + (freq * kk / 2200.0) ** 4)
     x = _ensemble(freq, dur, amps, 3, 8, attack, 1.4, 4.8, 7, 0.0, "choir")
-    rng = _seed("breath", freq, dur)
-    breath = filtered_noise(x.shape[0], band(300, 2500), rng)
-    x += 0.012 * breath * adsr(x.shape[0], attack, 0, 1, 1.4, hold=dur)
+    x += 0.012 * _breath(x.shape[0], _seed("breath", freq, dur)) * adsr(x.shape[0], attack, 0, 1, 1.4, hold=dur)
     return x / (np.abs(x).max() + 1e-9)
+
+
+@functools.lru_cache(maxsize=None)
+def _breath_bed():
+    return filtered_noise(samples(30.0), band(300, 2500), np.random.default_rng(3))
+
+
+def _breath(n, rng):
+    """n samples of soft breath noise, cut from one long shared take."""
+    bed = _breath_bed()
+    if n >= bed.shape[0]:
+        return filtered_noise(n, band(300, 2500), rng)
+    start = int(rng.integers(0, bed.shape[0] - n))
+    return bed[start:start + n] / (np.abs(bed).max() + 1e-9)
 
 
 @_cached
