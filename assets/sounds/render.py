@@ -2,7 +2,9 @@
 in parallel, skipping files newer than their sources.
 
     render.py OUT [--jobs N] [--force] [--only TEXT]
-    render.py --list          print the sound list as a Markdown table
+
+--force renders everything again; --only renders the sounds whose data
+path contains TEXT.
 """
 import argparse
 import glob
@@ -64,27 +66,14 @@ def render_one(job):
         loudness(x), time.time() - started)
 
 
-def list_table():
-    print("| Data path | Length | Purpose |")
-    print("|---|---|---|")
-    for path in sorted(SOUNDS):
-        print("| `%s` | | %s |" % (path, SOUNDS[path].purpose))
-
-
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("out", nargs="?")
+    parser.add_argument("out")
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
     parser.add_argument("--force", action="store_true")
     parser.add_argument("--only", default="")
-    parser.add_argument("--list", action="store_true")
     args = parser.parse_args()
     load_modules()
-    if args.list:
-        list_table()
-        return 0
-    if not args.out:
-        parser.error("the output folder is missing")
     out = os.path.abspath(args.out)
     os.makedirs(out, exist_ok=True)
     sources_mtime = newest_source()
