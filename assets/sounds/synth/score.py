@@ -99,6 +99,11 @@ def parse_line(text, beats_per_bar):
 
 
 class Track:
+    """One instrument's notes (start beat, MIDI pitch, beats, velocity) with
+    its level, place in the stereo field, reverb send, extra ring time for
+    struck instruments, legato factor, timing looseness and pitch spread
+    across the field; `args` go to the instrument."""
+
     def __init__(self, piece, instrument, gain_db, pan, send, ring, legato, humanize, spread, args):
         self.piece = piece
         self.play = INSTRUMENTS[instrument]
@@ -236,6 +241,8 @@ class Piece:
             buf = np.zeros((2 if tr.spread else 1, n))
             for beat, pitch, beats, vel in tr.notes:
                 at = beat * self.spb + rng.normal(0, tr.humanize)
+                if not loop:
+                    at = max(at, 0.0)
                 dur = beats * self.spb * tr.legato + tr.ring
                 note = tr.play(hz(pitch), dur, **tr.args)
                 amp = tr.gain * vel * (1 + rng.normal(0, 0.04))
