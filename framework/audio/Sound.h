@@ -38,7 +38,8 @@ public:
     void Pause(bool paused);
     // Stops it.
     void Kill();
-    // Started, not paused, and not yet finished or killed.
+    // Started, not paused, and not yet finished or killed; always false
+    // without an audio device.
     bool IsPlaying() const;
 
     // Length in seconds, read from the file itself, so it is known without

@@ -97,7 +97,8 @@ void report(const str& file, const std::string& what) {
 // Reads the value at `index` (a constant or a Param) into the setting.
 template <class Spread>
 void readSetting(lua_State* L, int index, EffectSetting<Spread>& setting, const str& file, const std::string& where) {
-    if (lua_type(L, index) == LUA_TTABLE && metaName(L, index) == "Param") {
+    const bool viaParam = lua_type(L, index) == LUA_TTABLE && metaName(L, index) == "Param";
+    if (viaParam) {
         if (!setting.param) setting.param = std::make_shared<TLuaRef>(L, index);
         lua_getfield(L, index, "value");
         index = lua_gettop(L);
@@ -109,7 +110,7 @@ void readSetting(lua_State* L, int index, EffectSetting<Spread>& setting, const 
         report(file, where + " must be " + kindName(static_cast<Spread*>(nullptr)) + ", not a " +
                          luaL_typename(L, index));
     }
-    if (setting.param) lua_pop(L, 1);
+    if (viaParam) lua_pop(L, 1);
 }
 
 std::optional<TColor> parseColor(const char* text) {
