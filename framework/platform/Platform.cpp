@@ -75,6 +75,8 @@ TEvent TPlatform::GetEvent() {
     }
 }
 
+void TPlatform::PostEvent(const TEvent& event) { events_.push_back(event); }
+
 // The start of a frame: the driver's turn, then the input that arrived.
 void TPlatform::beginFrame() {
     frameOpen_ = true;

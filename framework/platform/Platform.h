@@ -47,6 +47,9 @@ public:
     // the frame's pace. A quit (kind 4) comes after --frames N frames, when
     // the test driver ends or fails, and then for every later call.
     TEvent GetEvent();
+    // Queues an event as if the system had sent it; GetEvent returns it after
+    // those already waiting (the game's own quit button posts a quit).
+    void PostEvent(const TEvent& event);
 
     TWindowManager* GetWindowManager();
     TStringTable* GetStringTable();

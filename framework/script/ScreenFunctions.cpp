@@ -38,6 +38,16 @@ void setText(TLuaCall& call) {
     }
     call.PushBool(done);
 }
+
+// GetText(name): the text of a text window, or the label of a button, found
+// as SetText finds it; "" when there is none.
+void getText(TLuaCall& call) {
+    const TWindow* found = TWindowManager::GetInstance()->FindWindow(call.GetString(1));
+    str text;
+    if (found && found->IsKindOf(TText::ClassId())) text = static_cast<const TText*>(found)->GetText();
+    else if (found && found->IsKindOf(TButton::ClassId())) text = static_cast<const TButton*>(found)->GetLabel();
+    call.PushString(text);
+}
 }  // namespace
 
 void BindScreenFunctions(lua_State* L) {
@@ -52,4 +62,5 @@ void BindScreenFunctions(lua_State* L) {
         call.PushBool(TWindowManager::GetInstance()->PopModal(call.GetString(1)));
     });
     BindFunction(L, "SetText", setText);
+    BindFunction(L, "GetText", getText);
 }

@@ -155,3 +155,15 @@ TEST_F(Layout, SetTextChangesTextsAndLabelsOnly) {
     EXPECT_EQ(static_cast<TText*>(Manager().FindWindow("title"))->GetText(), "Hello");
     EXPECT_EQ(static_cast<TButton*>(Manager().FindWindow("ok"))->GetLabel(), "Fine");
 }
+
+TEST_F(Layout, GetTextReadsTextsAndLabels) {
+    Run("DoModal('HiddenObject/script/dialog.lua')");
+    EXPECT_EQ(Run("SetText('title', 'Hello'); a = GetText('title'); b = GetText('ok');"
+                  "c = GetText('buttons'); d = GetText('missing')"),
+              "");
+    TScript* script = Manager().GetScript();
+    EXPECT_EQ(script->GetGlobalString("a"), "Hello");
+    EXPECT_EQ(script->GetGlobalString("b"), "OK");
+    EXPECT_EQ(script->GetGlobalString("c"), "");
+    EXPECT_EQ(script->GetGlobalString("d"), "");
+}
