@@ -1,9 +1,12 @@
 #include "app/WindowTypes.h"
 
 #include "framework/window/Slider.h"
+#include "hiddenobject/HiddenObjectGame.h"
 #include "framework/window/WindowManager.h"
+#include "screens/Credits.h"
 #include "screens/DebugWindow.h"
 #include "screens/HiscoresWindow.h"
+#include "screens/StoryScreen.h"
 
 void RegisterWindowTypes() {
     TWindowManager* windows = TWindowManager::GetInstance();
@@ -12,7 +15,10 @@ void RegisterWindowTypes() {
     // "ChoosePlayerWindow", "CreditsWindow", "MastermindWindow", "SimonWindow",
     // "ConcentrationWindow", "ScreenWindow", "DebugWindow", "FlashContainer",
     // "TextEdit".
+    windows->AddWindowType("GameWindow", HiddenObjectGame::ClassId());
     windows->AddWindowType("Slider", TSlider::ClassId());
     windows->AddWindowType("HiscoresWindow", HiscoresWindow::ClassId());
+    windows->AddWindowType("CreditsWindow", TCredits::ClassId());
+    windows->AddWindowType("ScreenWindow", StoryScreen::ClassId());
     windows->AddWindowType("DebugWindow", DebugWindow::ClassId());
 }

@@ -1,0 +1,40 @@
+#include "screens/CreditsStyle.h"
+
+#include "framework/window/WindowStyle.h"
+#include "screens/CreditsColumns.h"
+
+#include <cstdio>
+
+namespace {
+void refuse(const TWindowStyle& style, const char* key, int value, long fallback) {
+    const str where = style.GetSource().empty() ? str("credits window") : style.GetSource();
+    std::fprintf(stderr, "%s: credits style \"%s\" is %d, it must be above 0; using %ld\n", where.c_str(), key, value,
+                 fallback);
+}
+}  // namespace
+
+CreditsStyle CreditsStyle::Read(const TWindowStyle& style) {
+    CreditsStyle credits;
+    credits.adjustment = style.GetNumber("adjustment", 0.5f);
+    const int period = style.GetInt("time", 0);
+    if (period > 0) {
+        credits.period = static_cast<unsigned>(period);
+    } else {
+        refuse(style, "time", period, kDefaultPeriod);
+    }
+    credits.introPause = static_cast<unsigned>(style.GetInt("intropause", 0));
+    credits.columnGap = style.GetInt("columngap", 0);
+    credits.columnWidth = style.GetInt("columnwidth", 0);
+    credits.headingSize = style.GetInt("headerSize", 0);
+    credits.font = style.GetString("font", "");
+    const int fontSize = static_cast<int>(style.GetNumber("fontsize", kDefaultFontSize));
+    if (fontSize > 0) {
+        credits.fontSize = fontSize;
+    } else {
+        refuse(style, "fontsize", fontSize, kDefaultFontSize);
+    }
+    credits.fontColour = style.GetColor("fontcolor", TColor(1, 1, 1, 1));
+    credits.headingColour = CreditsColumns::ColourText(style.GetColor("headercolor", TColor(1, 1, 1, 1)));
+    credits.file = style.GetString("file", "");
+    return credits;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// An illustrated story between two steps of the game flow: full-screen pages
+// turned with "next" and "previous" (a soft wipe between them), or left at
+// once with "skip". Its pictures and music come from the story folder the
+// current flow step names. It fades in and out through the screen fader and,
+// once left, saves progress and hands over to the next flow step.
+//
+// Buttons and their backing plates are children of the layout, found by
+// name; the buttons' scripts call SendGameMessage('skip' | 'next' | 'previous').
+#include "framework/audio/Sound.h"
+#include "framework/window/Window.h"
+#include "screens/AlphaSwipe.h"
+
+#include <memory>
+
+class StoryScreen : public TWindow {
+public:
+    StoryScreen();
+    ~StoryScreen() override;
+
+    static TWindow* Create();
+    static TClassId ClassId() { return &StoryScreen::Create; }
+    const char* GetClassName() const override;
+    bool IsKindOf(TClassId id) const override;
+
+    void Init(TWindowStyle& style) override;
+    void PostChildrenInit(TWindowStyle& style) override;
+    void Draw() override;
+    bool OnTaskAnimate() override;
+
+    // The script function SendGameMessage.
+    void SendGameMessage(const str& message);
+
+    const FrameSequence& GetSequence() const { return *swipe_; }
+
+private:
+    void ApplyButtonState();
+    void ShowFirstPage();
+    void ShowMiddlePage();
+    void Finish();
+    void Show(const char* name, bool shown);
+
+    std::unique_ptr<AlphaSwipe> swipe_;
+    TSoundRef music_;
+    unsigned previousTick_ = 0;
+};
