@@ -4,8 +4,8 @@
 // places (the two programs' pictures are checked to be the same), and with
 // the framework's particle effect (about 200 particles) against plain SDL
 // drawing 200 quads in one geometry call.
-// With UMBRAVALE_BENCH_PICTURES=DIR both programs' first frames are written
-// there as PNG, to look at.
+// With UMBRAVALE_BENCH_PICTURES=DIR both programs' compared frames are
+// written there as PNG, to look at.
 #include "BenchScene.h"
 #include "FrameworkFrame.h"
 #include "PlainSdlFrame.h"
@@ -60,12 +60,15 @@ public:
     std::map<std::string, double> medians;
 };
 // Both programs must draw the same picture for the comparison to mean
-// anything: the mean difference per colour channel stays small.
+// anything: the mean difference per colour channel stays small. A later frame
+// is compared, one the framework draws partly from what it kept.
 bool SameFrames(const BenchScene& made) {
     FrameworkFrame framework(made, FrameworkFrame::EParticles::kSprites);
     PlainSdlFrame plain(made, PlainSdlFrame::EParticles::kSprites);
-    framework.Draw(0);
-    plain.Draw(0);
+    for (int frame = 0; frame < 4; ++frame) {
+        framework.Draw(frame);
+        plain.Draw(frame);
+    }
     SDL_Surface* picture = plain.Surface();
     double difference = 0;
     for (int y = 0; y < 600; ++y) {

@@ -1,5 +1,6 @@
 #include "framework/render/Display.h"
 
+#include "framework/render/FramePrefixCache.h"
 #include "framework/render/FrameTimeHud.h"
 #include "framework/render/RenderDevice.h"
 #include "framework/render/Renderer.h"
@@ -116,6 +117,7 @@ bool TDisplay::Open(int width, int height, bool fullscreen, bool headless) {
         frame = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, s.width, s.height);
         if (!frame) return fail("creating the frame buffers");
         SDL_SetTextureScaleMode(frame, SDL_ScaleModeLinear);  // smooth when the window scales it
+        SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
     }
     RenderDevice::Attach(s.renderer);
     s.drawing = 0;
@@ -128,6 +130,7 @@ bool TDisplay::Open(int width, int height, bool fullscreen, bool headless) {
 
 void TDisplay::Close() {
     DisplayState& s = state();
+    FramePrefixCache::Get().Forget();
     RenderDevice::Detach();
     if (s.cursor) {
         SDL_SetCursor(SDL_GetDefaultCursor());
@@ -198,11 +201,13 @@ void TDisplay::BeginFrame() {
     SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
     SDL_RenderClear(s.renderer);
+    FramePrefixCache::Get().BeginFrame(s.frames[s.drawing], s.width, s.height);
 }
 
 void TDisplay::Present() {
     DisplayState& s = state();
     if (!s.renderer) return;
+    FramePrefixCache::Get().Flush();
     s.hud.FramePresented();
     if (TRenderer::GetInstance()->IsHUDShown()) s.hud.Draw();
     if (s.window) {

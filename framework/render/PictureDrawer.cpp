@@ -1,6 +1,7 @@
 #include "framework/render/PictureDrawer.h"
 
 #include "framework/render/BlendMode.h"
+#include "framework/render/FramePrefixCache.h"
 #include "framework/render/RenderDevice.h"
 #include "framework/render/Renderer.h"
 
@@ -27,17 +28,24 @@ void drawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const TTexture::Impl
 }  // namespace
 
 void PictureDrawer::Draw(TTexture::Impl& picture, const TMat3& m, float alpha, const TColor& tint, int blendMode) {
+    if (!RenderDevice::Renderer() || !picture.surface || !(alpha > 0)) return;
+    if (blendMode < 0) blendMode = TRenderer::GetInstance()->GetBlendMode();
+    const Uint8 a = ToByte(alpha), tintAlpha = ToByte(tint.a);
+    const SDL_Color modulation = {ToByte(tint.r), ToByte(tint.g), ToByte(tint.b),
+                                  static_cast<Uint8>((a * tintAlpha + 127) / 255)};
+    const bool covers = picture.opaque && modulation.a == 255;
+    const SDL_BlendMode blend = ToSdlBlend(blendMode, covers);
+    FramePrefixCache& prefix = FramePrefixCache::Get();
+    if (prefix.TakePicture(picture, m, modulation, blend)) return;
+    prefix.Flush();
+    Execute(picture, m, modulation, blend);
+}
+
+void PictureDrawer::Execute(TTexture::Impl& picture, const TMat3& m, SDL_Color modulation, SDL_BlendMode blend) {
     SDL_Renderer* renderer = RenderDevice::Renderer();
-    if (!renderer || !picture.surface || !(alpha > 0)) return;
+    if (!renderer) return;
     SDL_Texture* texture = picture.Device();
     if (!texture) return;
-
-    if (blendMode < 0) blendMode = TRenderer::GetInstance()->GetBlendMode();
-    const Uint8 a = ToByte(alpha);
-    const Uint8 r = ToByte(tint.r), g = ToByte(tint.g), b = ToByte(tint.b);
-    const bool covers = picture.opaque && a == 255 && ToByte(tint.a) == 255;
-    const Uint8 alphaMod = static_cast<Uint8>((a * ToByte(tint.a) + 127) / 255);
-    const SDL_BlendMode blend = ToSdlBlend(blendMode, covers);
 
     // Columns of the linear part: where the picture's x and y axes go.
     const float ax = m.m[0][0], ay = m.m[1][0], bx = m.m[0][1], by = m.m[1][1];
@@ -47,10 +55,10 @@ void PictureDrawer::Draw(TTexture::Impl& picture, const TMat3& m, float alpha, c
     if (std::fabs(ax * bx + ay * by) > 1e-4f * sx * sy) {
         // Geometry takes its modulation from the vertex colours.
         picture.device.Apply(texture, 255, 255, 255, 255, blend == SDL_BLENDMODE_NONE ? SDL_BLENDMODE_BLEND : blend);
-        drawQuad(renderer, texture, picture, m, SDL_Color{r, g, b, alphaMod});
+        drawQuad(renderer, texture, picture, m, modulation);
         return;
     }
-    picture.device.Apply(texture, r, g, b, alphaMod, blend);
+    picture.device.Apply(texture, modulation.r, modulation.g, modulation.b, modulation.a, blend);
 
     const float w = picture.Width() * sx, h = picture.Height() * sy;
     const float cx = m.m[0][2], cy = m.m[1][2];

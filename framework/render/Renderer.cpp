@@ -1,6 +1,7 @@
 #include "framework/render/Renderer.h"
 
 #include "framework/render/BlendMode.h"
+#include "framework/render/FramePrefixCache.h"
 #include "framework/render/RenderDevice.h"
 #include "framework/render/TextureImpl.h"
 #include "framework/render/TriangleTiler.h"
@@ -44,6 +45,9 @@ void TRenderer::FillRect(const TRect& rect, const TColor& color, TTextureRef tex
     if (!renderer || rect.Width() <= 0 || rect.Height() <= 0) return;
     const Uint8 r = ToByte(color.r), g = ToByte(color.g), b = ToByte(color.b), a = ToByte(color.a);
     const SDL_Rect area = {rect.left, rect.top, rect.Width(), rect.Height()};
+    FramePrefixCache& prefix = FramePrefixCache::Get();
+    if (!texture && prefix.TakeFill(area, SDL_Color{r, g, b, a}, ToSdlBlend(state().blendMode, a == 255))) return;
+    prefix.Flush();
     if (texture) {
         TTexture::Impl& picture = *texture->GetImpl();
         SDL_Texture* device = picture.Device();
@@ -69,6 +73,7 @@ void TRenderer::SetTextureMapMode(int u, int v) {
 void TRenderer::DrawVertices(int type, const TVertexSet& verts) {
     SDL_Renderer* renderer = RenderDevice::Renderer();
     if (!renderer || !verts.verts) return;
+    FramePrefixCache::Get().Flush();
     RendererState& s = state();
 
     SDL_Texture* device = nullptr;

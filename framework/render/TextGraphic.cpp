@@ -2,6 +2,7 @@
 
 #include "framework/render/BlendMode.h"
 #include "framework/render/Display.h"
+#include "framework/render/FramePrefixCache.h"
 #include "framework/render/RenderDevice.h"
 #include "framework/render/Renderer.h"
 #include "framework/render/TextLayout.h"
@@ -104,11 +105,13 @@ void TTextGraphic::SetVerticalScroll(float lines) { impl_->scroll = lines; }
 void TTextGraphic::SetLinePitch(int pixels) { impl_->pitch = pixels > 0 ? pixels : 0; }
 
 void TTextGraphic::Draw(const TPoint& position, int lineHeight, float alpha, int, float, TTextureRef) {
+    FramePrefixCache::Get().Flush();
     TextLayout& layout = impl_->Layout(impl_->width);
     impl_->DrawLines(layout, position.x, position.y, lineHeight, alpha, 0, TDisplay::GetInstance()->GetHeight());
 }
 
 void TTextGraphic::Draw(const TRect& rect, float alpha, int, float, TTextureRef) {
+    FramePrefixCache::Get().Flush();
     // A rectangle without width or height only places the text: it wraps at
     // the graphic's width and is not clipped.
     const bool box = rect.Width() > 0 && rect.Height() > 0;

@@ -1,6 +1,7 @@
 #include "framework/render/Texture.h"
 
 #include "framework/core/DataPaths.h"
+#include "framework/render/FramePrefixCache.h"
 #include "framework/render/PictureDrawer.h"
 #include "framework/render/PictureFile.h"
 #include "framework/render/TextureImpl.h"
@@ -40,10 +41,14 @@ int surfaceSide(int length) {
 }  // namespace
 
 TTexture::Impl::Impl(str n, SDL_Surface* s) : name(std::move(n)), surface(s) {
+    static uint64_t pictures = 0;
+    serial = ++pictures;
     opaque = surface && PictureFile::IsOpaque(surface);
 }
 
 TTexture::Impl::~Impl() {
+    // A picture released right after it was drawn is drawn before it goes.
+    if (heldBack > 0) FramePrefixCache::Get().Flush();
     device.Release();
     if (surface) SDL_FreeSurface(surface);
 }

@@ -6,11 +6,15 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+
 
 struct TTexture::Impl {
     str name;
     SDL_Surface* surface = nullptr;  // ARGB8888; null for an empty texture
     bool opaque = false;             // every pixel fully opaque
+    uint64_t serial;                 // tells pictures apart even at a reused address
+    int heldBack = 0;                // draws of it waiting in the frame's start
     DeviceTexture device;
 
     Impl(str n, SDL_Surface* s);

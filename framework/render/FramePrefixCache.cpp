@@ -1,0 +1,130 @@
+#include "framework/render/FramePrefixCache.h"
+
+#include "framework/render/PictureDrawer.h"
+#include "framework/render/RenderDevice.h"
+
+#include <algorithm>
+#include <cmath>
+
+FramePrefixCache& FramePrefixCache::Get() {
+    static FramePrefixCache instance;
+    return instance;
+}
+
+bool FramePrefixCache::Step::operator==(const Step& o) const {
+    for (int i = 0; i < 6; ++i) {
+        if (m[i] != o.m[i]) return false;
+    }
+    return picture == o.picture && area.x == o.area.x && area.y == o.area.y && area.w == o.area.w &&
+           area.h == o.area.h && color.r == o.color.r && color.g == o.color.g && color.b == o.color.b &&
+           color.a == o.color.a && blend == o.blend;
+}
+
+void FramePrefixCache::BeginFrame(SDL_Texture* target, int width, int height) {
+    Flush();
+    collecting_ = true;
+    target_ = target;
+    width_ = width;
+    height_ = height;
+}
+
+bool FramePrefixCache::TakePicture(TTexture::Impl& picture, const TMat3& transform, SDL_Color modulation,
+                                   SDL_BlendMode blend) {
+    if (!collecting_) return false;
+    const float det = transform.m[0][0] * transform.m[1][1] - transform.m[0][1] * transform.m[1][0];
+    if (!Large(std::fabs(det) * static_cast<float>(picture.Width()) * static_cast<float>(picture.Height()))) {
+        return false;
+    }
+    Step step;
+    step.picture = picture.serial;
+    const float m[6] = {transform.m[0][0], transform.m[0][1], transform.m[0][2],
+                        transform.m[1][0], transform.m[1][1], transform.m[1][2]};
+    std::copy(m, m + 6, step.m);
+    step.color = modulation;
+    step.blend = blend;
+    steps_.push_back(step);
+    pictures_.push_back(&picture);
+    ++picture.heldBack;
+    return true;
+}
+
+bool FramePrefixCache::TakeFill(const SDL_Rect& area, SDL_Color color, SDL_BlendMode blend) {
+    if (!collecting_ || !Large(static_cast<float>(area.w) * static_cast<float>(area.h))) return false;
+    Step step;
+    step.area = area;
+    step.color = color;
+    step.blend = blend;
+    steps_.push_back(step);
+    pictures_.push_back(nullptr);
+    return true;
+}
+
+void FramePrefixCache::Flush() {
+    if (!collecting_) return;
+    collecting_ = false;
+    SDL_Renderer* renderer = RenderDevice::Renderer();
+    if (renderer && !steps_.empty()) {
+        const bool stored = composite_ && generation_ == RenderDevice::Generation() && steps_ == stored_;
+        if (stored) {
+            SDL_RenderCopy(renderer, composite_, nullptr, nullptr);
+        } else {
+            Replay(renderer);
+            // Stored once the same start has been drawn twice in a row, so that
+            // a start that changes every frame costs no copies.
+            if (steps_ == previous_) Store(renderer);
+        }
+    }
+    for (TTexture::Impl* picture : pictures_) {
+        if (picture) --picture->heldBack;
+    }
+    previous_.swap(steps_);
+    steps_.clear();
+    pictures_.clear();
+}
+
+void FramePrefixCache::Replay(SDL_Renderer* renderer) {
+    for (size_t i = 0; i < steps_.size(); ++i) {
+        const Step& step = steps_[i];
+        if (pictures_[i]) {
+            TMat3 m;
+            m.m[0][0] = step.m[0];
+            m.m[0][1] = step.m[1];
+            m.m[0][2] = step.m[2];
+            m.m[1][0] = step.m[3];
+            m.m[1][1] = step.m[4];
+            m.m[1][2] = step.m[5];
+            PictureDrawer::Execute(*pictures_[i], m, step.color, step.blend);
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer, step.blend);
+            SDL_SetRenderDrawColor(renderer, step.color.r, step.color.g, step.color.b, step.color.a);
+            SDL_RenderFillRect(renderer, &step.area);
+        }
+    }
+}
+
+void FramePrefixCache::Store(SDL_Renderer* renderer) {
+    if (!target_) return;
+    if (!composite_ || generation_ != RenderDevice::Generation()) {
+        composite_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
+        generation_ = RenderDevice::Generation();
+        if (!composite_) return;
+        SDL_SetTextureBlendMode(composite_, SDL_BLENDMODE_NONE);
+    }
+    SDL_SetRenderTarget(renderer, composite_);
+    SDL_RenderCopy(renderer, target_, nullptr, nullptr);
+    SDL_SetRenderTarget(renderer, target_);
+    stored_ = steps_;
+}
+
+void FramePrefixCache::Forget() {
+    collecting_ = false;
+    steps_.clear();
+    for (TTexture::Impl* picture : pictures_) {
+        if (picture) --picture->heldBack;
+    }
+    pictures_.clear();
+    previous_.clear();
+    stored_.clear();
+    composite_ = nullptr;  // freed with its renderer
+    target_ = nullptr;
+}
