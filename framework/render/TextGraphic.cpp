@@ -131,6 +131,10 @@ void TTextGraphic::Draw(const TRect& rect, float alpha, int, float, TTextureRef)
     SDL_RenderSetClipRect(renderer, clipped ? &previous : nullptr);
 }
 
-void TTextGraphic::GetTextBounds(TRect& rect, int) { rect = impl_->Layout(impl_->width).Bounds(); }
+void TTextGraphic::GetTextBounds(TRect& rect, int) {
+    TextLayout& layout = impl_->Layout(impl_->width);
+    rect = layout.Bounds();
+    if (impl_->pitch > 0) rect.bottom = rect.top + impl_->pitch * static_cast<int>(layout.Lines().size());
+}
 
 int TTextGraphic::GetLineHeight() { return impl_->Layout(impl_->width).BaseLineHeight(); }

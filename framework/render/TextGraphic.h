@@ -43,7 +43,8 @@ public:
               TTextureRef texture = TTextureRef());
 
     // Bounds of the laid-out text relative to the box's top-left, lines at the
-    // font's own distance; `which` is reserved (1).
+    // line pitch when one is set, else at their own heights; `which` is
+    // reserved (1).
     void GetTextBounds(TRect& rect, int which = 1);
     // The font's own distance between lines (what lineHeight 0 uses, and the
     // unit of the vertical scroll when drawing in a rectangle).

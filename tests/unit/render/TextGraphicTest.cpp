@@ -124,6 +124,16 @@ TEST_F(TextGraphicTest, RectangleClipsAndScrollMovesLinesUp) {
     EXPECT_EQ(LitPixels(TRect(50, 300 + 2 * lineHeight + 2, 350, 500)), 0);
 }
 
+TEST_F(TextGraphicTest, LinePitchSpacesLinesEvenlyAndSetsTheBounds) {
+    Make("small\n<font size='40'>BIG</font>\nsmall", 300, TTextGraphic::kMarkup);
+    graphic_->SetLinePitch(30);
+    EXPECT_EQ(Bounds().bottom, 90);
+    // The third line starts 60 pixels down, whatever the second one's size.
+    Frame([&] { graphic_->Draw(TRect(50, 100, 350, 400)); });
+    EXPECT_GT(LitPixels(TRect(50, 160, 350, 190)), 20);
+    EXPECT_EQ(LitPixels(TRect(50, 192, 350, 400)), 0);
+}
+
 TEST_F(TextGraphicTest, RectangleWithoutSizeOnlyPlacesTheText) {
     Make("Lantern", 240, 0, 16);
     Frame([&] { graphic_->Draw(TRect(TPoint(140, 560), TPoint(0, 0))); });
