@@ -8,4 +8,5 @@ cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DUMBRAVALE_SANITIZE=ON >/dev/
 cmake --build build/test -j"$(nproc)"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp
 ctest --test-dir build/test --output-on-failure -j"$(nproc)" "$@"
