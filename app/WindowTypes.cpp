@@ -1,5 +1,6 @@
 #include "app/WindowTypes.h"
 
+#include "app/FlashContainer.h"
 #include "framework/window/Slider.h"
 #include "hiddenobject/HiddenObjectGame.h"
 #include "framework/window/WindowManager.h"
@@ -7,6 +8,10 @@
 #include "screens/DebugWindow.h"
 #include "screens/HiscoresWindow.h"
 #include "screens/StoryScreen.h"
+#include "screens/TChoosePlayer.h"
+#include "screens/TCustomTextEdit.h"
+#include "screens/TMainMenu.h"
+#include "screens/TOptions.h"
 
 void RegisterWindowTypes() {
     TWindowManager* windows = TWindowManager::GetInstance();
@@ -16,9 +21,14 @@ void RegisterWindowTypes() {
     // "ConcentrationWindow", "ScreenWindow", "DebugWindow", "FlashContainer",
     // "TextEdit".
     windows->AddWindowType("GameWindow", HiddenObjectGame::ClassId());
+    windows->AddWindowType("MainMenu", TMainMenu::ClassId());
+    windows->AddWindowType("OptionsWindow", TOptions::ClassId());
     windows->AddWindowType("Slider", TSlider::ClassId());
     windows->AddWindowType("HiscoresWindow", HiscoresWindow::ClassId());
+    windows->AddWindowType("ChoosePlayerWindow", TChoosePlayer::ClassId());
     windows->AddWindowType("CreditsWindow", TCredits::ClassId());
     windows->AddWindowType("ScreenWindow", StoryScreen::ClassId());
     windows->AddWindowType("DebugWindow", DebugWindow::ClassId());
+    windows->AddWindowType("FlashContainer", FlashContainer::ClassId());
+    windows->AddWindowType("TextEdit", TCustomTextEdit::ClassId());
 }

@@ -1,0 +1,26 @@
+#pragma once
+// The player choice window: hands the names of up to ten players to the
+// choice script (its UpdatePlayerChoices function) and reports which of the
+// radio buttons "button0" to "button9" is on. Creating, renaming and
+// deleting players is the script's work, through the player functions.
+#include "framework/window/Window.h"
+
+class TChoosePlayer : public TWindow {
+public:
+    static constexpr int kSlots = 10;
+
+    static TWindow* Create();
+    static TClassId ClassId() { return &TChoosePlayer::Create; }
+
+    TChoosePlayer();
+    ~TChoosePlayer() override;
+    const char* GetClassName() const override;
+    bool IsKindOf(TClassId id) const override;
+    void PostChildrenInit(TWindowStyle& style) override;
+
+    // Script functions.
+    void SetPlayerChoices();
+    // The first slot whose button is on; 0 when none is.
+    int GetCurrentSelectedUser();
+    str GetSelectedPlayerName();
+};

@@ -1,0 +1,40 @@
+#pragma once
+// The main menu screen: shows the current player's name and the continue
+// button that fits the saved game, mirrors the timeless-mode setting, turns
+// the menu script's messages into game-flow actions and flashes the
+// decorative layers "layer0" to "layer3".
+#include "framework/window/Window.h"
+#include "screens/MenuFlash.h"
+
+class TMainMenu : public TWindow {
+public:
+    static TWindow* Create();
+    static TClassId ClassId() { return &TMainMenu::Create; }
+
+    TMainMenu();
+    ~TMainMenu() override;
+    const char* GetClassName() const override;
+    bool IsKindOf(TClassId id) const override;
+    void Init(TWindowStyle& style) override;
+    void PostChildrenInit(TWindowStyle& style) override;
+    bool OnTaskAnimate() override;
+
+    // Script functions.
+    void SetWelcomeName();
+    void SendGameMessage(const str& message);
+    // The quit button: ends the game through its normal exit.
+    void QuitGame();
+
+    bool IsPaused() const { return paused_; }
+
+private:
+    void ShowChild(const char* name, bool shown);
+    void ShowContinueButton();
+    void SetTimelessToggle(bool on);
+    void StartNewGame();
+    void ContinueSavedGame();
+    void LeaveMenu();
+
+    bool paused_ = false;
+    MenuFlash flash_;
+};
