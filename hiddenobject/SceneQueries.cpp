@@ -1,0 +1,137 @@
+#include "hiddenobject/SceneQueries.h"
+
+#include "hiddenobject/HiddenObjectGame.h"
+#include "framework/platform/Platform.h"
+#include "progress/GameProgress.h"
+#include "progress/ScoreManager.h"
+#include "progress/ScreenFader.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace {
+HiddenObjectGame* current = nullptr;
+
+constexpr int kScanStep = 2;
+
+// A point of the object's picture where a click reaches it: on an opaque
+// pixel not covered by a later object, off the panel, the hint button and
+// the scene's buttons. Points near the picture's centre come first.
+std::optional<TPoint> clickablePoint(HiddenObjectGame& scene, int index) {
+    const HiddenObjectLevel& level = scene.GetLevel();
+    const SceneObject& object = level.GetObjects()[static_cast<std::size_t>(index)];
+    if (!object.GetSprite()) return std::nullopt;
+    const TRect rect = object.GetSprite()->GetRect(object.GetTransform(), -1);
+    const TVec2 centre = object.GetPosition();
+    std::vector<TPoint> points;
+    for (int y = std::max(rect.top, 0); y < std::min(rect.bottom, 600); y += kScanStep) {
+        for (int x = std::max(rect.left, 0); x < std::min(rect.right, 800); x += kScanStep) points.emplace_back(x, y);
+    }
+    const auto distance = [&centre](const TPoint& p) {
+        return std::hypot(p.x - centre.x, p.y - centre.y);
+    };
+    std::stable_sort(points.begin(), points.end(),
+                     [&distance](const TPoint& a, const TPoint& b) { return distance(a) < distance(b); });
+    for (const TPoint& p : points) {
+        if (level.ObjectAt(p) == index && scene.IsOpenPlayPoint(p)) return p;
+    }
+    return std::nullopt;
+}
+
+TDriverValue listed() {
+    TDriverValue::List result;
+    if (!current) return TDriverValue(result);
+    const HiddenObjectLevel& level = current->GetLevel();
+    if (!level.IsPlayable()) return TDriverValue(result);
+    for (int i = 0; i < kListedCount; ++i) {
+        const int index = level.GetChosen()[i];
+        if (!level.IsUnfoundListed(index)) continue;
+        const std::optional<TPoint> point = clickablePoint(*current, index);
+        if (!point) continue;
+        result.push_back(TDriverValue::MakeTable({
+            {"name", TDriverValue(level.GetObjects()[static_cast<std::size_t>(index)].GetName().std())},
+            {"x", TDriverValue(point->x)},
+            {"y", TDriverValue(point->y)},
+        }));
+    }
+    return TDriverValue(result);
+}
+
+std::string phaseOf(const HiddenObjectGame& scene) {
+    const LoadScreen& load = scene.GetLoadScreen();
+    if (!load.IsHidden()) {
+        if (!load.IsComplete()) return "loading";
+        return scene.GetStartCounter() == 0 ? "waiting" : "starting";
+    }
+    if (scene.GetResults().running) return "results";
+    if (scene.GetLevel().IsComplete()) return "complete";
+    return "playing";
+}
+
+TDriverValue::List textsOf(const std::vector<NameEntry>& entries) {
+    TDriverValue::List texts;
+    for (const NameEntry& entry : entries) texts.push_back(TDriverValue(entry.text.std()));
+    return texts;
+}
+
+TDriverValue sceneState() {
+    if (!current) return TDriverValue();
+    const HiddenObjectLevel& level = current->GetLevel();
+    const GameProgress* progress = GameProgress::Instance();
+    int found = 0;
+    TDriverValue::List chosen;
+    for (int i = 0; i < kListedCount; ++i) {
+        found += level.GetFoundFlags()[i] ? 1 : 0;
+        chosen.push_back(TDriverValue(level.IsPlayable() ? level.GetChosen()[i] : -1));
+    }
+    const LoadScreen& load = current->GetLoadScreen();
+    return TDriverValue::MakeTable({
+        {"phase", TDriverValue(phaseOf(*current))},
+        {"playable", TDriverValue(level.IsPlayable())},
+        {"resumed", TDriverValue(level.IsResumed())},
+        {"level", TDriverValue(level.GetPath().std())},
+        {"load_step", TDriverValue(load.GetStep())},
+        {"load_steps", TDriverValue(load.GetStepCount())},
+        {"intro_picture", TDriverValue(load.UsesIntroPicture())},
+        {"found", TDriverValue(found)},
+        {"chosen", TDriverValue(chosen)},
+        {"names", TDriverValue(textsOf(current->GetPanel().GetEntries()))},
+        {"found_names", TDriverValue(textsOf(current->GetPanel().GetFoundEntries()))},
+        {"clock", TDriverValue(current->GetClock().GetText().std())},
+        {"elapsed", TDriverValue(current->GetClock().GetElapsed())},
+        {"shown", TDriverValue(current->GetClock().GetShown())},
+        {"clock_paused", TDriverValue(current->GetClock().IsPaused())},
+        {"level_time", TDriverValue(level.GetLevelTime())},
+        {"hint_active", TDriverValue(current->IsHintActive())},
+        {"penalty_active", TDriverValue(current->IsPenaltyActive())},
+        {"banner", TDriverValue(current->IsBannerShown())},
+        {"overlay", TDriverValue(current->IsOverlayActive())},
+        {"results", TDriverValue(current->GetResults().running)},
+        {"results_zoomed", TDriverValue(current->GetResults().IsZoomed())},
+        {"time_taken", TDriverValue(current->GetResults().timeTaken)},
+        {"complete", TDriverValue(level.IsComplete())},
+        {"pause_latch", TDriverValue(current->IsPauseLatched())},
+        {"fader", TDriverValue(ScreenFader::Instance()->GetState())},
+        {"snapshot", TDriverValue(ScoreManager::Instance()->GetScoreSnapshot())},
+        {"level_score", TDriverValue(progress->GetLevelScore())},
+        {"quick_bonus", TDriverValue(progress->GetQuickBonus())},
+        {"time_bonus", TDriverValue(progress->GetTimeBonus())},
+        {"penalty", TDriverValue(progress->GetPenalty())},
+        {"hints_used", TDriverValue(progress->GetHintsUsed())},
+    });
+}
+}  // namespace
+
+void RegisterSceneQueries(HiddenObjectGame* scene) {
+    current = scene;
+    TPlatform::RegisterDriverQuery("listed", [](const std::vector<TDriverValue>&) { return listed(); });
+    TPlatform::RegisterDriverQuery("scene_state", [](const std::vector<TDriverValue>&) { return sceneState(); });
+}
+
+void UnregisterSceneQueries(HiddenObjectGame* scene) {
+    if (current != scene) return;
+    current = nullptr;
+    TPlatform::UnregisterDriverQuery("listed");
+    TPlatform::UnregisterDriverQuery("scene_state");
+}

@@ -1,0 +1,10 @@
+#pragma once
+// The scene's inspections for test drivers: "listed" (the unfound listed
+// objects, each {name, x, y} with a point a click would find it at) and
+// "scene_state" (the scene's phase, clock, score parts and effects). They
+// answer for the scene window created last, and nothing once it is gone.
+class HiddenObjectGame;
+
+void RegisterSceneQueries(HiddenObjectGame* scene);
+// Only the scene that registered last unregisters them.
+void UnregisterSceneQueries(HiddenObjectGame* scene);

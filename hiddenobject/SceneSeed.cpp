@@ -1,0 +1,10 @@
+#include "hiddenobject/SceneSeed.h"
+
+#include "framework/core/Clock.h"
+
+#include <ctime>
+
+unsigned SceneSeedSeconds() {
+    if (SystemTime::IsVirtual()) return static_cast<unsigned>(SystemTime::NowMs() / 1000);
+    return static_cast<unsigned>(std::time(nullptr));
+}
