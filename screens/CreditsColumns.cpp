@@ -64,8 +64,9 @@ void CreditsColumns::AddEmptyLines(int count) {
 }
 
 str CreditsColumns::ColumnLine(const str& text) const {
+    const str kept = trimmed(text);
     std::string out;
-    for (char c : trimmed(text).std()) {
+    for (char c : kept.std()) {
         if (c == '[') {
             out += headingOpen_.std();
         } else if (c == ']') {

@@ -13,7 +13,10 @@
 
 namespace {
 const char* const kPageQuery = "story";
-}
+// The story whose query is registered: the next story is made before the
+// one it replaces is destroyed.
+const StoryScreen* queried = nullptr;
+}  // namespace
 
 StoryScreen::StoryScreen() : swipe_(std::make_unique<AlphaSwipe>()) {
     TGameState::GetInstance()->SetState("++PlayedSimpleGame", 0);
@@ -24,6 +27,7 @@ StoryScreen::StoryScreen() : swipe_(std::make_unique<AlphaSwipe>()) {
     previousTick_ = 0;
     ScreenFader::Instance()->StartFadeIn();
     music_ = TSound::Get(story.music, false, TSound::kMusicType);
+    queried = this;
     TPlatform::RegisterDriverQuery(kPageQuery, [this](const std::vector<TDriverValue>&) {
         return TDriverValue::MakeTable({{"page", swipe_->GetCurrent()},
                                         {"pages", swipe_->GetCount()},
@@ -35,7 +39,10 @@ StoryScreen::StoryScreen() : swipe_(std::make_unique<AlphaSwipe>()) {
 }
 
 StoryScreen::~StoryScreen() {
-    TPlatform::UnregisterDriverQuery(kPageQuery);
+    if (queried == this) {
+        TPlatform::UnregisterDriverQuery(kPageQuery);
+        queried = nullptr;
+    }
     ScriptBridge::Forget(this);
     music_->Kill();
 }

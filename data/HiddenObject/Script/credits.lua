@@ -1,0 +1,31 @@
+-- The credits, opened over the main menu with
+-- DoModal('HiddenObject/Script/credits.lua'); "back" closes them. The text
+-- scrolls inside the framed column of the background (x 150-650,
+-- y 30-530): roles right-aligned in the left column, names in the right one,
+-- headings and single lines centred across both.
+return Window {
+  type = "ModalWindow", name = "creditswindow",
+  Window { type = "Image", name = "background",
+           style = { picture = "HiddenObject/UI/Background/credits" } },
+  Window {
+    type = "CreditsWindow", name = "credits", x = 150, y = 62, w = 500, h = 420,
+    style = {
+      file = "HiddenObject/Credits/credits.txt",
+      font = "HiddenObject/UI/Font/OptimusPrincepsSemiBold.mvec",
+      fontsize = 19, fontcolor = { 0.93, 0.9, 0.83, 1 },
+      headerSize = 25, headercolor = { 0.92, 0.77, 0.43, 1 },
+      columngap = 40, columnwidth = 190,
+      -- One cycle scrolls one whole copy of the text: adjustment 1.
+      time = 60000, intropause = 3000, adjustment = 1,
+    },
+  },
+  Window {
+    type = "Button", name = "back", x = 340, y = 546, w = 120, h = 38,
+    style = { label = "Back", font = "HiddenObject/UI/Font/OptimusPrincepsSemiBold.mvec", size = 20,
+              textcolor = { 0.8, 0.77, 0.71, 1 },
+              picture = "HiddenObject/UI/Button/small_normal",
+              overpicture = "HiddenObject/UI/Button/small_over",
+              downpicture = "HiddenObject/UI/Button/small_down" },
+    command = function() PopModal("creditswindow") end,
+  },
+}

@@ -1,0 +1,42 @@
+-- An illustrated story between two steps of the game flow. The ScreenWindow
+-- draws the pages of the story folder the flow names and shows or hides the
+-- buttons and their plates below by name as the player pages through.
+--
+-- Places along the bottom (y 567): "prev" 250, "skip" 400, "next" 550, on a
+-- three-button plate centred at 400; a two-button plate at 475 holds "skip"
+-- (first page) or "lastprev" (last page) with "next"; the one-button plate at
+-- 550 holds "next" alone. "lastprev" lies under "skip": when the player goes
+-- back from the last page it stays shown but "skip" covers it.
+
+local plateWidths = { 180, 330, 480 }
+
+local function plate(buttons, centreX)
+  local w = plateWidths[buttons]
+  return Window { type = "Image", name = buttons .. "buttonholder",
+                  x = centreX - w // 2, y = 537, w = w, h = 60,
+                  style = { picture = "Story/UI/" .. buttons .. "buttonholder" } }
+end
+
+local function button(name, centreX, label, message, visible)
+  return Window {
+    type = "Button", name = name, x = centreX - 60, y = 548, w = 120, h = 38, visible = visible,
+    style = { label = label, font = "HiddenObject/UI/Font/OptimusPrincepsSemiBold.mvec", size = 20,
+              textcolor = { 0.8, 0.77, 0.71, 1 },
+              picture = "HiddenObject/UI/Button/small_normal",
+              overpicture = "HiddenObject/UI/Button/small_over",
+              downpicture = "HiddenObject/UI/Button/small_down" },
+    command = function() SendGameMessage(message) end,
+  }
+end
+
+return Window {
+  type = "ModalWindow", name = "storyscreen",
+  Window {
+    type = "ScreenWindow", name = "story",
+    plate(3, 400), plate(2, 475), plate(1, 550),
+    button("prev", 250, "Back", "previous"),
+    button("lastprev", 400, "Back", "previous", false),  -- shown by the last page only
+    button("skip", 400, "Skip", "skip"),
+    button("next", 550, "Next", "next"),
+  },
+}
