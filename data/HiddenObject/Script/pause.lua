@@ -1,0 +1,34 @@
+-- The pause menu over a scene or a puzzle: resume, options, restart (over a
+-- hidden-object scene only) and the main menu. The screen under it stands
+-- still while it is open; "resume" sets it going again.
+local kit = dofile("HiddenObject/Script/menukit.lua")
+
+-- A hidden-object scene has its restart button under the menu.
+local overScene = GetText("reset") ~= ""
+
+local function close()
+  PopModal("pausemenu")
+end
+
+return Window {
+  type = "ModalWindow", name = "pausemenu",
+  Window { type = "Image", name = "panel", x = 200, y = 45, w = 400, h = 420,
+           style = { picture = "HiddenObject/UI/Background/pausedialog" } },
+  kit.Title("title", 300, 52, 200, 32, "pausetitle"),
+  kit.Button("resume", "large", 400, 165, "resumebutton", function()
+    SendGameMessage("resume")
+    close()
+  end),
+  kit.Button("options", "large", 400, 235, "optionsbutton", function()
+    DoModal("HiddenObject/Script/options.lua")
+  end),
+  kit.Button("restart", "large", 400, 305, "restartbutton", function()
+    close()
+    DoModal("HiddenObject/Script/resetyesno.lua")
+  end, { visible = overScene }),
+  kit.Button("mainmenu", "large", 400, overScene and 375 or 305, "mainmenubutton", function()
+    SendGameMessage("quit")
+    close()
+    SwapToModal("HiddenObject/Script/mainmenu.lua")
+  end),
+}
