@@ -1,0 +1,41 @@
+-- The options, over the main menu or the pause screen. The OptionsWindow
+-- fills in the sliders and boxes and moves the volumes with the sliders;
+-- "save" keeps the changes, "cancel" puts back what was in force before.
+-- The panel (540 x 420) is centred on the screen; places below are in its
+-- own coordinates.
+local kit = dofile("HiddenObject/Script/menukit.lua")
+
+local function sliderRow(name, labelkey, y)
+  return Window {
+    type = "Window", name = name .. "row", x = 50, y = y, w = 440, h = 46,
+    Window { type = "Text", name = name .. "label", x = 18, w = 130, h = 46,
+             style = { textkey = labelkey, font = kit.titleFont, size = 20, textcolor = kit.parchment,
+                       valign = "center" } },
+    Window { type = "Slider", name = name, x = 128, y = 3, w = 300, h = 40,
+             style = { track = "HiddenObject/UI/Widget/slider_track",
+                       knob = "HiddenObject/UI/Widget/slider_thumb" } },
+  }
+end
+
+return Window {
+  type = "ModalWindow", name = "optionsmenu", style = { color = kit.veil },
+  Window {
+    type = "OptionsWindow", name = "options", x = 130, y = 90, w = 540, h = 420,
+    Window { type = "Image", name = "panel", style = { picture = "HiddenObject/UI/Background/options" } },
+    kit.Title("title", 170, 6, 200, 40, "optionstitle"),
+    sliderRow("sfxlevelslider", "soundeffects", 112),
+    sliderRow("musiclevelslider", "music", 176),
+    kit.CheckBox("mutebox", 68, 242, "mutesound", 300, function() ToggleSoundMute() end),
+    kit.CheckBox("fullscreen", 68, 292, "fullscreenmode", 300),
+    kit.Button("save", "small", 130, 380, "savebutton", function()
+      SaveVolumes()
+      OnApply()
+      PopModal("optionsmenu")
+    end),
+    kit.Button("reset", "small", 270, 380, "defaultsbutton", function() OnReset() end),
+    kit.Button("cancel", "small", 410, 380, "cancelbutton", function()
+      OnClose()
+      PopModal("optionsmenu")
+    end),
+  },
+}
