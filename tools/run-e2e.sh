@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs one driver script against the real program, headless, with a fresh
 # player folder. The script's leading comment lines set the run:
-#   -- data: tests/fixtures/NAME     game data folder (default: the game's own)
+#   -- data: tests/fixtures/NAME     game data folder (default: the game's own);
+#                                    "tests/fixtures/NAME +game" lays the fixture
+#                                    over the game's own data
 #   -- args: --step 10               extra options (default: --step 16)
 #   -- expect: 1                     exit status (default 0)
 #   -- expect-stderr: some text      text that stderr must contain
@@ -29,7 +31,13 @@ rm -rf "$home"
 mkdir -p "$home"
 
 cmd=("$binary" --headless --home "$home" --driver "$driver")
-[ -n "$data" ] && cmd+=(--data "$root/$data")
+case "$data" in
+  "") ;;
+  *" +game")
+    # The fixture first, then the game's data as a build from this tree finds it.
+    cmd+=(--data "$root/${data% +game}" --data "$(dirname "$binary")/generated-data" --data "$root/data") ;;
+  *) cmd+=(--data "$root/$data") ;;
+esac
 # shellcheck disable=SC2206
 cmd+=($args)
 

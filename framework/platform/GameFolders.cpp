@@ -13,21 +13,22 @@ bool isDirectory(const fs::path& path) {
 
 bool resolveData(const LaunchOptions& options, const BuildDataFolders& build,
                  const EnvironmentLookup& environment, GameFoldersResult& result) {
-    std::optional<std::string> chosen;
-    std::string origin;
-    if (options.dataDir) {
-        chosen = options.dataDir;
-        origin = "--data";
-    } else if (auto fromEnvironment = environment("UMBRAVALE_DATA")) {
-        chosen = fromEnvironment;
-        origin = "UMBRAVALE_DATA";
-    }
-    if (chosen) {
-        if (!isDirectory(*chosen)) {
-            result.error = origin + ": \"" + *chosen + "\" is not a readable folder";
-            return false;
+    std::vector<std::string> chosen = options.dataDirs;
+    std::string origin = "--data";
+    if (chosen.empty()) {
+        if (auto fromEnvironment = environment("UMBRAVALE_DATA")) {
+            chosen.push_back(*fromEnvironment);
+            origin = "UMBRAVALE_DATA";
         }
-        result.folders.dataRoots = {fs::path(*chosen)};
+    }
+    if (!chosen.empty()) {
+        for (const auto& folder : chosen) {
+            if (!isDirectory(folder)) {
+                result.error = origin + ": \"" + folder + "\" is not a readable folder";
+                return false;
+            }
+            result.folders.dataRoots.push_back(fs::path(folder));
+        }
         return true;
     }
     if (isDirectory(build.installed)) {

@@ -24,7 +24,7 @@ LaunchOptionsResult ParseLaunchOptions(const std::vector<std::string>& arguments
             return result;
         }
         if (option == "--data") {
-            options.dataDir = arguments[++i];
+            options.dataDirs.push_back(arguments[++i]);
         } else if (option == "--home") {
             options.homeDir = arguments[++i];
         } else if (option == "--driver") {
@@ -60,7 +60,7 @@ LaunchOptionsResult ParseLaunchOptions(const std::vector<std::string>& arguments
 
 std::string LaunchOptionsUsage() {
     return "usage: umbravale [options]\n"
-           "  --data DIR         read the game data from DIR\n"
+           "  --data DIR         read the game data from DIR (repeat to lay one folder over another)\n"
            "  --home DIR         keep the player data in DIR\n"
            "  --headless         no window and no sound; draw into memory\n"
            "  --step MS          advance a virtual clock by MS per frame, never sleep\n"

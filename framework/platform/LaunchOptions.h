@@ -6,7 +6,9 @@
 #include <vector>
 
 struct LaunchOptions {
-    std::optional<std::string> dataDir;
+    // Game data folders, searched in this order (--data may be repeated, so a
+    // small folder can lay its files over the game's own).
+    std::vector<std::string> dataDirs;
     std::optional<std::string> homeDir;
     std::optional<std::string> driverFile;
     bool headless = false;

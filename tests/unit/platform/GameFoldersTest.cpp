@@ -50,13 +50,17 @@ TEST_F(GameFoldersTest, DataFolderPrecedence) {
     EXPECT_EQ(resolve().folders.dataRoots, std::vector<fs::path>{root / "source"});
 
     LaunchOptions options;
-    options.dataDir = (root / "chosen").string();
+    options.dataDirs = {(root / "chosen").string()};
     EXPECT_EQ(resolve(options).folders.dataRoots, std::vector<fs::path>{root / "chosen"});
+
+    fs::create_directories(root / "under");
+    options.dataDirs = {(root / "chosen").string(), (root / "under").string()};
+    EXPECT_EQ(resolve(options).folders.dataRoots, (std::vector<fs::path>{root / "chosen", root / "under"}));
 }
 
 TEST_F(GameFoldersTest, MissingDataFolderIsRefused) {
     LaunchOptions options;
-    options.dataDir = (root / "nowhere").string();
+    options.dataDirs = {(root / "nowhere").string()};
     EXPECT_NE(resolve(options).error.find("--data"), std::string::npos);
 
     environment["UMBRAVALE_DATA"] = (root / "nowhere").string();

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 TEST(LaunchOptions, ReadsEveryOption) {
-    const auto result = ParseLaunchOptions({"--data", "d", "--home", "h", "--headless", "--step", "16", "--frames",
+    const auto result = ParseLaunchOptions({"--data", "d", "--data", "e", "--home", "h", "--headless", "--step", "16", "--frames",
                                             "10", "--driver", "x.lua", "--windowed", "--help", "--version"});
     ASSERT_EQ(result.error, "");
     const LaunchOptions& o = result.options;
-    EXPECT_EQ(o.dataDir, "d");
+    EXPECT_EQ(o.dataDirs, (std::vector<std::string>{"d", "e"}));
     EXPECT_EQ(o.homeDir, "h");
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.stepMs, 16u);
@@ -21,7 +21,8 @@ TEST(LaunchOptions, ReadsEveryOption) {
 TEST(LaunchOptions, NoOptionsLeaveEverythingUnset) {
     const auto result = ParseLaunchOptions({});
     EXPECT_EQ(result.error, "");
-    EXPECT_FALSE(result.options.dataDir || result.options.stepMs || result.options.fullscreen);
+    EXPECT_TRUE(result.options.dataDirs.empty());
+    EXPECT_FALSE(result.options.stepMs || result.options.fullscreen);
     EXPECT_FALSE(result.options.headless);
 }
 
