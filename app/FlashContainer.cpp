@@ -28,6 +28,9 @@ FlashContainer::FlashContainer() {
     logoSound_ = TSound::Get("Splash/vyl.ogg", false, TSound::kMusicType);
     developerSound_ = TSound::Get("Splash/wd.ogg", false, TSound::kMusicType);
     BindFunction("SendGameMessage", this, &FlashContainer::SendGameMessage);
+    TPlatform::RegisterDriverQuery("splash_movie", [this](const std::vector<TDriverValue>&) {
+        return TDriverValue(current_ + 1);
+    });
 }
 
 const char* FlashContainer::GetClassName() const { return "FlashContainer"; }
@@ -36,6 +39,7 @@ bool FlashContainer::IsKindOf(TClassId id) const { return id == ClassId() || TWi
 
 FlashContainer::~FlashContainer() {
     ScriptBridge::Forget(this);
+    TPlatform::UnregisterDriverQuery("splash_movie");
     logoSound_->Kill();
     developerSound_->Kill();
     for (auto& movie : movies_) movie->Stop();

@@ -1,5 +1,6 @@
 #include "app/GameQueries.h"
 
+#include "app/PlayerQueries.h"
 #include "framework/platform/Platform.h"
 #include "progress/GameFlowController.h"
 #include "progress/GameProgress.h"
@@ -18,4 +19,5 @@ void RegisterGameQueries() {
     TPlatform::RegisterDriverQuery("timeless", [](const std::vector<TDriverValue>&) {
         return TDriverValue(GameProgress::Instance()->IsTimeless());
     });
+    RegisterPlayerQueries();
 }
