@@ -3,6 +3,8 @@
 -- scrolls inside the framed column of the background (x 150-650,
 -- y 30-530): roles right-aligned in the left column, names in the right one,
 -- headings and single lines centred across both.
+local kit = dofile("HiddenObject/Script/menukit.lua")
+
 return Window {
   type = "ModalWindow", name = "creditswindow",
   Window { type = "Image", name = "background",
@@ -11,7 +13,7 @@ return Window {
     type = "CreditsWindow", name = "credits", x = 150, y = 62, w = 500, h = 420,
     style = {
       file = "HiddenObject/Credits/credits.txt",
-      font = "HiddenObject/UI/Font/OptimusPrincepsSemiBold.mvec",
+      font = kit.titleFont,
       fontsize = 19, fontcolor = { 0.93, 0.9, 0.83, 1 },
       headerSize = 25, headercolor = { 0.92, 0.77, 0.43, 1 },
       columngap = 40, columnwidth = 190,
@@ -19,13 +21,5 @@ return Window {
       time = 60000, intropause = 3000, adjustment = 1,
     },
   },
-  Window {
-    type = "Button", name = "back", x = 340, y = 546, w = 120, h = 38,
-    style = { label = "Back", font = "HiddenObject/UI/Font/OptimusPrincepsSemiBold.mvec", size = 20,
-              textcolor = { 0.8, 0.77, 0.71, 1 },
-              picture = "HiddenObject/UI/Button/small_normal",
-              overpicture = "HiddenObject/UI/Button/small_over",
-              downpicture = "HiddenObject/UI/Button/small_down" },
-    command = function() PopModal("creditswindow") end,
-  },
+  kit.Button("back", "small", 400, 565, "creditsbackbutton", function() PopModal("creditswindow") end),
 }

@@ -7,6 +7,7 @@
 -- (first page) or "lastprev" (last page) with "next"; the one-button plate at
 -- 550 holds "next" alone. "lastprev" lies under "skip": when the player goes
 -- back from the last page it stays shown but "skip" covers it.
+local kit = dofile("HiddenObject/Script/menukit.lua")
 
 local plateWidths = { 180, 330, 480 }
 
@@ -17,16 +18,8 @@ local function plate(buttons, centreX)
                   style = { picture = "Story/UI/" .. buttons .. "buttonholder" } }
 end
 
-local function button(name, centreX, label, message, visible)
-  return Window {
-    type = "Button", name = name, x = centreX - 60, y = 548, w = 120, h = 38, visible = visible,
-    style = { label = label, font = "HiddenObject/UI/Font/OptimusPrincepsSemiBold.mvec", size = 20,
-              textcolor = { 0.8, 0.77, 0.71, 1 },
-              picture = "HiddenObject/UI/Button/small_normal",
-              overpicture = "HiddenObject/UI/Button/small_over",
-              downpicture = "HiddenObject/UI/Button/small_down" },
-    command = function() SendGameMessage(message) end,
-  }
+local function button(name, centreX, labelkey, message, extra)
+  return kit.Button(name, "small", centreX, 567, labelkey, function() SendGameMessage(message) end, extra)
 end
 
 return Window {
@@ -34,9 +27,9 @@ return Window {
   Window {
     type = "ScreenWindow", name = "story",
     plate(3, 400), plate(2, 475), plate(1, 550),
-    button("prev", 250, "Back", "previous"),
-    button("lastprev", 400, "Back", "previous", false),  -- shown by the last page only
-    button("skip", 400, "Skip", "skip"),
-    button("next", 550, "Next", "next"),
+    button("prev", 250, "storybackbutton", "previous"),
+    button("lastprev", 400, "storybackbutton", "previous", { visible = false }),  -- the last page shows it
+    button("skip", 400, "storyskipbutton", "skip"),
+    button("next", 550, "storynextbutton", "next"),
   },
 }
