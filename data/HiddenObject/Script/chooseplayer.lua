@@ -55,8 +55,8 @@ local function deleteSelected()
 end
 
 local function action(name, cx, labelkey, command, allowed)
-  if allowed then return kit.Button(name, "small", cx, 508, labelkey, command) end
-  return kit.DisabledButton(name, "small", cx, 508, labelkey)
+  if allowed then return kit.Button(name, "small", cx, 500, labelkey, command) end
+  return kit.DisabledButton(name, "small", cx, 500, labelkey)
 end
 
 local choice = Window {

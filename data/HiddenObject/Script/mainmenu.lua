@@ -52,9 +52,9 @@ return Window {
     end),
 
     -- On the rail at the foot of the frame.
-    kit.CheckBox("timelessmodebutton", 572, 550, "timelessmode", 170, function()
+    kit.CheckBox("timelessmodebutton", 580, 551, "timelessmode", 110, function()
       SendGameMessage("timeless")
       SendGameMessage("saveTimeMode")
-    end),
+    end, 16),
   },
 }

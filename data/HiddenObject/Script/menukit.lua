@@ -42,8 +42,8 @@ function kit.DisabledButton(name, size, cx, cy, labelkey, extra)
 end
 
 -- A check box (36 x 36) at (x, y) with its label to the right, in a row of
--- their own.
-function kit.CheckBox(name, x, y, labelkey, labelWidth, command)
+-- their own; the label's size is 20 unless given.
+function kit.CheckBox(name, x, y, labelkey, labelWidth, command, labelSize)
   return Window {
     type = "Window", name = name .. "row", x = x, y = y, w = 46 + labelWidth, h = 36,
     Window {
@@ -54,7 +54,7 @@ function kit.CheckBox(name, x, y, labelkey, labelWidth, command)
     },
     Window {
       type = "Text", name = name .. "label", x = 46, w = labelWidth, h = 36,
-      style = { textkey = labelkey, font = kit.titleFont, size = 20, textcolor = kit.parchment,
+      style = { textkey = labelkey, font = kit.titleFont, size = labelSize or 20, textcolor = kit.parchment,
                 valign = "center" },
     },
   }

@@ -11,7 +11,7 @@ local function sliderRow(name, labelkey, y)
     Window { type = "Text", name = name .. "label", x = 18, w = 130, h = 46,
              style = { textkey = labelkey, font = kit.titleFont, size = 20, textcolor = kit.parchment,
                        valign = "center" } },
-    Window { type = "Slider", name = name, x = 128, y = 3, w = 300, h = 40,
+    Window { type = "Slider", name = name, x = 138, y = 3, w = 300, h = 40,
              style = { track = "HiddenObject/UI/Widget/slider_track",
                        knob = "HiddenObject/UI/Widget/slider_thumb" } },
   }
