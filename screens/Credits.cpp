@@ -36,7 +36,7 @@ void TCredits::Init(TWindowStyle& style) {
     const int height = GetWindowRect().Height();
     CreditsColumns columns(style_.headingColour, style_.headingSize);
     if (!columns.ReadFile(style_.file))
-        std::fprintf(stderr, "%s: cannot open the credits text \"%s\"\n", style.GetSource().c_str(), style_.file.c_str());
+        std::fprintf(stderr, "%s: cannot open the credits text \"%s\"\n", style_.where.c_str(), style_.file.c_str());
     // The end of the credits scrolls right out of the window before they
     // start again.
     columns.AddEmptyLines(height / style_.fontSize);

@@ -31,7 +31,6 @@ public:
 
     // The text's upward shift in pixels now.
     float GetOffset() const;
-    int GetCopyHeight() const { return copyHeight_; }
 
 private:
     CreditsStyle style_;

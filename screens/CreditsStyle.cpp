@@ -6,8 +6,7 @@
 #include <cstdio>
 
 namespace {
-void refuse(const TWindowStyle& style, const char* key, int value, long fallback) {
-    const str where = style.GetSource().empty() ? str("credits window") : style.GetSource();
+void refuse(const str& where, const char* key, int value, long fallback) {
     std::fprintf(stderr, "%s: credits style \"%s\" is %d, it must be above 0; using %ld\n", where.c_str(), key, value,
                  fallback);
 }
@@ -15,12 +14,13 @@ void refuse(const TWindowStyle& style, const char* key, int value, long fallback
 
 CreditsStyle CreditsStyle::Read(const TWindowStyle& style) {
     CreditsStyle credits;
+    credits.where = style.GetSource().empty() ? str("credits window") : style.GetSource();
     credits.adjustment = style.GetNumber("adjustment", 0.5f);
     const int period = style.GetInt("time", 0);
     if (period > 0) {
         credits.period = static_cast<unsigned>(period);
     } else {
-        refuse(style, "time", period, kDefaultPeriod);
+        refuse(credits.where, "time", period, kDefaultPeriod);
     }
     credits.introPause = static_cast<unsigned>(style.GetInt("intropause", 0));
     credits.columnGap = style.GetInt("columngap", 0);
@@ -31,7 +31,7 @@ CreditsStyle CreditsStyle::Read(const TWindowStyle& style) {
     if (fontSize > 0) {
         credits.fontSize = fontSize;
     } else {
-        refuse(style, "fontsize", fontSize, kDefaultFontSize);
+        refuse(credits.where, "fontsize", fontSize, kDefaultFontSize);
     }
     credits.fontColour = style.GetColor("fontcolor", TColor(1, 1, 1, 1));
     credits.headingColour = CreditsColumns::ColourText(style.GetColor("headercolor", TColor(1, 1, 1, 1)));

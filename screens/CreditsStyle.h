@@ -25,4 +25,5 @@ struct CreditsStyle {
     TColor fontColour{1, 1, 1, 1};     // "fontcolor"
     str headingColour = "ffffffff";    // "headercolor", as the markup writes it
     str file;                          // "file": the credits text
+    str where;                         // the layout entry, for messages
 };

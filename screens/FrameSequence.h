@@ -37,7 +37,6 @@ public:
     int GetElapsed() const { return elapsed_; }
     int GetDuration() const { return duration_; }
     bool IsIdle() const { return idle_; }
-    const str& GetPrefix() const { return prefix_; }
 
 protected:
     bool IsValidIndex(int i) const { return i >= 0 && i < GetCount(); }

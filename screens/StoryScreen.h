@@ -31,8 +31,6 @@ public:
     // The script function SendGameMessage.
     void SendGameMessage(const str& message);
 
-    const FrameSequence& GetSequence() const { return *swipe_; }
-
 private:
     void ApplyButtonState();
     void ShowFirstPage();

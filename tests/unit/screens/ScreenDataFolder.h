@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 class ScreenDataFolder : public ::testing::Test {
 protected:
