@@ -96,7 +96,10 @@ void TRenderer::DrawVertices(int type, const TVertexSet& verts) {
         s.tiler.Add(toCorner(v[i], uScale, vScale), toCorner(v[j], uScale, vScale), toCorner(v[k], uScale, vScale),
                     device && s.repeatU, device && s.repeatV);
     };
-    if (type == kDrawTriangleFan) {
+    if (type == kDrawTriangleFan && verts.count == 4) {
+        s.tiler.AddQuad(toCorner(v[0], uScale, vScale), toCorner(v[1], uScale, vScale), toCorner(v[2], uScale, vScale),
+                        toCorner(v[3], uScale, vScale), device && s.repeatU, device && s.repeatV);
+    } else if (type == kDrawTriangleFan) {
         for (int i = 1; i + 1 < verts.count; ++i) add(0, i, i + 1);
     } else if (type == kDrawTriangleList) {
         for (int i = 0; i + 2 < verts.count; i += 3) add(i, i + 1, i + 2);
