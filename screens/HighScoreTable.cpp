@@ -46,6 +46,20 @@ void HighScoreTable::Submit(const str& player, int score) {
     entries_[at] = Entry{FitName(player), score};
 }
 
+std::array<int, HighScoreTable::kEntries> HighScoreTable::GetRanks() const {
+    std::array<int, kEntries> ranks{};
+    int rank = 1;
+    int reference = entries_[0].score;
+    for (int k = 0; k < kEntries; ++k) {
+        if (entries_[k].score < reference) {
+            ++rank;
+            reference = entries_[k].score;
+        }
+        ranks[k] = rank;
+    }
+    return ranks;
+}
+
 void HighScoreTable::RenamePlayer(const str& oldName, const str& newName) {
     for (auto& e : entries_) {
         if (e.name == oldName) {

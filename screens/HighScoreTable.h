@@ -29,6 +29,9 @@ public:
     void RenamePlayer(const str& oldName, const str& newName);
     bool ContainsName(const str& name) const;
     const Entry& GetEntry(int i) const { return entries_[i]; }
+    // The rank shown beside each entry: equal scores share a rank and the
+    // next lower score takes the next number.
+    std::array<int, kEntries> GetRanks() const;
 
     Bytes Encode() const;
     // Reads `count` bytes of a file image; entries the bytes do not reach

@@ -49,16 +49,12 @@ void HiscoresWindow::Draw() {
     PlayerPrefs* prefs = PlayerPrefs::Instance();
     const str player = prefs ? prefs->GetCurrentUserName() : str();
 
-    int rank = 1;
-    int reference = table.GetEntry(0).score;
+    const auto ranks = table.GetRanks();
     int playerRank = 0;
     for (int k = 0; k < HighScoreTable::kEntries; ++k) {
         const HighScoreTable::Entry& entry = table.GetEntry(k);
         const int y = 165 + 32 * k;
-        if (entry.score < reference) {
-            ++rank;
-            reference = entry.score;
-        }
+        const int rank = ranks[k];
         if (entry.name.empty()) break;
         drawText(rows_, str::format("%d. %s\n", rank, entry.name.c_str()), rank >= 10 ? 90 : 100, y, 24);
         drawText(rows_, str::format("      %d", entry.score), 340, y, 24);

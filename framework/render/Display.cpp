@@ -202,6 +202,7 @@ void TDisplay::BeginFrame() {
     SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
     SDL_RenderClear(s.renderer);
     FramePrefixCache::Get().BeginFrame(s.frames[s.drawing], s.width, s.height);
+    TRenderer::GetInstance()->StartFrame();
 }
 
 void TDisplay::Present() {

@@ -40,6 +40,8 @@ void TRenderer::End2d() {
     if (state().depth > 0) --state().depth;
 }
 
+void TRenderer::StartFrame() { state().depth = 0; }
+
 void TRenderer::FillRect(const TRect& rect, const TColor& color, TTextureRef texture) {
     SDL_Renderer* renderer = RenderDevice::Renderer();
     if (!renderer || rect.Width() <= 0 || rect.Height() <= 0) return;

@@ -17,6 +17,10 @@ public:
     // calls are allowed; only the outermost End2d ends it).
     bool Begin2d();
     void End2d();
+    // Called by the display at the start of every frame: 2D nesting starts
+    // over, so callers that end 2D drawing only when their Begin2d returned
+    // true, and callers that always pair the two, both stay balanced.
+    void StartFrame();
 
     void FillRect(const TRect& rect, const TColor& color, TTextureRef texture = TTextureRef());
     void SetBlendMode(int mode);

@@ -35,6 +35,19 @@ TEST_F(RendererStateTest, OnlyTheOutermostBegin2dBegins) {
     renderer->End2d();
 }
 
+TEST_F(RendererStateTest, EachFrameStartsOutsideTwoDDrawing) {
+    // A window that ends 2D drawing only when its own Begin2d began it.
+    TRenderer* renderer = TRenderer::GetInstance();
+    for (int frame = 0; frame < 3; ++frame) {
+        TDisplay::GetInstance()->BeginFrame();
+        EXPECT_TRUE(renderer->Begin2d()) << "frame " << frame;
+        const bool began = renderer->Begin2d();
+        EXPECT_FALSE(began);
+        if (began) renderer->End2d();
+        TDisplay::GetInstance()->Present();
+    }
+}
+
 TEST_F(RendererStateTest, HeadlessDisplayKeepsItsModeAndIgnoresTheCursor) {
     TDisplay* display = TDisplay::GetInstance();
     EXPECT_TRUE(display->IsHeadless());

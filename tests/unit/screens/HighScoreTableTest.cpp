@@ -77,6 +77,12 @@ TEST(HighScoreTable, TenthPlace) {
     EXPECT_EQ(t.GetEntry(9).score, lowest + 1);
 }
 
+TEST(HighScoreTable, EqualScoresShareARankWithoutGaps) {
+    const HighScoreTable t = tableOf({{"a", 900}, {"b", 900}, {"c", 700}, {"d", 650}, {"e", 650}, {"f", 10}});
+    const auto ranks = t.GetRanks();
+    EXPECT_EQ(std::vector<int>(ranks.begin(), ranks.begin() + 6), (std::vector<int>{1, 1, 2, 3, 3, 4}));
+}
+
 TEST(HighScoreTable, RenameAndCaseBlindLookup) {
     HighScoreTable t = tableOf({{"Ann", 900}, {"Bob", 800}});
     EXPECT_TRUE(t.ContainsName("aNN"));
