@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A player starts a new game, finds objects in the first scene and quits; the
 # next start continues from the main menu and lands on the same scene with
-# the same score and hint count.
+# the same score and hint count; there, losing the focus pauses the scene and
+# Escape resumes it.
 # Arguments: the program and an output folder.
 set -uo pipefail
 binary=${1:?usage: resume.sh BINARY OUT_DIR}
@@ -81,6 +82,13 @@ click_window("loadgame")
 wait_until(function() return top_modal() == "thegame" end, 300)
 waitForLoad()
 report("resumed")
+-- Losing the focus during play pauses the scene; Escape resumes it.
+focus(false)
+wait_until(function() return top_modal() == "pausemenu" end, 120)
+focus(true)
+frames(30)
+key("escape")
+wait_until(function() return top_modal() == "thegame" end, 120)
 LUA
 
 saved=$(sed -n 's/.*saved: //p' "$out/first.stderr")
