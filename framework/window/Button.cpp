@@ -1,5 +1,6 @@
 #include "framework/window/Button.h"
 
+#include "framework/render/Sprite.h"
 #include "framework/window/Message.h"
 #include "framework/window/Text.h"
 #include "framework/window/WidgetPaint.h"
@@ -7,6 +8,7 @@
 #include "framework/window/WindowStyle.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 void invalidateScreen() {
@@ -32,6 +34,13 @@ void TButton::Init(TWindowStyle& style) {
     pictures_[kDown].SetName(style.GetString("downpicture"));
     pictures_[kOnFace].SetName(style.GetString("onpicture"));
     if (style.GetBool("on")) SetOn(true);
+    const int hitAlpha = style.GetInt("hitalpha");
+    hitAlpha_ = std::clamp(hitAlpha, 0, 255);
+    if (hitAlpha != hitAlpha_) {
+        const str where = style.GetSource().empty() ? str() : style.GetSource() + ": ";
+        std::fprintf(stderr, "%sbutton \"%s\": hitalpha %d is outside 0-255; using %d\n", where.c_str(),
+                     GetName().c_str(), hitAlpha, hitAlpha_);
+    }
 }
 
 bool TButton::OnMouseDown(const TPoint&) {
@@ -44,8 +53,19 @@ bool TButton::OnMouseUp(const TPoint& point) {
     const bool wasPressed = pressed_;
     pressed_ = false;
     invalidateScreen();
-    if (wasPressed && IsShown() && IsEnabled() && GetScreenRect().Contains(point)) Click();
+    if (wasPressed && IsShown() && IsEnabled() && ContainsPoint(point)) Click();
     return true;
+}
+
+bool TButton::ContainsPoint(const TPoint& point) {
+    if (!TWindow::ContainsPoint(point)) return false;
+    if (hitAlpha_ == 0) return true;
+    TPicture* picture = FacePicture(CurrentFace());
+    if (!picture) return true;  // the plain look fills the rectangle
+    // The picture as Draw places it: centred in the rectangle.
+    const TPoint centre = Centre();
+    const TDrawSpec spec = MakeDrawSpec(TVec2(static_cast<float>(centre.x), static_cast<float>(centre.y)));
+    return TSprite::Create(0, picture->GetTexture())->HitTest(point, spec, hitAlpha_, -1);
 }
 
 void TButton::Click() {
@@ -96,7 +116,7 @@ TButton::EFace TButton::CurrentFace() const {
     return kNormal;
 }
 
-bool TButton::DrawPicture(EFace face, float alpha) {
+TPicture* TButton::FacePicture(EFace face) {
     // Each face falls back to the nearest one that has a picture.
     static const EFace fallbacks[4][3] = {
         {kNormal, kNormal, kNormal},
@@ -104,12 +124,20 @@ bool TButton::DrawPicture(EFace face, float alpha) {
         {kDown, kOver, kNormal},
         {kOnFace, kDown, kNormal},
     };
-    const TRect rect = GetScreenRect();
-    const TPoint centre((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
     for (EFace candidate : fallbacks[face]) {
-        if (pictures_[candidate].Draw(centre, alpha)) return true;
+        if (pictures_[candidate].IsDrawable()) return &pictures_[candidate];
     }
-    return false;
+    return nullptr;
+}
+
+TPoint TButton::Centre() const {
+    const TRect rect = GetScreenRect();
+    return TPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+}
+
+bool TButton::DrawPicture(EFace face, float alpha) {
+    TPicture* picture = FacePicture(face);
+    return picture && picture->Draw(Centre(), alpha);
 }
 
 void TButton::DrawDefault(EFace face, float alpha) {

@@ -8,7 +8,10 @@
 // name), "on" (initial state), "label" / "labelkey", "font", "size",
 // "textcolor", "align", pictures "picture", "overpicture", "downpicture",
 // "onpicture" (each falls back to a neighbour, and with no picture at all
-// the button draws a rounded panel).
+// the button draws a rounded panel), "hitalpha" (1-255: the button takes
+// the mouse only where its picture's opacity is at least this, so that
+// round buttons let clicks on their corners through; 0, the default, and
+// buttons without a picture take their whole rectangle).
 #include "framework/window/Picture.h"
 #include "framework/window/TextLabel.h"
 #include "framework/window/Window.h"
@@ -27,6 +30,7 @@ public:
     void Draw() override;
     bool OnMouseDown(const TPoint& point) override;
     bool OnMouseUp(const TPoint& point) override;
+    bool ContainsPoint(const TPoint& point) override;
 
     EKind GetKind() const { return kind_; }
     void SetKind(EKind kind) { kind_ = kind; }
@@ -53,6 +57,10 @@ public:
 private:
     enum EFace { kNormal, kOver, kDown, kOnFace };
     EFace CurrentFace() const;
+    // The picture drawn for the face (the face's own or a neighbour's); null
+    // when none of them has a drawable picture.
+    TPicture* FacePicture(EFace face);
+    TPoint Centre() const;
     bool DrawPicture(EFace face, float alpha);
     void DrawDefault(EFace face, float alpha);
 
@@ -63,4 +71,5 @@ private:
     std::function<void()> command_;
     TTextLabel label_;
     TPicture pictures_[4];
+    int hitAlpha_ = 0;
 };

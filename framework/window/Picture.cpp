@@ -22,6 +22,8 @@ int TPicture::GetWidth() { return IsDrawable() ? texture_->GetWidth() : 0; }
 
 int TPicture::GetHeight() { return IsDrawable() ? texture_->GetHeight() : 0; }
 
+TTextureRef TPicture::GetTexture() { return IsDrawable() ? texture_ : TTextureRef(); }
+
 bool TPicture::Draw(const TPoint& centre, float alpha) {
     if (!IsDrawable()) return false;
     texture_->DrawSprite(static_cast<float>(centre.x), static_cast<float>(centre.y), alpha);

@@ -17,6 +17,8 @@ public:
     // Width and height in pixels; 0 when not drawable.
     int GetWidth();
     int GetHeight();
+    // The loaded picture; null when it is not drawable.
+    TTextureRef GetTexture();
     // Draws the picture centred at `centre`; false (nothing drawn) when it is
     // not drawable.
     bool Draw(const TPoint& centre, float alpha = 1);

@@ -110,6 +110,8 @@ void TWindow::OnSetFocus(TWindow*) {}
 
 void TWindow::OnKillFocus(TWindow*) {}
 
+bool TWindow::ContainsPoint(const TPoint& point) { return GetScreenRect().Contains(point); }
+
 TRect TWindow::GetScreenRect() const {
     TRect rect = rect_;
     for (const TWindow* up = parent_; up; up = up->parent_) {
@@ -160,7 +162,7 @@ TWindow* TWindow::GetWindowAt(const TPoint& point) {
     for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
         if (TWindow* hit = (*it)->GetWindowAt(point)) return hit;
     }
-    if ((flags_ & kIgnoresMouse) == 0 && GetScreenRect().Contains(point)) return this;
+    if ((flags_ & kIgnoresMouse) == 0 && ContainsPoint(point)) return this;
     return nullptr;
 }
 

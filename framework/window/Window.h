@@ -93,6 +93,10 @@ public:
     // `previous` may be a window that is being closed: compare, do not keep.
     virtual void OnSetFocus(TWindow* previous);
     virtual void OnKillFocus(TWindow* next);
+    // True when the screen point belongs to the window for the mouse
+    // (GetWindowAt); TWindow's: inside its screen rectangle. A window of
+    // another shape answers only on its shape and lets the rest through.
+    virtual bool ContainsPoint(const TPoint& point);
 
     const str& GetName() const { return name_; }
     void SetName(const str& name) { name_ = name; }
