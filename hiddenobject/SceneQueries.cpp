@@ -58,6 +58,21 @@ TDriverValue listed() {
     return TDriverValue(result);
 }
 
+// A point of the picture where a click finds nothing: no object there, off
+// the panel and the buttons.
+TDriverValue missPoint() {
+    if (!current) return TDriverValue();
+    for (int y = 20; y < 500; y += 10) {
+        for (int x = 20; x < 780; x += 10) {
+            const TPoint p(x, y);
+            if (current->GetLevel().ObjectAt(p) < 0 && current->IsOpenPlayPoint(p)) {
+                return TDriverValue::MakeTable({{"x", TDriverValue(x)}, {"y", TDriverValue(y)}});
+            }
+        }
+    }
+    return TDriverValue();
+}
+
 std::string phaseOf(const HiddenObjectGame& scene) {
     const LoadScreen& load = scene.GetLoadScreen();
     if (!load.IsHidden()) {
@@ -127,6 +142,7 @@ void RegisterSceneQueries(HiddenObjectGame* scene) {
     current = scene;
     TPlatform::RegisterDriverQuery("listed", [](const std::vector<TDriverValue>&) { return listed(); });
     TPlatform::RegisterDriverQuery("scene_state", [](const std::vector<TDriverValue>&) { return sceneState(); });
+    TPlatform::RegisterDriverQuery("miss_point", [](const std::vector<TDriverValue>&) { return missPoint(); });
 }
 
 void UnregisterSceneQueries(HiddenObjectGame* scene) {
@@ -134,4 +150,5 @@ void UnregisterSceneQueries(HiddenObjectGame* scene) {
     current = nullptr;
     TPlatform::UnregisterDriverQuery("listed");
     TPlatform::UnregisterDriverQuery("scene_state");
+    TPlatform::UnregisterDriverQuery("miss_point");
 }

@@ -15,18 +15,18 @@ return Window {
   Window { type = "Image", name = "panel", x = 200, y = 45, w = 400, h = 420,
            style = { picture = "HiddenObject/UI/Background/pausedialog" } },
   kit.Title("title", 300, 52, 200, 32, "pausetitle"),
-  kit.Button("resume", "large", 400, 165, "resumebutton", function()
+  kit.Button("resume", "large", 400, 200, "resumebutton", function()
     SendGameMessage("resume")
     close()
   end),
-  kit.Button("options", "large", 400, 235, "optionsbutton", function()
+  kit.Button("options", "large", 400, 265, "optionsbutton", function()
     DoModal("HiddenObject/Script/options.lua")
   end),
-  kit.Button("restart", "large", 400, 305, "restartbutton", function()
+  kit.Button("restart", "large", 400, 330, "restartbutton", function()
     close()
     DoModal("HiddenObject/Script/resetyesno.lua")
   end, { visible = overScene }),
-  kit.Button("mainmenu", "large", 400, overScene and 375 or 305, "mainmenubutton", function()
+  kit.Button("mainmenu", "large", 400, overScene and 395 or 330, "mainmenubutton", function()
     SendGameMessage("quit")
     close()
     SwapToModal("HiddenObject/Script/mainmenu.lua")
