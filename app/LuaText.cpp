@@ -12,7 +12,8 @@ str EscapeLuaString(const str& text) {
             case '"': out += "\\\""; break;
             case '\n': out += "\\n"; break;
             case '\r': out += "\\r"; break;
-            case '\0': out += "\\0"; break;
+            // Three digits, so that a digit after it cannot join the escape.
+            case '\0': out += "\\000"; break;
             default: out += c;
         }
     }

@@ -66,8 +66,19 @@ expect(shown("loadgame_disabled") and not shown("loadgame"), "nothing to continu
 click_window("timelessmodebutton")
 expect(game("timeless") == false and game("player_value", "timelessmode", -1) == 0, "and switched off again")
 click_window("timelessmodebutton")
-frames(200)
+frames(2)
 screenshot("main_menu.png")
+-- The decorative layers flash now and then, one at a time.
+local function flashing()
+  local count = 0
+  for n = 0, 3 do
+    if shown("layer" .. n) then count = count + 1 end
+  end
+  return count
+end
+wait_until(function() return flashing() == 1 end, 400)
+screenshot("main_menu_flash.png")
+wait_until(function() return flashing() == 0 end, 30)
 
 -- Options: a slider moves the volume at once; cancel puts it back.
 click_window("options")
