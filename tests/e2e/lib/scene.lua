@@ -1,0 +1,71 @@
+-- Steps shared by the scene drivers: the way from the start to the first
+-- scene as a player takes it, and playing a scene with game("listed").
+local scene = {}
+
+function scene.expect(condition, what)
+  if not condition then fail(what) end
+end
+
+function scene.state()
+  return game("scene_state")
+end
+
+-- Splash, the first player's name, the main menu (new game, and timeless
+-- mode when asked), the first story (skipped): the first scene is loading.
+function scene.startNewGame(options)
+  options = options or {}
+  wait_until(function()
+    if top_modal() == "FlashContainer" then click(400, 300) end
+    return top_modal() == "nameentry"
+  end, 600)
+  click_window("nameedit")
+  type_text(options.name or "Wren")
+  frames(2)
+  click_window("enterok")
+  wait_until(function() return top_modal() == "mainmenu" end, 300)
+  frames(5)
+  if options.timeless then
+    click_window("timelessmodebutton")
+    frames(2)
+  end
+  click_window("newgame")
+  wait_until(function() return top_modal() == "storyscreen" end, 300)
+  frames(40)
+  click_window("skip")
+  wait_until(function() return top_modal() == "thegame" end, 300)
+end
+
+-- Waits for the loading to end and clicks the load screen away; returns once
+-- the scene has faded in (and closes the help shown on a player's first scene).
+function scene.begin()
+  wait_until(function() local s = scene.state(); return s and s.phase == "waiting" end, 600)
+  click(400, 300)
+  local calm = 0
+  wait_until(function()
+    if top_modal() == "help" then click_window("close") end
+    local s = scene.state()
+    local settled = top_modal() == "thegame" and s.phase == "playing" and s.fader == 2 and not s.overlay
+    calm = settled and calm + 1 or 0
+    return calm >= 3
+  end, 600)
+end
+
+-- Clicks the first of the listed objects; returns its name.
+function scene.findOne()
+  local listed = game("listed")
+  scene.expect(#listed > 0, "no listed object left to click")
+  local object = listed[1]
+  click(object.x, object.y)
+  frames(2)
+  return object.name
+end
+
+-- A click that finds nothing.
+function scene.miss()
+  local spot = game("miss_point")
+  scene.expect(spot, "no point of the picture is free of objects")
+  click(spot.x, spot.y)
+  frames(2)
+end
+
+return scene
