@@ -16,6 +16,8 @@ return Window {
            style = { picture = "HiddenObject/UI/Background/pausedialog" } },
   kit.Title("title", 300, 52, 200, 32, "pausetitle"),
   kit.Button("resume", "large", 400, 200, "resumebutton", function()
+    -- A pause for a lost focus left the latch set; the next pause is a real one.
+    SendGameMessage("unpause")
     SendGameMessage("resume")
     close()
   end),
