@@ -1,0 +1,16 @@
+-- How the card-pairs puzzle is played: shown once per player when the first
+-- one begins, and whenever its help button is pressed.
+local kit = dofile("HiddenObject/Script/menukit.lua")
+
+return Window {
+  type = "ModalWindow", name = "help",
+  Window { type = "Image", name = "panel", x = 80, y = 20, w = 640, h = 470,
+           style = { picture = "HiddenObject/UI/HelpWindow/background" } },
+  kit.Title("title", 280, 29, 240, 32, "concentrationhelptitle"),
+  Window { type = "Text", name = "page", x = 150, y = 85, w = 495, h = 330,
+           style = { textkey = "concentrationhelptext", font = kit.titleFont, size = 20, textcolor = kit.ink } },
+  kit.Button("close", "medium", 400, 448, "concentrationhelpclose", function()
+    PopModal("help")
+    SendGameMessage("resume")
+  end),
+}
