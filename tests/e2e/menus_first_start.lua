@@ -1,7 +1,7 @@
 -- A first start: the name comes right after the splash (typing, backspace,
 -- the control-V rule, a refused name, the length limit), then the main menu
 -- greets the player; timeless mode is switched and stored; the options move
--- a volume, cancel it, then save one.
+-- a volume, cancel it, save one, mute and go back to the defaults.
 local function expect(condition, what)
   if not condition then fail(what) end
 end
@@ -106,3 +106,19 @@ expect(near(game("volumes").effects, 0.7), "the saved volume stays")
 expect(game("player_value", "soundlevel", -1) == 700, "the effects volume is stored, got "
        .. tostring(game("player_value", "soundlevel", -1)))
 expect(game("player_value", "musiclevel", -1) == 750, "the music volume is stored as it was")
+
+-- Mute silences everything at once; cancel takes it back.
+click_window("options")
+click_window("mutebox")
+expect(game("volumes").master == 0 and game("player_value", "soundoff", -1) == 1, "mute silences the game")
+click_window("cancel")
+expect(game("volumes").master == 1 and game("player_value", "soundoff", -1) == 0, "cancel takes the mute back")
+
+-- Defaults put both volumes back to 0.75 and store them.
+click_window("options")
+expect(window("mutebox").on == false, "the mute box shows the stored state")
+click_window("reset")
+expect(near(game("volumes").effects, 0.75) and near(game("volumes").music, 0.75), "defaults reset the volumes")
+expect(game("player_value", "soundlevel", -1) == 750, "and store them")
+click_window("save")
+expect(top_modal() == "mainmenu", "back in the menu")
