@@ -168,11 +168,14 @@ void HiddenObjectGame::ShowButtonsForFader() {
 }
 
 void HiddenObjectGame::Draw() {
-    if (loadScreen_.Draw()) return;
     TRenderer* renderer = TRenderer::GetInstance();
-    renderer->Begin2d();
-    DrawScene();
-    renderer->End2d();
+    // The fade is drawn over the load screen too: the start click fades it
+    // to black.
+    if (!loadScreen_.Draw()) {
+        renderer->Begin2d();
+        DrawScene();
+        renderer->End2d();
+    }
     renderer->Begin2d();
     ScreenFader::Instance()->Draw();
     renderer->End2d();

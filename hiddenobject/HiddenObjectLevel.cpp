@@ -27,9 +27,13 @@ int HiddenObjectLevel::LoadLevelFile(const str& path) {
     path_ = path;
     const LevelFile file = ReadLevelFile(path);
     const int candidates = file.CountCandidates();
-    if (candidates < kListedCount) {
-        std::fprintf(stderr, "level file \"%s\": %d objects with IsHiddenObject \"True\", %d needed; the scene is skipped\n",
-                     path.c_str(), candidates, kListedCount);
+    if (!file.read || candidates < kListedCount) {
+        if (file.read) {
+            std::fprintf(stderr, "level file \"%s\": %d objects with IsHiddenObject \"True\", %d needed; the scene is skipped\n",
+                         path.c_str(), candidates, kListedCount);
+        } else {
+            std::fprintf(stderr, "level file \"%s\" cannot be read; the scene is skipped\n", path.c_str());
+        }
         playable_ = false;
         return 0;
     }
