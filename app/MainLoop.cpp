@@ -69,6 +69,8 @@ void OnFocusChange(const TEvent& event) {
     } else if (event.key == 1) {
         TWindowManager::GetInstance()->InvalidateScreen();
         if (topIs(kCredits)) RunScriptText("ResumeScrolling();");
+        // The menu paused its flashes when the focus went; bring them back.
+        if (topIs(kMainMenu)) RunScriptText("SendGameMessage('resume');");
     }
 }
 

@@ -68,7 +68,15 @@ std::vector<TEvent> SdlEventTranslator::Translate(const SDL_Event& event) {
             if (!key) return {};
             TEvent translated = make(event.type == SDL_KEYDOWN ? TEvent::kKeyDown : TEvent::kKeyUp, *key);
             translated.modifiers = modifierBits(event.key.keysym.mod);
-            return {translated};
+            std::vector<TEvent> events = {translated};
+            // Control-V types the clipboard's text after the key itself.
+            if (event.type == SDL_KEYDOWN && (*key == 'v' || *key == 'V') && (translated.modifiers & TEvent::kControl)) {
+                if (char* clipboard = SDL_GetClipboardText()) {
+                    for (auto& typed : TypedTextEvents(PastedText(clipboard))) events.push_back(std::move(typed));
+                    SDL_free(clipboard);
+                }
+            }
+            return events;
         }
         case SDL_TEXTINPUT: return TypedTextEvents(event.text.text);
         case SDL_MOUSEMOTION: {

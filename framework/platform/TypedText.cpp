@@ -42,3 +42,13 @@ std::vector<TEvent> TypedTextEvents(const std::string& text) {
     }
     return events;
 }
+
+std::string PastedText(const std::string& clipboard) {
+    std::string line;
+    for (char c : clipboard) {
+        if (c == '\n' || c == '\r') break;
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) continue;
+        line += c;
+    }
+    return line;
+}

@@ -9,3 +9,7 @@
 
 std::vector<std::string> SplitUtf8Characters(const std::string& text);
 std::vector<TEvent> TypedTextEvents(const std::string& text);
+
+// What a paste types: the clipboard's first line without control characters,
+// so a paste can never press Enter, Tab or Escape in a text box.
+std::string PastedText(const std::string& clipboard);

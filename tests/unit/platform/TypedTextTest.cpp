@@ -19,3 +19,14 @@ TEST(TypedText, BrokenSequencesFallApartIntoBytes) {
     EXPECT_EQ(SplitUtf8Characters("\xE2\x82x"), (std::vector<std::string>{"\xE2", "\x82", "x"}));
     EXPECT_TRUE(SplitUtf8Characters("").empty());
 }
+
+TEST(TypedText, PastesTypeOneLineWithoutControlCharacters) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Wren", "Wren"},
+        {"Ann\nsecond line", "Ann"},
+        {"tab\there\x1b", "tabhere"},
+        {"\r\nafter", ""},
+        {"\xC3\x89owyn", "\xC3\x89owyn"},
+    };
+    for (const auto& [clipboard, typed] : cases) EXPECT_EQ(PastedText(clipboard), typed) << clipboard;
+}
