@@ -69,6 +69,10 @@ void Mastermind::Init(TWindowStyle& style) {
     ResetGame();
 }
 
+bool Mastermind::IsPopupRunning() const {
+    return pausePopup_.IsRunning() || skipPopup_.IsRunning() || helpPopup_.IsRunning();
+}
+
 bool Mastermind::WindowActive() { return !results_.IsRunning() && !retryPanel_.IsShown(); }
 
 void Mastermind::ResetGame() {

@@ -64,6 +64,8 @@ public:
     bool IsCelebrationSent() const { return celebrationSent_; }
     bool IsPauseLatched() const { return pauseLatch_; }
     bool IsRetryShown() const { return retryPanel_.IsShown(); }
+    // One of the pause, skip and help popups is opening its dialog.
+    bool IsPopupRunning() const;
     float GetPulse() const { return pulse_; }
     const HintPegBoard& GetHintPegs() const { return hintPegs_; }
     const MastermindStatsPanel& GetResults() const { return results_; }

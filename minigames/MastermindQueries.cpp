@@ -62,6 +62,7 @@ TDriverValue state() {
         {"input", TDriverValue(puzzle.IsInputEnabled())},
         {"celebration", TDriverValue(puzzle.IsCelebrationSent())},
         {"pause_latch", TDriverValue(puzzle.IsPauseLatched())},
+        {"popup", TDriverValue(puzzle.IsPopupRunning())},
         {"retry", TDriverValue(puzzle.IsRetryShown())},
         {"results", TDriverValue(results.IsRunning())},
         {"results_zoomed", TDriverValue(results.IsZoomed())},

@@ -22,10 +22,14 @@ end
 -- Waits for the puzzle's opening fade to end; closes the help shown on the
 -- player's first Mastermind.
 local function waitPlaying(where)
+  -- The help opens on the frame after the fade; settled means three calm frames.
+  local calm = 0
   wait_until(function()
     if top_modal() == "help" then click_window("close") end
     local s = state()
-    return top_modal() == "MastermindWindow" and s and s.phase == "playing" and shown("go")
+    local settled = top_modal() == "MastermindWindow" and s and s.phase == "playing" and not s.popup and shown("go")
+    calm = settled and calm + 1 or 0
+    return calm >= 3
   end, 600)
   log(where .. ": " .. state().colours .. " colours")
 end
