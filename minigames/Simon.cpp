@@ -1,0 +1,200 @@
+#include "minigames/Simon.h"
+
+#include "app/GameFont.h"
+#include "app/ScriptBridge.h"
+#include "framework/core/Event.h"
+#include "framework/core/GameState.h"
+#include "framework/data/XmlNode.h"
+#include "framework/platform/Platform.h"
+#include "framework/window/ModalWindow.h"
+#include "framework/window/WindowManager.h"
+#include "minigames/SimonCursor.h"
+#include "minigames/SimonMilestone.h"
+#include "minigames/SimonQueries.h"
+#include "progress/GameFlowController.h"
+#include "progress/GameProgress.h"
+#include "progress/PlayerPrefs.h"
+#include "progress/ScreenFader.h"
+
+#include <cstdlib>
+#include <iostream>
+
+namespace {
+const TColor kParchment(0.8f, 0.77f, 0.71f, 1);
+const TColor kBlack(0, 0, 0, 1);
+
+void setPauseScreenDisabled(bool disabled) {
+    if (PlayerPrefs* prefs = PlayerPrefs::Instance()) prefs->pauseScreenDisabled = disabled;
+}
+}  // namespace
+
+TWindow* Simon::Create() { return new Simon(); }
+
+const char* Simon::GetClassName() const { return "Simon"; }
+
+bool Simon::IsKindOf(TClassId id) const { return id == ClassId() || id == TWindow::ClassId(); }
+
+Simon::Simon() : effect_(nullptr) {
+    TGameState::GetInstance()->SetState("++PlayedSimpleGame", 0);
+    TPlatform::SetConfig("vsync", "1");
+    SetSimonCursor(SimonCursor::Arrow);
+
+    roundsValue_ = TTextGraphic::Create("0", 500, 100, 0, kGameFont, 30, kParchment);
+    hintText_ = TTextGraphic::Create("0", 500, 100, 0, kGameFont, 26, kBlack);
+    roundsLabel_ = TTextGraphic::Create("Rounds :", 500, 100, 0, kGameFont, 30, kParchment);
+    results_.CreateGraphics();
+
+    TXmlNode common;
+    common.ParseFile("common.xml");
+    const TXmlNode simon = common.GetChild("common").GetChild("Simon");
+    milestoneOffset_ = simon.GetChildContent("HintMilestoneOffset").to_int();
+    milestone_ = SimonMilestone(simon.GetChildContent("HintMilestone").to_int(), milestoneOffset_,
+                                GameFlowController::Instance()->GetOccurrenceOfCurrent());
+
+    ScreenFader::Instance()->StartFadeIn();
+    running_ = true;
+    pauseLatch_ = false;
+    if (PlayerPrefs* prefs = PlayerPrefs::Instance()) prefs->SetGame("simon");
+
+    pausePopup_.Configure("", "HiddenObject/UI/Background/dialog", "HiddenObject/Script/pause.lua");
+    skipPopup_.Configure("", "HiddenObject/UI/Background/smalldialog", "HiddenObject/Script/skip.lua");
+    failurePopup_.Configure("", "Simon/UI/dialog", "Simon/Script/simonfailuremessage.lua");
+    helpPopup_.Configure("", "HiddenObject/UI/HelpWindow/background", "HiddenObject/Script/simonhelp.lua");
+    RegisterSimonQueries(this);
+}
+
+Simon::~Simon() {
+    UnregisterSimonQueries(this);
+    ScriptBridge::Forget(this);
+    for (TTextGraphic* graphic : {roundsValue_, hintText_, roundsLabel_}) {
+        if (graphic) TTextGraphic::Destroy(graphic);
+    }
+    pads_.clear();
+    SetSimonCursor(SimonCursor::ArrowAtExit);
+}
+
+void Simon::Init(TWindowStyle&) {
+    BindFunction("SendGameMessage", this, &Simon::HandleMessage);
+    BindFunction("IsWindowActive", this, &Simon::IsWindowActive);
+    BindFunction("GetInstanceCount", this, &Simon::GetInstanceCount);
+    StartWindowAnimation(0, false, false, false);
+    if (TModalWindow* modal = FindParentModal()) modal->SetDefaultFocus(this);
+    LoadConfig();
+    AppendRandomPad();
+    effect_.Load("ParticleEffectsLibrary/representation.lua");
+    RunEffectScript("isDis  = false;");
+}
+
+void Simon::LoadConfig() {
+    TXmlNode document;
+    document.ParseFile("settings.xml");
+    TXmlNode simon = document.GetChild("settings").GetChild("Simon");
+    simon.ResetChildren();
+    TXmlNode button;
+    while (simon.GetNextChild("Button", &button)) {
+        auto pad = std::make_unique<SimonPad>();
+        pad->Load(button.GetChildContent("Normal"), button.GetChildContent("Active"),
+                  button.GetChildContent("RotationClockWise"), button.GetChildContent("RotationAntiClockWise"),
+                  button.GetChildContent("Sound"), button.GetChildContent("x").to_float(),
+                  button.GetChildContent("y").to_float(), button.GetChildContent("x1").to_float(),
+                  button.GetChildContent("y1").to_float());
+        pads_.push_back(std::move(pad));
+    }
+    if (pads_.empty()) std::cerr << "settings.xml: settings/Simon has no Button pads; the puzzle is passed over\n";
+    frame_ = TTexture::Get("Simon/UI/frame", 0);
+    hand_ = TTexture::Get("Simon/Image/hand", 0);
+    winSound_ = TSound::Get("Mastermind/Sound/win.ogg", false, TSound::kEffectsType);
+    sequenceCompleteSound_ = TSound::Get("Simon/Sound/SequenceComplete.ogg", false, TSound::kEffectsType);
+    gameOverSound_ = TSound::Get("Simon/Sound/GameOver.ogg", false, TSound::kEffectsType);
+}
+
+// Seeded from the window's clock before every draw, so a run with the same
+// timing plays the same pads.
+int Simon::RandomPad() {
+    std::srand(GetWindowAnim()->GetTime());
+    return std::rand() % static_cast<int>(pads_.size());
+}
+
+void Simon::AppendRandomPad() {
+    if (!pads_.empty()) sequence_.Append(RandomPad());
+}
+
+void Simon::ShowChild(const char* name, bool shown) {
+    TWindow* child = GetChildWindow(name, -1);
+    if (!child) return;
+    const unsigned flags = child->GetFlags();
+    child->SetFlags(shown ? flags | kVisible : flags & ~kVisible);
+}
+
+void Simon::SetAllPadsIdle() {
+    for (const auto& pad : pads_) pad->SetIdle();
+}
+
+void Simon::RunEffectScript(const str& text) { effect_.GetScript()->DoLuaString(text, -1, 0); }
+
+void Simon::FadeToNext() {
+    ScreenFader::Instance()->SetCommand("next");
+    ScreenFader::Instance()->StartFadeOut();
+}
+
+// A dialog opened over the screen (pause menu, help, a message) holds the
+// game still until it closes.
+bool Simon::IsDialogOver() const {
+    const TWindowManager* windows = TWindowManager::GetExisting();
+    const TModalWindow* top = windows ? windows->GetTopModalWindow() : nullptr;
+    return top && top != GetOwnerModal();
+}
+
+const str& Simon::GetRoundsText() const {
+    static const str none;
+    return roundsValue_ ? roundsValue_->GetText() : none;
+}
+
+bool Simon::IsWindowActive() { return !results_.running; }
+
+int Simon::GetInstanceCount() { return GameFlowController::Instance()->GetOccurrenceOfCurrent(); }
+
+void Simon::HandleMessage(const str& message) {
+    if (message == "activateSkip") {
+        skipPopup_.Start();
+    } else if (message == "quit") {
+        GameProgress::Instance()->Save();
+    } else if (message == "unpause") {
+        pauseLatch_ = false;
+    } else if (message == "pause") {
+        if (results_.running) return;
+        if (!pausePopup_.IsRunning() && !pauseLatch_) {
+            SetSimonCursor(SimonCursor::ArrowFile);
+            pausePopup_.Start();
+        }
+        pauseLatch_ = false;
+    } else if (message == "retry") {
+        Restart();
+    } else if (message == "ok") {
+        // The buttons would stand over the fade.
+        for (const char* name : {"statistics_ok", "pause", "skip", "simonhint"}) ShowChild(name, false);
+        FadeToNext();
+    } else if (message == "skip") {
+        for (const char* name : {"statistics_ok", "pause", "skip", "simonhint"}) ShowChild(name, false);
+        FadeToNext();
+        setPauseScreenDisabled(true);
+    } else if (message == "continue") {
+        sequence_.ClearInput();
+        sequence_.SetStep(0);
+        phase_ = SimonState::IntroWait;
+        SetAllPadsIdle();
+    } else if (message == "simplepause") {
+        if (!results_.running) pauseLatch_ = true;
+    } else if (message == "resume") {
+        StartWindowAnimation(0, true, true, false);
+    }
+}
+
+bool Simon::OnKeyDown(char key, unsigned) {
+    if (key == static_cast<char>(TEvent::kEscape) && !results_.running) HandleMessage("pause");
+    return false;
+}
+
+void Simon::OnSetFocus(TWindow*) {
+    SetSimonCursor(phase_ == SimonState::Input ? SimonCursor::Hand : SimonCursor::ArrowFile);
+}

@@ -1,0 +1,102 @@
+#pragma once
+// The Simon puzzle (window type "SimonWindow", inside the screen's modal
+// window "SimonWindow"): the board plays a growing sequence of pads, each
+// lit while its tone sounds, and the player repeats it by clicking the pads.
+// Every round that is repeated right adds one random pad; repeating a
+// sequence of the milestone length wins hints and shows the results card. A
+// wrong click starts again from a single pad and opens the failure message.
+// The screen script's buttons are children of this window, shown and hidden
+// by name: "skip", "pause", "simonhint" and the card's "statistics_ok".
+#include "app/DialogPopup.h"
+#include "framework/audio/Sound.h"
+#include "framework/fx/LuaParticleSystem.h"
+#include "framework/render/TextGraphic.h"
+#include "framework/render/Texture.h"
+#include "framework/window/Window.h"
+#include "minigames/SimonPad.h"
+#include "minigames/SimonSequence.h"
+#include "screens/SimonStatsPanel.h"
+
+#include <memory>
+#include <vector>
+
+enum class SimonState { IntroWait = 0, Playback = 1, Input = 2, RoundPause = 3 };
+
+class Simon : public TWindow {
+public:
+    static constexpr float kIntroWaitSeconds = 2;
+    // The round pause is the win jingle's length less this.
+    static constexpr float kRoundPauseShortening = 2;
+
+    Simon();
+    static TWindow* Create();
+    static TClassId ClassId() { return &Simon::Create; }
+
+    const char* GetClassName() const override;
+    bool IsKindOf(TClassId id) const override;
+    ~Simon() override;
+    void Init(TWindowStyle& style) override;
+    void Draw() override;
+    bool OnTaskAnimate() override;
+    bool OnMouseDown(const TPoint& point) override;
+    bool OnKeyDown(char key, unsigned flags) override;
+    void OnSetFocus(TWindow* previous) override;
+
+    // Script functions.
+    void HandleMessage(const str& message);
+    bool IsWindowActive();
+    int GetInstanceCount();
+
+    // For the test driver's queries.
+    SimonState GetPhase() const { return phase_; }
+    const SimonSequence& GetSequence() const { return sequence_; }
+    const std::vector<std::unique_ptr<SimonPad>>& GetPads() const { return pads_; }
+    const SimonStatsPanel& GetResults() const { return results_; }
+    bool IsRunning() const { return running_; }
+    int GetMilestone() const { return milestone_; }
+    bool IsPauseLatched() const { return pauseLatch_; }
+    bool IsPausePopupRunning() const { return pausePopup_.IsRunning(); }
+    bool IsSkipPopupRunning() const { return skipPopup_.IsRunning(); }
+    bool IsFailurePopupRunning() const { return failurePopup_.IsRunning(); }
+    bool IsHelpPopupRunning() const { return helpPopup_.IsRunning(); }
+    const str& GetRoundsText() const;
+
+private:
+    void LoadConfig();
+    int RandomPad();
+    void AppendRandomPad();
+    void ShowChild(const char* name, bool shown);
+    void SetAllPadsIdle();
+    void RunEffectScript(const str& text);
+    void FadeToNext();
+    bool IsDialogOver() const;
+
+    // The rounds.
+    void TickPhase(int delta);
+    void CompleteRound();
+    void StartNextRound();
+    void PressPad(int pad);
+    void Fail();
+    void Restart();
+
+    SimonState phase_ = SimonState::IntroWait;
+    std::vector<std::unique_ptr<SimonPad>> pads_;
+    SimonSequence sequence_;
+    float timer_ = 0;
+    bool running_ = true;
+    int milestone_ = 0;
+    int milestoneOffset_ = 0;
+    bool pauseLatch_ = false;
+    bool tutorialChecked_ = false;
+    unsigned lastClockTime_ = 0;
+    int frameDelta_ = 0;
+
+    TSoundRef winSound_, sequenceCompleteSound_, gameOverSound_;
+    TTextureRef frame_, hand_;
+    DialogPopup pausePopup_, skipPopup_, helpPopup_, failurePopup_;
+    TTextGraphic* roundsValue_ = nullptr;
+    TTextGraphic* hintText_ = nullptr;
+    TTextGraphic* roundsLabel_ = nullptr;
+    SimonStatsPanel results_;
+    TLuaParticleSystem effect_;
+};
