@@ -30,7 +30,6 @@ public:
     bool Covers(const TPoint& point) const { return Hits(current_, point); }
     bool IsPressed() const { return current_ && current_ == pressed_; }
     bool IsHovered() const { return current_ && current_ == hover_; }
-    const TDrawSpec& GetTransform() const { return transform_; }
 
 private:
     bool Hits(const TSpriteRef& sprite, const TPoint& point) const;

@@ -24,7 +24,6 @@ public:
         x_ = x;
         y_ = y;
     }
-    int GetGlowTick() const { return glowTick_; }
     void Draw();
     void Release();
 

@@ -11,7 +11,6 @@ int alphaThreshold = 150;
 }
 
 void SceneObject::SetAlphaThreshold(int value) { alphaThreshold = value; }
-int SceneObject::GetAlphaThreshold() { return alphaThreshold; }
 
 float SceneObject::FoundScale(int foundTime) {
     const int t = foundTime % 500;

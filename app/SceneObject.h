@@ -17,7 +17,6 @@ public:
 
     // The opacity (0-255) a pixel needs for a hit; one value for every object.
     static void SetAlphaThreshold(int value);
-    static int GetAlphaThreshold();
 
     // Picture scale of the found animation after `foundTime` ms: a triangle
     // between 1 and 1.5 with a period of 500 ms.

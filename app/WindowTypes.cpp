@@ -3,6 +3,9 @@
 #include "app/FlashContainer.h"
 #include "framework/window/Slider.h"
 #include "hiddenobject/HiddenObjectGame.h"
+#include "minigames/Concentration.h"
+#include "minigames/Mastermind.h"
+#include "minigames/Simon.h"
 #include "framework/window/WindowManager.h"
 #include "screens/Credits.h"
 #include "screens/DebugWindow.h"
@@ -27,6 +30,9 @@ void RegisterWindowTypes() {
     windows->AddWindowType("HiscoresWindow", HiscoresWindow::ClassId());
     windows->AddWindowType("ChoosePlayerWindow", TChoosePlayer::ClassId());
     windows->AddWindowType("CreditsWindow", TCredits::ClassId());
+    windows->AddWindowType("MastermindWindow", Mastermind::ClassId());
+    windows->AddWindowType("SimonWindow", Simon::ClassId());
+    windows->AddWindowType("ConcentrationWindow", Concentration::ClassId());
     windows->AddWindowType("ScreenWindow", StoryScreen::ClassId());
     windows->AddWindowType("DebugWindow", DebugWindow::ClassId());
     windows->AddWindowType("FlashContainer", FlashContainer::ClassId());

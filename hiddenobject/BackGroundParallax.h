@@ -13,7 +13,6 @@ public:
     void Load(const str& textureName) override;
 
     void SetSpeed(float speed) { speed_ = speed; }
-    float GetSpeed() const { return speed_; }
     void SetOffset(float offset) { offset_ = offset; }
     // Brings the offset back within one picture width (step 1 of drawing).
     void WrapOffset();

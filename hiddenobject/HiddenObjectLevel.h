@@ -62,7 +62,6 @@ public:
     bool IsComplete() const { return complete_; }
     bool IsFoundAnimationRunning() const { return foundAnimationRunning_; }
     bool IsFoundAnimationFinished() const { return foundAnimationFinished_; }
-    bool IsWinStarted() const { return winStarted_; }
 
     // Null until a level with music is read.
     const TSoundRef& GetMusic() const { return music_; }

@@ -37,7 +37,6 @@ public:
     static TColor FlashColor(unsigned flashTime);
 
     void SetMode(TextEffects mode) { mode_ = mode; }
-    TextEffects GetMode() const { return mode_; }
     void SetClockText(const str& text) { clockText_ = text; }
     void SetHintCount(int n) { hintCount_ = n > kMaxHintCount ? kMaxHintCount : n; }
     int GetHintCount() const { return hintCount_; }
@@ -57,7 +56,6 @@ public:
 
     const std::vector<NameEntry>& GetEntries() const { return entries_; }
     const std::vector<NameEntry>& GetFoundEntries() const { return foundEntries_; }
-    uint16_t GetGap() const { return gap_; }
     bool IsFlashOn() const { return flashOn_; }
 
 private:
