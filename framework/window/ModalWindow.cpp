@@ -1,5 +1,7 @@
 #include "framework/window/ModalWindow.h"
 
+#include "framework/core/Event.h"
+#include "framework/window/Button.h"
 #include "framework/window/WindowManager.h"
 #include "framework/window/WindowStyle.h"
 
@@ -17,9 +19,25 @@ bool TModalWindow::IsKindOf(TClassId id) const { return id == ClassId() || TWind
 
 void TModalWindow::PostChildrenInit(TWindowStyle& style) {
     TWindow::PostChildrenInit(style);
+    enterButton_ = style.GetString("enterbutton");
+    escapeButton_ = style.GetString("escapebutton");
     const str focus = style.GetString("focus");
     if (focus.empty()) return;
     if (TWindow* window = GetChildWindow(focus, -1)) SetDefaultFocus(window);
+}
+
+bool TModalWindow::OnKeyDown(char key, unsigned flags) {
+    if (key == TEvent::kEnter && PressButton(enterButton_)) return true;
+    if (key == TEvent::kEscape && PressButton(escapeButton_)) return true;
+    return TWindow::OnKeyDown(key, flags);
+}
+
+bool TModalWindow::PressButton(const str& name) {
+    if (name.empty()) return false;
+    TWindow* window = GetChildWindow(name, -1);
+    if (!window || !window->IsKindOf(TButton::ClassId()) || !window->IsShown() || !window->IsEnabled()) return false;
+    static_cast<TButton*>(window)->Click();
+    return true;
 }
 
 void TModalWindow::SetDefaultFocus(TWindow* window) {

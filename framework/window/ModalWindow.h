@@ -5,8 +5,10 @@
 // Its key focus is the window the player last clicked that can take the
 // focus, else the default focus, else the modal window itself.
 //
-// Style keys: "focus" (the name of the child that is the default focus), and
-// TWindow's "color" (backdrop).
+// Style keys: "focus" (the name of the child that is the default focus),
+// "enterbutton" and "escapebutton" (buttons that Enter and Escape press when no
+// window under the focus took the key, as in any dialog), and TWindow's
+// "color" (backdrop).
 #include "framework/window/Window.h"
 
 class TModalWindow : public TWindow {
@@ -16,6 +18,7 @@ public:
     const char* GetClassName() const override;
     bool IsKindOf(TClassId id) const override;
     void PostChildrenInit(TWindowStyle& style) override;
+    bool OnKeyDown(char key, unsigned flags) override;
 
     void SetDefaultFocus(TWindow* window);
     TWindow* GetDefaultFocus() const { return defaultFocus_; }
@@ -31,6 +34,10 @@ public:
     void ForgetWindow(const TWindow* window);
 
 private:
+    bool PressButton(const str& name);
+
+    str enterButton_;
+    str escapeButton_;
     TModalWindow* parentModal_ = nullptr;
     TWindow* defaultFocus_ = nullptr;
     TWindow* focus_ = nullptr;

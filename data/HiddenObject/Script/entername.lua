@@ -49,7 +49,8 @@ else
 end
 
 local screen = Window {
-  type = "ModalWindow", name = "nameentry", style = { color = kit.veil, focus = "nameedit" },
+  type = "ModalWindow", name = "nameentry",
+  style = { color = kit.veil, focus = "nameedit", enterbutton = "enterok", escapebutton = "entercancel" },
 }
 if first then
   -- The first start has no menu under it yet: show the manor behind the veil.

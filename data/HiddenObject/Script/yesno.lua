@@ -6,7 +6,8 @@ local kit = dofile("HiddenObject/Script/menukit.lua")
 local ask = YesNo or {}
 
 return Window {
-  type = "ModalWindow", name = "yesNoDialog", style = { color = kit.veil },
+  type = "ModalWindow", name = "yesNoDialog",
+  style = { color = kit.veil, enterbutton = "yes", escapebutton = "no" },
   Window { type = "Image", name = "panel", x = 180, y = 135, w = 440, h = 240,
            style = { picture = "HiddenObject/UI/Background/smalldialog" } },
   Window { type = "Text", name = "question", x = 215, y = 165, w = 370, h = 70,
