@@ -150,7 +150,10 @@ void Mastermind::HideRetryPanel() {
     ShowChild("retry_no", false);
 }
 
+// The buttons are drawn over the puzzle's own drawing, fade included, so
+// they go before the screen fades out.
 void Mastermind::FadeToNext() {
+    for (const char* name : {"ok", "pause", "skip", "go", "reveal", "hint"}) ShowChild(name, false);
     ScreenFader* fader = ScreenFader::Instance();
     fader->SetCommand("next");
     fader->StartFadeOut();
@@ -195,14 +198,12 @@ void Mastermind::HandleMessage(const str& message) {
         inputEnabled_ = false;
         setPauseScreenDisabled(true);
         rowComplete_ = false;
-        ShowChild("skip", false);
         results_.Reset();
         FadeToNext();
     } else if (message == "retryNo") {
         HideRetryPanel();
         inputEnabled_ = false;
         rowComplete_ = false;
-        ShowChild("skip", false);
         FadeToNext();
     } else if (message == "ok") {
         AcceptResult();
@@ -218,6 +219,5 @@ void Mastermind::AcceptResult() {
         retryPanel_.Show();
         return;
     }
-    for (const char* name : {"ok", "pause", "skip", "go", "reveal", "hint"}) ShowChild(name, false);
     FadeToNext();
 }
