@@ -9,7 +9,6 @@
 #include "BuildConfig.h"
 
 #include <array>
-#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 
