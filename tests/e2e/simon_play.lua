@@ -1,6 +1,7 @@
 -- Simon played as a player would: the help on the first visit, two rounds, a
--- wrong pad and its message, the pause menu, the rounds up to the win, the
--- results card and the story that follows; then the next Simon is skipped.
+-- wrong pad and its message, the pause menu (by key and by focus loss), the
+-- rounds up to the win, the results card and the story that follows; then
+-- the next Simon is skipped.
 -- Screenshots of the help, play with a pad lit, the wrong-pad message and
 -- the results card.
 -- data: tests/fixtures/simon +game
@@ -92,6 +93,15 @@ wait_until(function() return top_modal() == "SimonWindow" end, 60)
 frames(5)
 key("escape")
 wait_until(function() return top_modal() == "pausemenu" end, 120)
+click_window("resume")
+wait_until(function() return top_modal() == "SimonWindow" end, 60)
+
+-- Losing the focus pauses too, once play has begun.
+focus(false)
+wait_until(function() return top_modal() == "pausemenu" end, 60)
+expect(state().pause_latch, "the focus loss sent the simple pause")
+focus(true)
+frames(2)
 click_window("resume")
 wait_until(function() return top_modal() == "SimonWindow" end, 60)
 
