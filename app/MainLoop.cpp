@@ -74,16 +74,20 @@ void OnFocusChange(const TEvent& event) {
     }
 }
 
-void OnKeyPressed(const TEvent& event) {
+bool OnKeyPressed(const TEvent& event) {
     if (event.key == TEvent::kEscape) {
         TModalWindow* top = topModal();
         if (top && top->GetName() == kPauseMenu && top->IsEnabled()) {
             RunScriptText("SendGameMessage('resume');");
             TWindowManager::GetInstance()->PopModal(kPauseMenu);
+            // The key has done its work: the screen under the menu would take
+            // it as a new request to pause.
+            return true;
         }
     } else if ((event.key == 'V' || event.key == 'v') && (event.modifiers & TEvent::kControl)) {
         showOkOnPaste();
     }
+    return false;
 }
 
 void OnDisplayModeChanged() {
@@ -96,7 +100,9 @@ bool RunEventLoop(TPlatform* platform) {
         switch (event.kind) {
             case TEvent::kClose: return true;
             case TEvent::kFocus: OnFocusChange(event); break;
-            case TEvent::kKeyDown: OnKeyPressed(event); break;
+            case TEvent::kKeyDown:
+                if (OnKeyPressed(event)) continue;
+                break;
             case TEvent::kDisplayMode: OnDisplayModeChanged(); break;
             default: break;
         }

@@ -11,5 +11,6 @@ bool RunEventLoop(TPlatform* platform);
 
 // The rules, one event at a time (exposed for tests).
 void OnFocusChange(const TEvent& event);
-void OnKeyPressed(const TEvent& event);
+// True when the key was used up and goes no further.
+bool OnKeyPressed(const TEvent& event);
 void OnDisplayModeChanged();

@@ -89,6 +89,8 @@ focus(true)
 frames(30)
 key("escape")
 wait_until(function() return top_modal() == "thegame" end, 120)
+frames(60)
+if top_modal() ~= "thegame" then fail("Escape reopened " .. tostring(top_modal())) end
 LUA
 
 saved=$(sed -n 's/.*saved: //p' "$out/first.stderr")
