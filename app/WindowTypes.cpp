@@ -2,11 +2,11 @@
 
 #include "app/FlashContainer.h"
 #include "framework/window/Slider.h"
+#include "framework/window/WindowManager.h"
 #include "hiddenobject/HiddenObjectGame.h"
 #include "minigames/Concentration.h"
 #include "minigames/Mastermind.h"
 #include "minigames/Simon.h"
-#include "framework/window/WindowManager.h"
 #include "screens/Credits.h"
 #include "screens/DebugWindow.h"
 #include "screens/HiscoresWindow.h"
@@ -18,11 +18,6 @@
 
 void RegisterWindowTypes() {
     TWindowManager* windows = TWindowManager::GetInstance();
-    // Each screen class adds its line here, in this order: "GameWindow",
-    // "MainMenu", "OptionsWindow", "Slider", "HiscoresWindow",
-    // "ChoosePlayerWindow", "CreditsWindow", "MastermindWindow", "SimonWindow",
-    // "ConcentrationWindow", "ScreenWindow", "DebugWindow", "FlashContainer",
-    // "TextEdit".
     windows->AddWindowType("GameWindow", HiddenObjectGame::ClassId());
     windows->AddWindowType("MainMenu", TMainMenu::ClassId());
     windows->AddWindowType("OptionsWindow", TOptions::ClassId());
