@@ -52,6 +52,10 @@ public:
     bool IsRetryShown() const { return retryPanel_.IsShown(); }
     bool IsPauseLatched() const { return pauseLatch_; }
     bool IsCelebrationSent() const { return celebrationSent_; }
+    // The pause, skip or help popup plays.
+    bool IsPopupRunning() const {
+        return pausePopup_.IsRunning() || skipPopup_.IsRunning() || helpPopup_.IsRunning();
+    }
     const str& GetRebusText() const { return rebusText_; }
     // A screen point on the card of the cell.
     TPoint CellPoint(int cell) const;

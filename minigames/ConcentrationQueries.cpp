@@ -59,6 +59,7 @@ TDriverValue state() {
         {"results_zoomed", TDriverValue(results.IsZoomed())},
         {"active", TDriverValue(puzzle.IsWindowActive())},
         {"celebration", TDriverValue(puzzle.IsCelebrationSent())},
+        {"popup", TDriverValue(puzzle.IsPopupRunning())},
         {"fader", TDriverValue(ScreenFader::Instance()->GetState())},
         {"pause_latch", TDriverValue(puzzle.IsPauseLatched())},
     });

@@ -27,7 +27,7 @@ return Window {
     kit.Button("pause", "small", 84, 150, "pausebutton", send("pause")),
     kit.DisabledButton("pause_Disabled", "small", 84, 150, "pausebutton", hidden),
     kit.Button("hint", "small", 84, 206, "concentrationhelpbutton", function()
-      if IsWindowActive() then DoModal("HiddenObject/Script/concentrationhelp.lua") end
+      DoModal("HiddenObject/Script/concentrationhelp.lua")
     end, hidden),
     kit.Button("skip", "small", 716, 150, "concentrationskipbutton", send("activateSkip")),
     kit.DisabledButton("skip_Disabled", "small", 716, 150, "concentrationskipbutton", hidden),
