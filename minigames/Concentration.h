@@ -80,6 +80,7 @@ private:
     DialogPopup skipPopup_;
     DialogPopup helpPopup_;
     bool pauseLatch_ = false;
+    bool tutorialChecked_ = false;
     unsigned lastClockTime_ = 0;
 
     ConcentrationBoard board_;

@@ -2,7 +2,6 @@
 // on the cards, and the drawing.
 #include "minigames/Concentration.h"
 
-#include "app/GameFont.h"
 #include "framework/render/Renderer.h"
 #include "framework/window/ModalWindow.h"
 #include "framework/window/WindowManager.h"
@@ -41,13 +40,16 @@ bool Concentration::IsCovered() const {
 
 bool Concentration::OnTaskAnimate() {
     const bool covered = IsCovered();
-    PlayerPrefs* prefs = PlayerPrefs::Instance();
-    if (!covered && ScreenFader::Instance()->GetState() == ScreenFader::kIdle && prefs &&
-        prefs->TakeFirstTimeFlag("concentration_tutorials")) {
-        helpPopup_.Start();
+    // The flag is taken once, on the first frame after the opening fade.
+    if (!tutorialChecked_ && !covered && ScreenFader::Instance()->GetState() == ScreenFader::kIdle) {
+        tutorialChecked_ = true;
+        PlayerPrefs* prefs = PlayerPrefs::Instance();
+        if (prefs && prefs->TakeFirstTimeFlag("concentration_tutorials")) helpPopup_.Start();
     }
     TWindowManager::GetInstance()->InvalidateScreen();
 
+    // A game's first frame (no reading before it) counts the full cap, so
+    // the opening fade ends at once.
     const unsigned now = GetWindowAnim()->GetTime();
     const unsigned delta = lastClockTime_ == 0 ? kMaxFrameTime : std::min(now - lastClockTime_, kMaxFrameTime);
     const int ms = static_cast<int>(delta);
