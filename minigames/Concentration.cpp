@@ -211,7 +211,11 @@ void Concentration::HandleMessage(const str& message) {
             for (const char* name : {"pause", "skip", "hint"}) ShowChild(name, false);
             FadeToNext();
         } else {
+            // The card keeps its hints earned, so that a retry takes them back
+            // (otherwise every retry would add its award to the bank again).
+            const int earned = results_.GetHintsEarned();
             results_.Reset();
+            results_.SetHintsEarned(earned);
             retryPanel_.Show();
         }
     } else if (message == "unpause") {
