@@ -1,8 +1,8 @@
 #include "minigames/ConcentrationAward.h"
 
-#include "ConcentrationDataFolder.h"
+#include "tests/unit/support/ScratchDataFolder.h"
 
-using ConcentrationAwardTest = ConcentrationDataFolder;
+using ConcentrationAwardTest = ScratchDataFolder;
 
 TEST_F(ConcentrationAwardTest, HintsByTheFirstSlotTheTimeFallsIn) {
     ConcentrationAward award;

@@ -1,8 +1,8 @@
 #include "minigames/ConcentrationLevel.h"
 
-#include "ConcentrationDataFolder.h"
+#include "tests/unit/support/ScratchDataFolder.h"
 
-using ConcentrationLevelTest = ConcentrationDataFolder;
+using ConcentrationLevelTest = ScratchDataFolder;
 
 TEST_F(ConcentrationLevelTest, LastOpenImagesSectionCounts) {
     Write("level.xml", R"(<images>

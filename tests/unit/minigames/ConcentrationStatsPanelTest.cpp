@@ -1,13 +1,13 @@
 #include "screens/ConcentrationStatsPanel.h"
 
-#include "ConcentrationDataFolder.h"
+#include "tests/unit/support/ScratchDataFolder.h"
 #include "progress/GameProgress.h"
 #include "progress/ScoreManager.h"
 
-class ConcentrationStatsPanelTest : public ConcentrationDataFolder {
+class ConcentrationStatsPanelTest : public ScratchDataFolder {
 protected:
     void SetUp() override {
-        ConcentrationDataFolder::SetUp();
+        ScratchDataFolder::SetUp();
         Write("messagestrings.xml", R"(<statistics><concentration>
             <goaltime>Goal time</goaltime><timetaken>Time taken</timetaken><hintsearned>Hints earned</hintsearned>
             <totalhints>Total hints</totalhints><congrats>Board cleared!</congrats></concentration></statistics>)");

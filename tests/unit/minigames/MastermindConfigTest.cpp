@@ -1,8 +1,8 @@
 #include "minigames/MastermindConfig.h"
 
-#include "MastermindDataFolder.h"
+#include "tests/unit/support/ScratchDataFolder.h"
 
-class MastermindConfigTest : public MastermindDataFolder {};
+class MastermindConfigTest : public ScratchDataFolder {};
 
 TEST_F(MastermindConfigTest, ReadsTheSectionsOfItsColourCount) {
     Write("common.xml", R"(<common><Mastermind>

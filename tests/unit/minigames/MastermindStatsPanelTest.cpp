@@ -1,12 +1,12 @@
 #include "screens/MastermindStatsPanel.h"
 
-#include "MastermindDataFolder.h"
+#include "tests/unit/support/ScratchDataFolder.h"
 #include "progress/ScoreManager.h"
 
-class MastermindStatsPanelTest : public MastermindDataFolder {
+class MastermindStatsPanelTest : public ScratchDataFolder {
 protected:
     void SetUp() override {
-        MastermindDataFolder::SetUp();
+        ScratchDataFolder::SetUp();
         Write("messagestrings.xml", R"(<statistics><mastermind>
             <attempts>Attempts</attempts><hintbonus>Hint bonus</hintbonus><hintleft>Hints left</hintleft>
             <all>All nine</all><congrats>Code broken!</congrats></mastermind></statistics>)");

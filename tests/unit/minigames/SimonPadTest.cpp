@@ -2,7 +2,7 @@
 // done; the glow of the lit overlay and the turning rings.
 #include "minigames/SimonPad.h"
 
-#include "../screens/ScreenDataFolder.h"
+#include "tests/unit/support/ScratchDataFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,7 @@ std::string silentWave(float seconds) {
     return bytes;
 }
 
-class SimonPadTest : public ScreenDataFolder {
+class SimonPadTest : public ScratchDataFolder {
 protected:
     // Each tone in a file of its own: a sound's length is read once per file.
     SimonPad LoadPad(float toneSeconds) {

@@ -4,7 +4,7 @@
 
 #include "progress/ScoreManager.h"
 
-#include "../screens/ScreenDataFolder.h"
+#include "tests/unit/support/ScratchDataFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -21,10 +21,10 @@ const char* const kMessages = R"(<statistics>
   </simon>
 </statistics>)";
 
-class SimonStatsPanelTest : public ScreenDataFolder {
+class SimonStatsPanelTest : public ScratchDataFolder {
 protected:
     void SetUp() override {
-        ScreenDataFolder::SetUp();
+        ScratchDataFolder::SetUp();
         Write("messagestrings.xml", kMessages);
     }
 };

@@ -3,7 +3,7 @@
 #include "screens/CreditsScroll.h"
 #include "screens/CreditsStyle.h"
 
-#include "ScreenDataFolder.h"
+#include "tests/unit/support/ScratchDataFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ void expectColumns(const Columns& got, const Columns& want) {
     EXPECT_EQ(got.centre, want.centre);
 }
 
-class CreditsFile : public ScreenDataFolder {};
+class CreditsFile : public ScratchDataFolder {};
 }  // namespace
 
 TEST(CreditsColumns, SplitsRolesNamesAndSingleLines) {

@@ -1,11 +1,11 @@
 #include "screens/StoryFile.h"
 
-#include "ScreenDataFolder.h"
+#include "tests/unit/support/ScratchDataFolder.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-class StoryFileTest : public ScreenDataFolder {};
+class StoryFileTest : public ScratchDataFolder {};
 }  // namespace
 
 TEST_F(StoryFileTest, ReadsCountAndMusic) {

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-class ScreenDataFolder : public ::testing::Test {
+class ScratchDataFolder : public ::testing::Test {
 protected:
     void SetUp() override {
         saved_ = DataPaths::DataRoots();
         root_ = std::filesystem::temp_directory_path() /
-                ("umbravale-screens-" + std::to_string(::getpid()) + "-" +
+                ("umbravale-data-" + std::to_string(::getpid()) + "-" +
                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_);
