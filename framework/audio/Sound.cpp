@@ -6,26 +6,30 @@
 #include "framework/audio/SoundSample.h"
 #include "framework/core/DataPaths.h"
 
-TSoundRef TSound::Get(const str& name, bool preload, int type) {
-    TSoundManager* manager = TSoundManager::GetInstance();
-    const SoundName parsed = SoundName::Parse(name, type);
-    std::filesystem::path path;
-    if (auto found = DataPaths::Find(parsed.file)) {
-        path = *found;
-    } else if (!parsed.file.empty()) {
-        // An empty name is how the game leaves a sound out; not worth a line.
-        manager->ReportOnce(parsed.file, "sound file not found");
-    }
-    TSoundRef sound(new TSound(parsed.file, path, parsed.type));
-    if (path.empty()) return sound;
+#include <mutex>
 
-    sound->length_ = manager->LengthOf(path);
-    if (preload || !sound->length_) sound->EnsureSample();
+namespace {
+TSoundManager* manager() { return TSoundManager::GetInstance(); }
+}  // namespace
+
+TSoundRef TSound::Get(const str& name, bool preload, int type) {
+    const SoundName parsed = SoundName::Parse(name, type);
+    const std::optional<std::filesystem::path> found = DataPaths::Find(parsed.file);
+    std::lock_guard<std::mutex> held(manager()->lock_);
+    // An empty name is how the game leaves a sound out; not worth a line.
+    if (!found && !parsed.file.empty()) manager()->ReportOnce(parsed.file, "sound file not found");
+    TSoundRef sound(new TSound(parsed.file, found.value_or(std::filesystem::path()), parsed.type));
+    if (!found) return sound;
+
+    sound->length_ = manager()->LengthOf(*found);
+    // Short sounds decode on their first Play unless preloaded; long ones
+    // start decoding on the decoding thread now.
+    if (preload || !sound->length_ || manager()->DecodesInBackground(*sound)) sound->RequestSample(false);
     if (!sound->length_) {
         if (sound->sample_) {
             sound->length_ = sound->sample_->Seconds();
-        } else if (!manager->IsOpen()) {
-            manager->ReportOnce(parsed.file, "not an Ogg Vorbis or WAVE sound");
+        } else if (!manager()->IsOpen()) {
+            manager()->ReportOnce(parsed.file, "not an Ogg Vorbis or WAVE sound");
         }
     }
     return sound;
@@ -33,39 +37,63 @@ TSoundRef TSound::Get(const str& name, bool preload, int type) {
 
 TSound::TSound(str file, std::filesystem::path path, int type)
     : file_(std::move(file)), path_(std::move(path)), type_(type) {
-    TSoundManager::GetInstance()->Register(this);
+    manager()->Register(this);
 }
 
 TSound::~TSound() {
-    Kill();
-    TSoundManager::GetInstance()->Unregister(this);
+    std::lock_guard<std::mutex> held(manager()->lock_);
+    Halt();
+    manager()->Unregister(this);
 }
 
-bool TSound::EnsureSample() const {
-    if (!sample_) sample_ = TSoundManager::GetInstance()->SampleFor(*this);
-    return bool(sample_);
+bool TSound::RequestSample(bool first) {
+    if (!sample_) sample_ = manager()->SampleFor(*this, first);
+    return sample_ || manager()->IsDecoding(*this);
+}
+
+void TSound::StartIfReady() {
+    if (!waiting_ || !sample_ || paused_) return;
+    waiting_ = false;
+    channel_ = manager()->Start(this, *sample_, loop_);
+}
+
+void TSound::Halt() {
+    if (manager()->Owns(this, channel_)) MixerDevice::Halt(channel_);
+    channel_ = -1;
+    paused_ = false;
+    waiting_ = false;
 }
 
 void TSound::Play(bool loop) {
-    Kill();
-    if (!EnsureSample()) return;
-    channel_ = TSoundManager::GetInstance()->Start(this, *sample_, loop);
+    std::lock_guard<std::mutex> held(manager()->lock_);
+    Halt();
+    if (!RequestSample(true)) return;
+    waiting_ = true;
+    loop_ = loop;
+    StartIfReady();
 }
 
 void TSound::Pause(bool paused) {
-    if (!TSoundManager::GetInstance()->Owns(this, channel_)) return;
+    std::lock_guard<std::mutex> held(manager()->lock_);
+    if (waiting_) {
+        paused_ = paused;
+        StartIfReady();
+        return;
+    }
+    if (!manager()->Owns(this, channel_)) return;
     MixerDevice::Pause(channel_, paused);
     paused_ = paused;
 }
 
 void TSound::Kill() {
-    if (TSoundManager::GetInstance()->Owns(this, channel_)) MixerDevice::Halt(channel_);
-    channel_ = -1;
-    paused_ = false;
+    std::lock_guard<std::mutex> held(manager()->lock_);
+    Halt();
 }
 
 bool TSound::IsPlaying() const {
-    return !paused_ && TSoundManager::GetInstance()->Owns(this, channel_) && MixerDevice::IsBusy(channel_);
+    std::lock_guard<std::mutex> held(manager()->lock_);
+    if (waiting_) return !paused_;
+    return !paused_ && manager()->Owns(this, channel_) && MixerDevice::IsBusy(channel_);
 }
 
 float TSound::GetSoundLength() const { return length_.value_or(0.0f); }

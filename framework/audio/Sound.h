@@ -22,9 +22,12 @@ public:
     // `name` is a data-folder file ("Splash/vyl.ogg"), optionally followed by
     // "?group=N", which sets the volume type instead of `type`. `preload`
     // true decodes the sound now, so that its first Play starts at once
-    // (clicks, short effects); false decodes it on the first Play (music and
-    // long sounds). Never empty: a missing or broken file gives a silent
-    // handle, reported once per file on stderr.
+    // (clicks, short effects); false decodes it on the first Play. Sounds
+    // longer than a couple of seconds (music) are decoded on a thread of
+    // their own from Get on, whatever `preload` says, and a Play that comes
+    // before their decoding has ended starts them as soon as it has. Never
+    // empty: a missing or broken file gives a silent handle, reported once
+    // per file on stderr.
     static TSoundRef Get(const str& name, bool preload, int type);
 
     ~TSound();
@@ -38,8 +41,8 @@ public:
     void Pause(bool paused);
     // Stops it.
     void Kill();
-    // Started, not paused, and not yet finished or killed; always false
-    // without an audio device.
+    // Started (or waiting for its decoding to start), not paused, and not
+    // yet finished or killed; always false without an audio device.
     bool IsPlaying() const;
 
     // Length in seconds, read from the file itself, so it is known without
@@ -53,14 +56,23 @@ public:
 
 private:
     friend class TSoundManager;
+    // The calls below are made holding the manager's lock.
     TSound(str file, std::filesystem::path path, int type);
-    bool EnsureSample() const;
+    // True when the decoded data is here or being decoded (`first`: ahead
+    // of other sounds).
+    bool RequestSample(bool first);
+    // Starts a Play that waited for the decoded data, once it is here and
+    // the sound is not paused.
+    void StartIfReady();
+    void Halt();
 
     str file_;
     std::filesystem::path path_;
     int type_;
     std::optional<float> length_;
-    mutable boost::shared_ptr<SoundSample> sample_;
+    boost::shared_ptr<SoundSample> sample_;
     int channel_ = -1;
     bool paused_ = false;
+    bool waiting_ = false;   // played before its data was decoded
+    bool loop_ = false;
 };

@@ -8,6 +8,10 @@
 #include <cstdio>
 
 namespace {
+// Decoding takes about 5 ms per second of Vorbis: sounds longer than this
+// would hold up a frame, so they go to the decoding thread.
+constexpr float kBackgroundDecodeSeconds = 2.0f;
+
 float clampUnit(float value) {
     if (!(value > 0)) return 0;
     return value > 1 ? 1 : value;
@@ -21,7 +25,16 @@ TSoundManager* TSoundManager::GetInstance() {
     return instance;
 }
 
+TSoundManager::TSoundManager()
+    : decodes_(
+          lock_,
+          [this](const std::filesystem::path& path, boost::shared_ptr<SoundSample> sample, const std::string& error) {
+              Decoded(path, std::move(sample), error);
+          },
+          [this](const std::filesystem::path& path) { return IsWanted(path); }) {}
+
 bool TSoundManager::Open(bool headless) {
+    std::lock_guard<std::mutex> held(lock_);
     if (MixerDevice::IsOpen()) return true;
     std::string error;
     if (!MixerDevice::Open(headless, error)) {
@@ -32,10 +45,13 @@ bool TSoundManager::Open(bool headless) {
 }
 
 void TSoundManager::Close() {
+    std::unique_lock<std::mutex> held(lock_);
     if (!MixerDevice::IsOpen()) return;
+    decodes_.Stop(held);
     for (TSound* sound : sounds_) {
         sound->channel_ = -1;
         sound->paused_ = false;
+        sound->waiting_ = false;
         sound->sample_.reset();
     }
     owners_.fill(nullptr);
@@ -46,11 +62,13 @@ void TSoundManager::Close() {
 bool TSoundManager::IsOpen() const { return MixerDevice::IsOpen(); }
 
 void TSoundManager::SetVolume(float master) {
+    std::lock_guard<std::mutex> held(lock_);
     master_ = clampUnit(master);
     ApplyVolumes();
 }
 
 void TSoundManager::SetTypeVolume(int type, float level) {
+    std::lock_guard<std::mutex> held(lock_);
     levels_[type] = clampUnit(level);
     ApplyVolumes();
 }
@@ -61,6 +79,11 @@ float TSoundManager::GetVolume(int type) const {
 }
 
 float TSoundManager::GetEffectiveVolume(int type) const { return master_ * GetVolume(type); }
+
+void TSoundManager::WaitForDecodes() {
+    std::unique_lock<std::mutex> held(lock_);
+    decodes_.WaitUntilIdle(held);
+}
 
 void TSoundManager::ApplyVolumes() {
     for (int channel = 0; channel < MixerDevice::kChannels; ++channel) {
@@ -79,10 +102,14 @@ void TSoundManager::Unregister(TSound* sound) {
     }
 }
 
-boost::shared_ptr<SoundSample> TSoundManager::SampleFor(const TSound& sound) {
+boost::shared_ptr<SoundSample> TSoundManager::SampleFor(const TSound& sound, bool first) {
     if (!MixerDevice::IsOpen() || sound.path_.empty()) return {};
     const std::string key = sound.path_.string();
     if (auto shared = samples_[key].lock()) return shared;
+    if (DecodesInBackground(sound)) {
+        decodes_.Request(sound.path_, first);
+        return {};
+    }
     std::string error;
     auto sample = SoundSample::Load(sound.path_, error);
     if (!sample) {
@@ -91,6 +118,37 @@ boost::shared_ptr<SoundSample> TSoundManager::SampleFor(const TSound& sound) {
     }
     samples_[key] = sample;
     return sample;
+}
+
+bool TSoundManager::DecodesInBackground(const TSound& sound) const {
+    return sound.length_ && *sound.length_ > kBackgroundDecodeSeconds;
+}
+
+bool TSoundManager::IsDecoding(const TSound& sound) const {
+    return !sound.path_.empty() && decodes_.IsPending(sound.path_);
+}
+
+void TSoundManager::Decoded(const std::filesystem::path& path, boost::shared_ptr<SoundSample> sample,
+                            const std::string& error) {
+    if (sample) samples_[path.string()] = sample;
+    bool reported = bool(sample);
+    for (TSound* sound : sounds_) {
+        if (sound->path_ != path || sound->sample_) continue;
+        if (!reported) {
+            ReportOnce(sound->file_, "cannot be decoded (" + error + ")");
+            reported = true;
+        }
+        sound->sample_ = sample;
+        if (sample) {
+            sound->StartIfReady();
+        } else {
+            sound->waiting_ = false;
+        }
+    }
+}
+
+bool TSoundManager::IsWanted(const std::filesystem::path& path) const {
+    return std::any_of(sounds_.begin(), sounds_.end(), [&](const TSound* sound) { return sound->path_ == path; });
 }
 
 std::optional<float> TSoundManager::LengthOf(const std::filesystem::path& path) {

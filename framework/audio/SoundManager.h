@@ -2,7 +2,10 @@
 // The sound device and the volumes. Effective volume of a sound = master
 // volume x the level of its volume type; changes reach sounds already
 // playing. Without an audio device everything still works, silently.
+// Long sounds are decoded on a thread of their own; one lock guards the
+// handles' playing state against it.
 #include "framework/audio/MixerDevice.h"
+#include "framework/audio/SoundDecodeQueue.h"
 #include "framework/core/Str.h"
 
 #include <boost/shared_ptr.hpp>
@@ -11,6 +14,7 @@
 #include <array>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -40,13 +44,27 @@ public:
     // What a sound of this type plays at: master x level.
     float GetEffectiveVolume(int type) const;
 
+    // Returns once every sound queued for decoding on the decoding thread is
+    // decoded (and started, when it was waiting to play). For tests and
+    // benchmarks, which look at the mixer right after.
+    void WaitForDecodes();
+
 private:
     friend class TSound;
-    TSoundManager() = default;
+    TSoundManager();
 
+    // Everything below is called holding lock_.
     void Register(TSound* sound);
     void Unregister(TSound* sound);
-    boost::shared_ptr<SoundSample> SampleFor(const TSound& sound);
+    // The shared decoded data of the sound's file: decoded now for a short
+    // sound, or empty while a long one is queued for the decoding thread
+    // (`first`: ahead of the others).
+    boost::shared_ptr<SoundSample> SampleFor(const TSound& sound, bool first);
+    bool DecodesInBackground(const TSound& sound) const;
+    bool IsDecoding(const TSound& sound) const;
+    // Hands a decoded file to its handles and starts those waiting to play.
+    void Decoded(const std::filesystem::path& path, boost::shared_ptr<SoundSample> sample, const std::string& error);
+    bool IsWanted(const std::filesystem::path& path) const;
     std::optional<float> LengthOf(const std::filesystem::path& path);
     int Start(TSound* sound, const SoundSample& sample, bool loop);
     bool Owns(const TSound* sound, int channel) const;
@@ -54,6 +72,8 @@ private:
     void ReportOnce(const str& file, const std::string& problem);
     void ApplyVolumes();
 
+    std::mutex lock_;
+    SoundDecodeQueue decodes_;
     float master_ = 1;
     std::map<int, float> levels_;
     std::vector<TSound*> sounds_;
