@@ -26,12 +26,14 @@ HORIZON = 260
 
 
 def lighting(xx, yy):
-    """The hearth: warm, falling off with distance; a cool ambient from the window."""
-    d = np.hypot((xx - FIRE[0]) / 620, (yy - FIRE[1]) / 520)
-    warm = np.clip(1.15 - 0.9 * d, 0.18, 1.12)
-    vig = np.clip(1.05 - 0.6 * np.hypot((xx - 400) / 520, (yy - 300) / 400) ** 2.4, 0.4, 1)
+    """The hearth: warm, falling off with distance, unevenly as a fire throws light; a vignette."""
+    d = np.hypot((xx - FIRE[0]) / 600, (yy - FIRE[1]) / 470)
+    ang = np.arctan2(yy - FIRE[1], xx - FIRE[0])
+    flicker = 1 + 0.05 * np.sin(ang * 7 + 1.3) + 0.035 * np.sin(ang * 17 + 0.4)
+    warm = np.clip(1.3 - 0.95 * d * flicker, 0.27, 1.2)
+    vig = np.clip(1.08 - 0.62 * np.hypot((xx - 400) / 480, (yy - 290) / 360) ** 2.4, 0.32, 1)
     v = warm * vig
-    return np.stack([v, v * 0.8, v * 0.62], axis=-1)
+    return np.stack([v, v * 0.8, v * 0.6], axis=-1)
 
 
 sc = Scene("CastleKitchen", 4, 420000, LIGHT, RIM, lighting, grey=0.1)
@@ -80,31 +82,48 @@ def window_mask(xx, yy):
 def masonry():
     xx, yy = art.grid(600, 800)
     rng = np.random.default_rng(121)
+    # wall: ashlar courses with a staggered joint per course, a bevel lit from the hearth side,
+    # pitting, and soot climbing from the hood
     row = np.floor(yy / 34).astype(int)
-    off = (row % 2) * 31
+    off = rng.uniform(0, 62, 40)[row % 40]
     col = np.floor((xx + off) / 62).astype(int)
     tone = rng.uniform(0.25, 0.8, (40, 40))[row % 40, col % 40]
     fine = art.noise(600, 800, 1.4, 122)
     rough = art.noise(600, 800, 2.4, 123)
-    wall = art.ramp(tone * 0.55 + fine * 0.2 + rough * 0.15 + 0.15, ["#2e2420", "#4a3c34", "#66564a", "#807060"])
+    grit = art.noise(600, 800, 0.6, 124)
+    wall = art.ramp(tone * 0.5 + fine * 0.2 + rough * 0.18 + grit * 0.08 + 0.16,
+                    ["#261e1a", "#463830", "#62524a", "#7e6c5c", "#927e6a"])
     fy = (yy % 34) / 34
     fx = ((xx + off) % 62) / 62
     edge = np.minimum(np.minimum(fy, 1 - fy) * 34, np.minimum(fx, 1 - fx) * 62)
-    wall *= np.clip(0.45 + edge / 4, 0.45, 1)[..., None]
+    bevel = np.where((fx * 62 < 4) | (fy * 34 < 3), 1.16, np.where(((1 - fx) * 62 < 4) | ((1 - fy) * 34 < 4), 0.8, 1))
+    pits = (art.noise(600, 800, 0.3, 125) > 0.55) * 0.25
+    wall *= (np.clip(0.4 + edge / 4, 0.4, 1) * bevel * (1 - pits))[..., None]
+    soot = np.clip(1 - np.hypot((xx - 145) / 190, (yy - 40) / 230), 0, 1) ** 1.5 + np.clip((120 - yy) / 120, 0, 1) * 0.5
+    wall *= (1 - 0.55 * np.clip(soot, 0, 1))[..., None]
+    # floor: boards running into the room, butt joints staggered per board, worn paler down the middle
     dy = np.maximum(yy - HORIZON, 1)
     u = (xx - 380) / dy * 180
     v = 24000 / dy
-    tv = np.floor(v / 50).astype(int)
-    uo = u + (tv % 2) * 30
-    tu = np.floor(uo / 60).astype(int)
-    ft = rng.uniform(0.3, 0.75, (300, 300))[tv % 300, tu % 300]
-    flags = art.ramp(ft * 0.7 + fine * 0.15 + 0.1, ["#241c18", "#3e3229", "#5a4a3c", "#6e5e4c"])
-    su = np.minimum((uo % 60) / 60, 1 - (uo % 60) / 60) * 60 * dy / 180
-    sv = np.minimum((v % 50) / 50, 1 - (v % 50) / 50) * 50 * dy * dy / 24000
-    flags *= np.clip(0.4 + np.minimum(su, sv) / 2.5, 0.4, 1)[..., None]
-    img = np.where((yy >= FLOOR_Y)[..., None], flags, wall)
+    boards = art.planks(u, v * 6, 131, ["#1a110a", "#33221a", "#4e3620", "#6a4a2c", "#80603a"], board=34, gap=0.8)
+    bi = np.floor(u / 34).astype(int)
+    joint = (v + rng.uniform(0, 60, 400)[bi % 400]) % 60
+    jw = np.minimum(joint, 60 - joint) * dy * dy / 24000
+    boards *= np.clip(0.35 + jw / 1.6, 0.35, 1)[..., None]
+    nails = (np.abs((u % 34) - 4) < 1.2 * 180 / dy) & (np.minimum(joint, 60 - joint) * dy * dy / 24000 < 5) & \
+        (np.minimum(joint, 60 - joint) * dy * dy / 24000 > 2.5)
+    boards[nails] *= 0.45
+    wear = np.exp(-((xx - 470) / 240) ** 2) * np.clip((yy - FLOOR_Y) / 170, 0, 1)
+    boards *= (1 + 0.12 * wear * (0.6 + 0.4 * art.noise(600, 800, 1.8, 132)))[..., None]
+    boards *= (0.72 + 0.28 * np.clip((yy - FLOOR_Y) / 120, 0, 1))[..., None]
+    img = np.where((yy >= FLOOR_Y)[..., None], boards, wall)
     alpha = 1 - window_mask(xx, yy).astype(np.float32)
     return np.concatenate([img, alpha[..., None]], axis=2)
+
+
+def texture(s, d, seed, strength=0.2, beta=2.0):
+    """Grey speckle over one shape, so flat painted stone and wood get a surface."""
+    s.image(art.png_bytes(art.detail(600, 800, seed, strength, beta)), extra=' clip-path="url(#%s)"' % s.clip(d))
 
 
 def ceiling(s):
@@ -134,6 +153,20 @@ def window(s):
     s.fill("M%s,%s q20,-5 40,-2 q20,-4 34,0 L%s,%s Z" % (l - 14, b + 1, r + 14, b + 1), "#c8d0d8", 0.8)
 
 
+TONGUES = [(140, 418, 104, 28, 8), (112, 418, 70, 22, -14), (172, 418, 80, 20, 16), (126, 416, 46, 14, -4),
+           (158, 416, 56, 14, -10), (96, 420, 34, 12, -16), (192, 420, 38, 12, 18)]
+
+
+def flame(s, x, base, h, w, lean, stops):
+    """One licking tongue of flame: a soft swelling body tapering to a curled tip."""
+    pts = [(x, base + h * 0.06), (x - w, base), (x - w * 1.05, base - h * 0.22), (x - w * 0.6 + lean * 0.3, base - h * 0.55),
+           (x - w * 0.12 + lean * 0.8, base - h * 0.82), (x + lean * 1.1, base - h),
+           (x + w * 0.3 + lean * 0.6, base - h * 0.68), (x + w * 0.7 + lean * 0.2, base - h * 0.4),
+           (x + w * 1.02, base - h * 0.15), (x + w, base)]
+    g = s.linear(stops, 0, 100, 0, 0)
+    s.fill(smooth(pts, t=0.55), "url(#%s)" % g)
+
+
 def hearth(s):
     # hood and mantel
     s.shadow(145, 430, 150, 14, 0.6)
@@ -148,7 +181,15 @@ def hearth(s):
         s.shape(rect(x, 212, 22, 220), "#5e4e42", 0.45, rim=0.9 if x < 100 else 0.4)
         for y in range(230, 430, 34):
             s.line("M%s,%s h22" % (x, y), "#2a201a", 1.2)
+    for y in range(226, 430, 26):
+        s.line("M44,%s H246" % y, "#241208", 1.0, 0.7)
+    s.glow(FIRE[0], 360, 110, "#c8501a", 0.55, 90)
     s.fill(rect(44, 212, 202, 60), "url(#%s)" % s.linear([(0, "#000000", 0.8), (100, "#000000", 0)], 0, 0, 0, 100))
+    texture(s, poly([(60, 40), (230, 40), (262, 196), (28, 196)]) + rect(24, 212, 22, 220) + rect(246, 212, 22, 220),
+            171, 0.3)
+    # firelight on the inner faces of the jambs
+    for x in (50, 240):
+        s.glow(x, 370, 16, "#ff9a40", 0.55, 90)
     # crane and pot over the fire
     s.line("M60,236 H170 M60,236 L60,420 M170,236 L170,280", "#1a1410", 4)
     # logs and fire
@@ -157,26 +198,58 @@ def hearth(s):
         s.shape(rect(-40, -8, 80, 16, 7), "#3a2418", 0.5, kind="cyl")
         s.shape(ellipse(40, 0, 5, 8), "#8a5a34", 0.3, sw=1.0)
         s.close()
-    s.glow(FIRE[0], FIRE[1] + 10, 150, "#ff9a3a", 0.5, 110)
-    for k, (x, h, w) in enumerate(((112, 70, 22), (140, 96, 28), (172, 76, 22), (128, 52, 16), (158, 58, 18))):
-        g = s.linear([(0, "#fff0b0", 1), (45, "#ffb040", 0.95), (100, "#c83a10", 0.2)], 0, 100, 0, 0)
-        s.fill("M%s,410 Q%s,%s %s,%s Q%s,%s %s,410 Z" % (x - w, x - w * 0.6, 410 - h * 0.6, x, 410 - h,
-                                                         x + w * 0.7, 410 - h * 0.5, x + w), "url(#%s)" % g)
+    s.glow(FIRE[0], FIRE[1] - 10, 130, "#ff8a2a", 0.55, 120)
+    s.glow(FIRE[0] - 20, FIRE[1] + 20, 90, "#ffc060", 0.35, 60)
+    for x, base, h, w, lean in TONGUES:
+        flame(s, x, base, h * 1.25, w * 1.5, lean, [(0, "#ffb040", 0.0), (30, "#e05a18", 0.35), (100, "#a02808", 0.5)])
+    for x, base, h, w, lean in TONGUES:
+        flame(s, x, base, h, w, lean, [(0, "#fff4c0", 1), (35, "#ffb848", 0.95), (75, "#f06a1c", 0.8),
+                                       (100, "#c03a0c", 0.25)])
+    for x, base, h, w, lean in TONGUES[:3]:
+        flame(s, x + lean * 0.1, base, h * 0.5, w * 0.45, lean * 0.4, [(0, "#ffffff", 0.95), (60, "#fff2b0", 0.8),
+                                                                      (100, "#ffd070", 0.2)])
+    r = random.Random(7)
+    for k in range(18):
+        x, y = 100 + r.uniform(0, 100), 300 - r.uniform(0, 80)
+        s.fill(ellipse(x, y, r.uniform(0.8, 1.6), r.uniform(1.2, 2.4)), r.choice(["#ffd070", "#ffa040", "#fff0c0"]),
+               r.uniform(0.5, 0.95))
     s.shape(smooth([(126, 292), (121, 320), (136, 346), (160, 354), (184, 346), (199, 320), (194, 292)],
                    closed=False, t=0.45) + " Z", IRON[1], 0.5, kind="sphere", gloss=0.3)
     s.shape(ellipse(160, 292, 34, 7), IRON[2], 0.3, rim=1.0)
     s.fill(ellipse(160, 292, 28, 4.5), "#1a120c")
     s.line("M170,280 L130,292 M170,280 L190,292", "#1a1410", 1.5)
     s.glow(160, 350, 44, "#ffb040", 0.55, 14)
-    for k in range(24):
-        r = random.Random(k)
-        s.fill(ellipse(100 + r.uniform(0, 90), 418 + r.uniform(-3, 6), r.uniform(2, 5), 2), "#ff8a2a", 0.8)
+    # front log and the ember bed hide where the flames meet the wood
+    s.open(150, 424, -3)
+    s.shape(rect(-52, -7, 104, 14, 7), "#2e1c12", 0.5, kind="cyl")
+    s.line("M-44,-6 Q0,-9 44,-6", "#ff8a30", 1.4, 0.8)
+    s.shape(ellipse(52, 0, 5, 7), "#8a5a34", 0.3, sw=1.0)
+    s.close()
+    s.glow(FIRE[0], 424, 90, "#ff6a1a", 0.6, 14)
+    r = random.Random(5)
+    for k in range(14):
+        x, y, rx = 96 + k * 7.5 + r.uniform(-2, 2), 427 + r.uniform(-1, 3), r.uniform(3.5, 6)
+        s.fill(smooth([(x - rx, y), (x - rx * 0.5, y - rx * 0.7), (x + rx * 0.4, y - rx * 0.6), (x + rx, y)], t=0.5),
+               "#2a140a", 0.95)
+        s.line("M%s,%s Q%s,%s %s,%s" % (fmt(x - rx * 0.7), fmt(y - 0.5), fmt(x), fmt(y - rx * 0.8), fmt(x + rx * 0.7),
+                                       fmt(y - 0.5)), r.choice(["#ff8a2a", "#ffb040", "#ff5a14"]), 1.1, 0.9)
     # mantel things
     for x, h in ((40, 40), (242, 30)):
         put(s, x, 198, props.candle, h, 7, "#d8c49a")
     put(s, 120, 198, props.pot, 28, 30, "#6a5440")
     put(s, 160, 198, props.jar, 20, 24, "#7a5a3a", lid=WOOD[1], glass=False)
     put(s, 226, 198, props.bottle, 38, "#3a2a1a", neck=0.4)
+
+
+def firelight(s):
+    """The fire's light spilling out over the boards, uneven as if caught mid-flicker."""
+    for cx, cy, rx, ry, c, a in ((150, 452, 300, 64, "#ff8a30", 0.32), (170, 446, 190, 36, "#ffb050", 0.3),
+                                 (120, 440, 110, 18, "#ffd080", 0.35), (260, 470, 150, 30, "#ff9a40", 0.16),
+                                 (60, 470, 90, 26, "#ff9a40", 0.18)):
+        s.glow(cx, cy, rx, c, a, ry)
+    s.glow(145, 200, 150, "#ff9a40", 0.14, 60)
+    # warm rim along the mantel and hood edge facing the fire
+    s.line("M16,212 H274", "#ffb060", 1.4, 0.6)
 
 
 def firewood(s):
@@ -349,6 +422,88 @@ def hanging(s):
         put(s, x, 54, props.hanging_herbs, 60, "#6a6a38", x)
 
 
+def clutter(s):
+    """Look-alikes of the listed things at other sizes and colours, each with its contact shadow."""
+    # mugs hanging on hooks under the upper shelf
+    for x, c, k in ((318, "#5a4a3a", 0.5), (346, "#6a5238", 0.45), (486, "#4e4a44", 0.55), (560, "#6a5a4a", 0.4)):
+        s.line("M%s,180 v6" % x, IRON[2], 1.4)
+        put(s, x, 186 + 20 * k, fk.mug, c, sx=k)
+    # the wall right of the shelves: a rail of spoons and a ladle, a hung pan, a sconce
+    s.shape(rect(596, 282, 100, 5, 2), WOOD[2], 0.4, rim=0.8)
+    for x, kind, sc_ in ((608, "spoon", 0.55), (626, "ladle", 0.55), (644, "spoon", 0.7), (664, "whisk", 0.5),
+                         (684, "spoon", 0.45)):
+        s.shadow(x + 4, 310, 6, 22, 0.35)
+        if kind == "spoon":
+            put(s, x, 312, fk.wooden_spoon, shade("#b08a5a", -0.1 * sc_), rot=90, sx=sc_)
+        elif kind == "ladle":
+            put(s, x, 310, fk.ladle, sx=sc_)
+        else:
+            put(s, x, 308, fk.whisk, sx=sc_)
+    # under the lower shelf: jugs on hooks and herb bunches
+    for x, c, k in ((330, "#6a4a34", 0.5), (420, "#5a5040", 0.42), (540, "#4e4034", 0.5)):
+        s.line("M%s,264 v5" % x, IRON[2], 1.4)
+        put(s, x, 270 + 20 * k, fk.mug, c, sx=k)
+    for x in (372, 466, 510):
+        put(s, x, 262, props.hanging_herbs, 42, "#6a6a38", x)
+    s.shadow(650, 362, 40, 6, 0.5)
+    put(s, 596, 262, fk.copper_pan, shade(fk.COPPER, -0.15), rot=-90, sx=0.5)
+    # table: back row of food and crockery behind the listed things
+    top = 372
+    for x, y, fn, kw, k in ((378, top - 2, fk.onion, {}, 0.55), (470, top - 4, fk.garlic, {"skin": "#c8bca0"}, 0.5),
+                            (492, top - 2, fk.apple, {"skin": "#7a4a2a"}, 0.55),
+                            (598, top - 4, fk.egg, {}, 0.6), (608, top - 2, fk.egg, {"shell": "#c8b494"}, 0.6),
+                            (660, top - 6, fk.honey_pot, {"clay": "#8a6a44"}, 0.55),
+                            (312, top - 4, fk.mug, {"clay": "#5a4838"}, 0.6)):
+        put(s, x, y, fn, sx=k, **kw)
+    s.open(536, top - 4)
+    s.shadow(0, 6, 26, 4, 0.5)
+    s.shape("M-22,-6 L20,-10 L22,2 L-22,6 Z", "#c8a860", 0.4, gloss=0.2)
+    s.shape("M-22,-6 L20,-10 L22,-7 L-20,-3 Z", "#e0c880", 0.3, rim=0.9, sw=1.0)
+    s.close()
+    # floor: a bucket, a crock, a dropped carrot and onion, onion skins, a mouse hole
+    s.fill("M470,430 v-10 a8,8 0 0,1 16,0 v10 Z", "#0a0604")
+    s.open(626, 470)
+    s.shadow(0, 0, 28, 6, 0.6)
+    s.shape("M-22,-40 L22,-40 L18,0 L-18,0 Z", WOOD[2], 0.55, kind="cyl", gloss=0.2)
+    for y in (-32, -8):
+        s.line("M-21,%s h42" % y, IRON[1], 2.4)
+    s.shape(ellipse(0, -40, 22, 5), WOOD[1], 0.3, rim=0.9, sw=1.0)
+    s.fill(ellipse(0, -39, 18, 3.4), "#140c06")
+    s.close()
+    put(s, 460, 492, fk.carrot, rot=160, sx=0.6)
+    put(s, 600, 500, fk.onion, "#8a5a30", rot=70, sx=0.6)
+    put(s, 290, 494, fk.garlic, "#b8ae98", rot=-60, sx=0.55)
+    put(s, 690, 498, props.pot, 30, 26, "#5a4a3a")
+    r = random.Random(171)
+    for _ in range(14):
+        x, y = r.uniform(500, 700), r.uniform(484, 530)
+        s.fill(ellipse(x, y, r.uniform(2, 4), r.uniform(1, 2)), r.choice(["#a86a3a", "#c8a070", "#8a5a30"]), 0.8)
+    # by the hearth: poker and tongs against the jamb, a coal scuttle
+    for x, a in ((274, -6), (282, -3)):
+        s.open(x, 430, a)
+        s.shadow(0, 0, 8, 3, 0.5)
+        s.shape(rect(-1.6, -110, 3.2, 110, 1.5), IRON[2], 0.5, kind="cyl", sw=1.0)
+        s.shape(ellipse(0, -112, 5, 5), IRON[3], 0.4, sw=1.0)
+        s.close()
+    s.open(6, 470)
+    s.shadow(14, 0, 30, 6, 0.6)
+    s.shape("M-10,-30 L34,-36 L30,0 L-6,0 Z", IRON[2], 0.5, kind="cyl", gloss=0.4)
+    s.fill("M-8,-30 L32,-35 L26,-40 L-4,-34 Z", "#120c0a")
+    s.close()
+
+
+def contact_shadows(s):
+    """Shadows under the shelf and floor props that do not draw their own."""
+    for x in (312, 340, 368):
+        s.shadow(x, 172, 18, 3, 0.55)
+    for x, w in ((316, 40), (360, 34), (520, 50)):
+        s.shadow(x, 256, w * 0.6, 3.5, 0.55)
+    for k in range(3):
+        s.shadow(736 + k * 24, 214, 14, 3, 0.55)
+    s.shadow(318, 452, 40, 6, 0.6)
+    s.shadow(450, 394, 200, 5, 0.35)
+
+
 def shading(s):
     s.fill(rect(0, 40, 800, 160), "url(#%s)" % s.linear([(0, "#000000", 0.5), (100, "#000000", 0)], 0, 0, 0, 100))
     s.fill(rect(0, FLOOR_Y - 30, 800, 34), "url(#%s)" % s.linear([(0, "#000000", 0), (80, "#000000", 0.4),
@@ -363,9 +518,12 @@ def make_kitchen():
     shelves(s)
     dresser(s)
     hearth(s)
+    firelight(s)
     firewood(s)
+    contact_shadows(s)
     table(s)
     floor_things(s)
+    clutter(s)
     ceiling(s)
     hanging(s)
     return s
@@ -436,6 +594,38 @@ def sack(s):
     s.fill(rect(-22, -52, 44, 22, 3), "#5a4a30", 0.5)
 
 
+def jug(s):
+    """A tall stoneware jug at the table's front edge."""
+    s.shadow(4, 0, 30, 5, 0.6)
+    s.add('<path d="M14,-52 C36,-50 36,-20 16,-16" fill="none" stroke="#2a1804" stroke-width="8"/>')
+    s.add('<path d="M14,-52 C36,-50 36,-20 16,-16" fill="none" stroke="#6a5440" stroke-width="5"/>')
+    s.shape(smooth([(-12, -62), (-20, -44), (-22, -16), (-16, 0), (16, 0), (22, -16), (20, -44), (12, -62)], t=0.4),
+            "#7a6450", 0.6, kind="cyl", gloss=0.3)
+    s.shape("M-13,-62 L-22,-68 L-8,-66 Z", "#7a6450", 0.4, sw=1.1)
+    s.shape(ellipse(0, -63, 13, 3.5), "#5a4636", 0.3, rim=0.9, sw=1.0)
+    s.fill(ellipse(0, -62.5, 10, 2.4), "#1a100a")
+    s.fill(rect(-22, -30, 44, 14), "#3a2a1e", 0.35)
+    s.line("M-21,-30 Q0,-27 21,-30 M-21,-16 Q0,-13 21,-16", "#2a1a10", 1.0, 0.7)
+
+
+def broom(s):
+    """A besom leaning on the dresser: origin where the bristles meet the floor."""
+    s.shadow(10, 0, 34, 6, 0.6)
+    s.open(0, 0, 8)
+    s.shape(rect(-3.5, -250, 7, 216, 3), WOOD[3], 0.5, kind="cyl", gloss=0.3)
+    s.shape(smooth([(-6, -40), (-16, -20), (-22, 0), (22, 0), (16, -20), (6, -40)], t=0.4), "#9a7a40", 0.5,
+            kind="cyl")
+    r = random.Random(9)
+    for k in range(16):
+        x = -18 + k * 2.4
+        s.line("M%s,-36 L%s,0" % (fmt(x * 0.35), fmt(x + r.uniform(-2, 2))), "#5a4420", 0.8, 0.8)
+    for y in (-38, -30):
+        s.line("M-7,%s h14" % y, "#5a3a20", 2.4)
+    s.close()
+
+
+sc.scenery("Jug", 370, 393, jug, reach=80)
+sc.scenery("Broom", 700, 478, broom, reach=260)
 sc.scenery("Stool", 200, 560, stool, reach=140)
 sc.scenery("Barrel", 752, 560, barrel, reach=140)
 sc.scenery("Sack", 70, 580, sack, reach=110)
