@@ -25,13 +25,14 @@ GLASS_BOTTOM = 300
 FLOOR_Y = 400
 HORIZON = 240
 FRAME = "#26302c"
+TILE_U, TILE_V = 30, 15
 
 
 def lighting(xx, yy):
-    """Moonlight: cool, strongest along the beam from the upper right, dark at the edges."""
-    beam = np.exp(-(((xx - 470) + (yy - 330) * 0.55) / 260) ** 2)
-    d = np.hypot((xx - 440) / 560, (yy - 290) / 420)
-    v = np.clip(0.98 - 0.85 * d ** 2.0, 0.18, 1.0) * (0.72 + 0.3 * beam)
+    """Moonlight: cool, strongest along the beam from the upper right, falling into a dark vignette."""
+    beam = np.exp(-(((xx - 470) + (yy - 330) * 0.55) / 220) ** 2)
+    d = np.hypot((xx - 450) / 540, (yy - 280) / 400)
+    v = np.clip(1.0 - 0.9 * d ** 2.2, 0.2, 1.0) * (0.66 + 0.4 * beam)
     return np.stack([v * 0.74, v * 0.86, v * 1.0], axis=-1)
 
 
@@ -83,30 +84,48 @@ def make_clouds():
 def masonry():
     xx, yy = art.grid(600, 800)
     rng = np.random.default_rng(41)
-    # bricks of the knee wall
+    # bricks of the knee wall: per-brick tone and grit, a top edge caught by the moon, a shadowed
+    # underside, chipped corners, moss and lime bloom creeping up from the floor
     row = np.floor(yy / 14).astype(int)
-    col = np.floor((xx + (row % 2) * 18) / 36).astype(int)
+    bx = xx + (row % 2) * 18
+    col = np.floor(bx / 36).astype(int)
     tone = rng.uniform(0.3, 0.8, (60, 40))[row % 60, col % 40]
     fine = art.noise(600, 800, 1.0, 42)
-    brick = art.ramp(tone * 0.7 + fine * 0.2 + 0.1, ["#4a2a20", "#6e3c2a", "#8a5036", "#9a6a4a"])
-    mortar = ((yy % 14) < 2) | (((xx + (row % 2) * 18) % 36) < 2)
-    brick[mortar] = np.array([0.42, 0.4, 0.36])
+    grit = art.noise(600, 800, 0.4, 45)
+    brick = art.ramp(tone * 0.62 + fine * 0.2 + grit * 0.12 + 0.1, ["#40241c", "#643628", "#844a32", "#9a6448", "#a87a5a"])
+    fy, fx = (yy % 14) / 14, (bx % 36) / 36
+    brick *= np.where(fy * 14 < 3.5, 1.18, np.where((1 - fy) * 14 < 3, 0.72, 1))[..., None]
+    brick *= np.where((1 - fx) * 36 < 3, 1.1, np.where(fx * 36 < 4, 0.85, 1))[..., None]
+    brick *= (1 - 0.3 * (art.noise(600, 800, 0.3, 46) > 0.5))[..., None]
+    mortar = ((yy % 14) < 2) | ((bx % 36) < 2)
+    brick[mortar] = (np.array([0.4, 0.38, 0.34]) * (0.8 + 0.3 * fine[mortar])[..., None])
     moss = (art.noise(600, 800, 2.2, 43) + (yy - GLASS_BOTTOM) / -160.0) > 0.2
     brick[moss] = brick[moss] * 0.5 + np.array([0.22, 0.3, 0.14]) * 0.5
-    # stone flags in perspective
+    bloom = np.clip(art.noise(600, 800, 1.6, 47) * 1.5 + (yy - FLOOR_Y + 40) / 60, 0, 1) * 0.22
+    brick = brick * (1 - bloom[..., None]) + np.array([0.62, 0.62, 0.56]) * bloom[..., None]
+    # stone flags in perspective, each with its own tone and speckle, a moonlit far edge, moss in the seams
     dy = np.maximum(yy - HORIZON, 1)
     u = (xx - 400) / dy * 190
     v = 26000 / dy
-    tu, tv = np.floor(u / 70).astype(int), np.floor(v / 55).astype(int)
-    off = (tv % 2) * 35
-    tu = np.floor((u + off) / 70).astype(int)
-    ft = rng.uniform(0.3, 0.75, (200, 200))[tv % 200, tu % 200]
-    stone = art.ramp(ft * 0.7 + art.noise(600, 800, 1.6, 44) * 0.18 + 0.15, ["#3a3a36", "#5a5852", "#77736a", "#8e887c"])
-    fu = ((u + off) % 70) / 70
-    fv = (v % 55) / 55
-    seam = np.minimum(np.minimum(fu, 1 - fu) * 70 / (1 + 200 / dy * 0.3),
-                      np.minimum(fv, 1 - fv) * 55 * (dy / 200)) < 1.5
-    stone[seam] = stone[seam] * 0.4 + np.array([0.2, 0.26, 0.14]) * 0.3
+    tv = np.floor(v / TILE_V).astype(int)
+    off = rng.uniform(0, TILE_U, 400)[tv % 400]
+    tu = np.floor((u + off) / TILE_U).astype(int)
+    ft = rng.uniform(0.3, 0.75, (400, 400))[tv % 400, tu % 400]
+    speck = art.noise(600, 800, 0.5, 48)
+    stone = art.ramp(ft * 0.6 + art.noise(600, 800, 1.6, 44) * 0.2 + speck * 0.16 + 0.14,
+                     ["#2e302e", "#4a4a46", "#67655e", "#827e72", "#989282"])
+    fu = ((u + off) % TILE_U) / TILE_U
+    fv = (v % TILE_V) / TILE_V
+    px_u = 190 / dy
+    px_v = 26000 / dy ** 2
+    du = np.minimum(fu, 1 - fu) * TILE_U / px_u
+    dv = np.minimum(fv, 1 - fv) * TILE_V / px_v
+    edge = np.minimum(du, dv)
+    stone *= np.clip(0.35 + edge / 2.2, 0.35, 1)[..., None]
+    stone *= np.where(fv * TILE_V / px_v < 3, 1.18, 1)[..., None]
+    seam = edge < 1.6
+    mossy = seam & (art.noise(600, 800, 2.0, 49) > 0.05)
+    stone[mossy] = stone[mossy] * 0.5 + np.array([0.16, 0.24, 0.1])
     depth = np.clip((yy - FLOOR_Y) / 200, 0, 1)[..., None]
     stone *= 0.6 + 0.4 * depth
     img = np.where((yy >= FLOOR_Y)[..., None], stone, brick)
@@ -141,9 +160,40 @@ def glasshouse(s):
 
 
 def moonbeams(s):
-    g = s.linear([(0, "#dfe9ff", 0.2), (70, "#dfe9ff", 0.06), (100, "#dfe9ff", 0)], 100, 0, 30, 100)
+    g = s.linear([(0, "#dfe9ff", 0.26), (70, "#dfe9ff", 0.07), (100, "#dfe9ff", 0)], 100, 0, 30, 100)
     s.fill(poly([(560, 0), (780, 0), (560, 600), (250, 600)]), "url(#%s)" % g)
     s.fill(poly([(700, 0), (760, 0), (600, 600), (520, 600)]), "url(#%s)" % g, 0.6)
+    s.fill(poly([(470, 0), (520, 0), (330, 600), (270, 600)]), "url(#%s)" % g, 0.35)
+    # the glazing bars throw the beam onto the flags as lit panes
+    for row, (y0, y1) in enumerate(((426, 466), (474, 528), (538, 600))):
+        for col in range(3):
+            def at(y, c):
+                return 560 - (y - 400) * 0.62 - 118 + c * 96 * (1 + (y - 400) / 400)
+            pts = [(at(y0, col) + 8, y0), (at(y0, col + 1) - 8, y0), (at(y1, col + 1) - 10, y1), (at(y1, col) + 10, y1)]
+            s.fill(poly(pts), "#e4eeff", 0.1 - 0.02 * abs(col - 1) + 0.02 * row)
+    s.glow(470, 520, 190, "#e4eeff", 0.12, 60)
+    # dust in the beam
+    r = random.Random(61)
+    for _ in range(60):
+        y = r.uniform(40, 560)
+        x = 660 - y * 0.55 + r.uniform(-90, 90)
+        s.fill(ellipse(x, y, 0.9, 0.9), "#f0f6ff", r.uniform(0.2, 0.6))
+
+
+def glass_sheen(s):
+    """Reflections on the panes: a diagonal streak per pane, grime settling at their feet, lit bar edges."""
+    r = random.Random(23)
+    for k in range(8):
+        x = 24 + k * 100
+        for y0, y1 in ((50, 100), (104, 172), (180, 238), (242, 296)):
+            a = r.uniform(0.05, 0.13) * (1.3 if 420 < x < 760 else 0.8)
+            sx = r.uniform(20, 60)
+            s.fill(poly([(x + sx, y0), (x + sx + 14, y0), (x + sx - 10, y1), (x + sx - 24, y1)]), "#f2f8ff", a)
+            s.fill(poly([(x + sx + 20, y0), (x + sx + 24, y0), (x + sx, y1), (x + sx - 4, y1)]), "#f2f8ff", a * 0.7)
+        s.fill(rect(x - 4, 262, 100, 34), "url(#%s)" % s.linear([(0, "#2a3a24", 0), (100, "#2a3a24", 0.45)],
+                                                               0, 0, 0, 100))
+        s.line("M%s,44 V296" % (x), RIM, 1, 0.35)
+    s.glow(MOON[0] - 40, MOON[1] + 40, 70, "#e8f0ff", 0.12)
 
 
 def bench(s):
@@ -308,6 +358,38 @@ def hanging(s):
     s.close()
 
 
+def clutter(s):
+    """Look-alikes of the listed things at other sizes and colours, each with its contact shadow."""
+    # moths resting on the glass, a second lantern hung from the ridge bar
+    for x, y, rot, k, c in ((150, 150, -20, 0.42, "#8a8070"), (470, 76, 30, 0.36, "#9a8a6a"),
+                            (560, 250, -50, 0.4, "#7a6a5a")):
+        put(s, x, y, fg.butterfly, c, "#2a2418", rot=rot, sx=k)
+    s.line("M472,46 V104", "#4a4434", 1.0)
+    put(s, 472, 128, fg.lantern, "#33332e", "#8a8470", sx=0.5)
+    # on the sill and the knee wall: a pine cone, an empty snail shell
+    put(s, 420, 290, fg.pinecone, "#6a4a30", rot=-70, sx=0.55)
+    put(s, 350, 352, fg.snail, "#8a6a44", "#8a7a64", rot=20, sx=0.45)
+    # bench top: a face-down seed packet, a hand fork
+    put(s, 110, 318, fg.seed_packet, "#b0a078", "#5a6a4a", rot=16, sx=0.55)
+    s.open(226, 512, -18)
+    s.shadow(0, 6, 30, 4, 0.45)
+    s.shape(rect(-32, -4, 22, 8, 4), "#7a4a2a", 0.5, kind="cyl", gloss=0.3)
+    s.line("M-10,0 L2,0", IRON[3], 3)
+    for k in (-5, 0, 5):
+        s.line("M2,0 Q12,%s 24,%s" % (k * 0.6, k), "#2a1804", 3.4)
+        s.line("M2,0 Q12,%s 24,%s" % (k * 0.6, k), "#8a8e8a", 1.8)
+    s.close()
+    # floor: acorns, a pine cone, feathers, a knocked-over teacup, a pair of small strawberries
+    for x, y, rot, k in ((424, 474, -30, 0.6), (318, 520, 100, 0.55), (560, 520, 20, 0.5)):
+        put(s, x, y, fg.acorn, rot=rot, sx=k)
+    put(s, 236, 468, fg.pinecone, "#5a4430", rot=80, sx=0.5)
+    put(s, 250, 546, fg.feather, "#6a6a5a", 50, rot=-20)
+    put(s, 690, 424, fg.feather, "#8a8a80", 40, rot=170)
+    put(s, 412, 508, fg.teacup, "#a8a090", "#4a5a6a", rot=-80, sx=0.5)
+    for x in (712, 724):
+        put(s, x, 402, fg.strawberry, sx=0.45)
+
+
 def shading(s):
     s.fill(rect(0, GLASS_BOTTOM, 800, FLOOR_Y - GLASS_BOTTOM), "url(#%s)" % s.linear(
         [(0, "#000000", 0.1), (85, "#000000", 0.35), (100, "#000000", 0.55)], 0, 0, 0, 100))
@@ -320,12 +402,14 @@ def make_house():
     s.image(art.png_bytes(masonry()))
     shading(s)
     glasshouse(s)
+    glass_sheen(s)
     wall_shelf(s)
     plant_stand(s)
     floor_things(s)
     bench(s)
     bench_top(s)
     palm_corner(s)
+    clutter(s)
     hanging(s)
     moonbeams(s)
     return s
@@ -392,6 +476,23 @@ def big_pot(s):
     plants.potted_plant(s, 70, 60, "broad", 77, pot_colour="#8a4a30")
 
 
+def ivy_curtain(s):
+    """Ivy trailing from the ridge bar in front of the hanging lantern."""
+    for k, (dx, l) in enumerate(((-26, 120), (-10, 90), (18, 130), (30, 70))):
+        put(s, dx, 0, plants.ivy, l, GREENS[(k + 2) % 5], 40 + k, 1.4)
+
+
+def floor_fern(s):
+    """A low fern in a pot at the front of the path, its fronds over the flags."""
+    for k in range(7):
+        s.open(0, -34)
+        plants.fern(s, 70 + (k % 3) * 12, shade("#3e5e34", 0.04 * (k % 3)), -150 + k * 20, 90 + k, 0.7)
+        s.close()
+    plants.terracotta_pot(s, 50, 36, "#8a4a30")
+
+
+sc.scenery("Ivy curtain", 300, 46, ivy_curtain, reach=150)
+sc.scenery("Floor fern", 330, 548, floor_fern, reach=120)
 sc.scenery("Monstera", 40, 560, monstera, reach=190)
 sc.scenery("Hanging fern", 800, 40, hanging_fern, reach=260)
 sc.scenery("Big pot", 760, 560, big_pot, reach=120)
