@@ -472,13 +472,16 @@ def clutter(s):
     s.close()
     put(s, 460, 492, fk.carrot, rot=160, sx=0.6)
     put(s, 600, 500, fk.onion, "#8a5a30", rot=70, sx=0.6)
-    put(s, 290, 494, fk.garlic, "#b8ae98", rot=-60, sx=0.55)
+    put(s, 290, 494, fk.garlic, "#8e8474", rot=-60, sx=0.55)
     put(s, 690, 498, props.pot, 30, 26, "#5a4a3a")
     r = random.Random(171)
     for _ in range(14):
         x, y = r.uniform(500, 700), r.uniform(484, 530)
         s.fill(ellipse(x, y, r.uniform(2, 4), r.uniform(1, 2)), r.choice(["#a86a3a", "#c8a070", "#8a5a30"]), 0.8)
-    # by the hearth: poker and tongs against the jamb, a coal scuttle
+
+
+def hearth_tools(s):
+    """Poker and tongs against the jamb, a coal scuttle: behind the cat on the floor."""
     for x, a in ((274, -6), (282, -3)):
         s.open(x, 430, a)
         s.shadow(0, 0, 8, 3, 0.5)
@@ -521,6 +524,7 @@ def make_kitchen():
     firelight(s)
     firewood(s)
     contact_shadows(s)
+    hearth_tools(s)
     table(s)
     floor_things(s)
     clutter(s)
