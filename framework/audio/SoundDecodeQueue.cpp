@@ -1,5 +1,7 @@
 #include "framework/audio/SoundDecodeQueue.h"
 
+#include <SDL_thread.h>
+
 #include <algorithm>
 
 SoundDecodeQueue::SoundDecodeQueue(std::mutex& lock, Decoded decoded, Wanted wanted)
@@ -47,7 +49,12 @@ void SoundDecodeQueue::Run() {
     std::unique_lock<std::mutex> held(lock_);
     for (;;) {
         changed_.wait(held, [this] { return stopping_ || !queue_.empty(); });
-        if (stopping_) return;
+        if (stopping_) {
+            // SDL keeps per-thread data (its error text) for threads it did not
+            // start; free it before this one ends.
+            SDL_TLSCleanup();
+            return;
+        }
         const std::filesystem::path path = queue_.front();
         queue_.pop_front();
         if (wanted_(path)) {
