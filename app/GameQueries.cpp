@@ -5,6 +5,7 @@
 #include "progress/GameFlowController.h"
 #include "progress/GameProgress.h"
 #include "progress/ScoreManager.h"
+#include "screens/HighScoreQueries.h"
 
 void RegisterGameQueries() {
     TPlatform::RegisterDriverQuery("score", [](const std::vector<TDriverValue>&) {
@@ -20,4 +21,5 @@ void RegisterGameQueries() {
         return TDriverValue(GameProgress::Instance()->IsTimeless());
     });
     RegisterPlayerQueries();
+    RegisterHighScoreQueries();
 }
