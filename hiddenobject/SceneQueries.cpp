@@ -90,6 +90,16 @@ TDriverValue::List textsOf(const std::vector<NameEntry>& entries) {
     return texts;
 }
 
+// The results card's rows as it shows them: {label, value}.
+TDriverValue::List cardRows(const LevelStatsPanel& card) {
+    TDriverValue::List rows;
+    for (const LevelStatsPanel::Row& row : card.GetRows()) {
+        rows.push_back(TDriverValue::MakeTable({{"label", TDriverValue(row.label.std())},
+                                                {"value", TDriverValue(row.value.std())}}));
+    }
+    return rows;
+}
+
 TDriverValue sceneState() {
     if (!current) return TDriverValue();
     const HiddenObjectLevel& level = current->GetLevel();
@@ -125,6 +135,7 @@ TDriverValue sceneState() {
         {"results", TDriverValue(current->GetResults().running)},
         {"results_zoomed", TDriverValue(current->GetResults().IsZoomed())},
         {"time_taken", TDriverValue(current->GetResults().timeTaken)},
+        {"card", TDriverValue(cardRows(current->GetResults()))},
         {"complete", TDriverValue(level.IsComplete())},
         {"pause_latch", TDriverValue(current->IsPauseLatched())},
         {"fader", TDriverValue(ScreenFader::Instance()->GetState())},
