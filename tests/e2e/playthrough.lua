@@ -52,44 +52,11 @@ local function playStory(entry)
   log("  " .. pages .. " pages read")
 end
 
--- Dialogs a scene opens over itself: the help on the first scene, and the
--- quick-find help, which comes back with every quick find until the player
--- asks not to see it again.
-local sceneDialogs = { help = "close", bonusForcedHelp = "ok", penaltyForcedHelp = "ok" }
-
-local function closeSceneDialog()
-  local button = sceneDialogs[top_modal()]
-  if not button then return false end
-  if shown("dontshow") and not window("dontshow").on then click_window("dontshow") end
-  click_window(button)
-  return true
-end
-
-local function scenePlayable()
-  local s = scene.state()
-  return top_modal() == "thegame" and s.phase == "playing" and s.fader == 2 and not s.overlay
-end
-
 local function playScene(entry)
-  wait_until(function() local s = scene.state(); return s and s.phase == "waiting" end, 900)
-  click(400, 300)
-  wait_until(function() closeSceneDialog(); return scenePlayable() end, 300)
+  scene.begin()
   picture("scene")
   local missed = scene.state().penalty
-  wait_until(function()
-    if closeSceneDialog() then return false end
-    if scene.state().complete then return true end
-    if scenePlayable() then
-      local listed = game("listed")
-      if #listed > 0 then click(listed[1].x, listed[1].y) end
-    end
-    return false
-  end, 900)
-  wait_until(function()
-    closeSceneDialog()
-    local s = scene.state()
-    return s.results_zoomed and shown("ok")
-  end, 600)
+  scene.findAll()
   local s = scene.state()
   expect(s.found == 10 and s.complete, "all ten objects found")
   expect(s.penalty == missed, "no click missed")
@@ -185,7 +152,12 @@ local players = {
   ["Concentration/Script/concentration.lua"] = playConcentration,
 }
 
--- The first start: splash, name, main menu.
+-- The first start: the splash's movies clicked away (the game's logo, the
+-- last, pictured), the name, the main menu.
+wait_until(function() return top_modal() == "FlashContainer" end, 60)
+while game("splash_movie") < 3 do click(400, 300) end
+frames(40)
+picture("splash")
 wait_until(function()
   if top_modal() == "FlashContainer" then click(400, 300) end
   return top_modal() == "nameentry"
@@ -193,6 +165,7 @@ end, 600)
 click_window("nameedit")
 type_text(player)
 frames(2)
+picture("name_entry")
 click_window("enterok")
 wait_until(function() return top_modal() == "mainmenu" end, 300)
 frames(5)

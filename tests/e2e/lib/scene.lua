@@ -68,4 +68,44 @@ function scene.miss()
   frames(2)
 end
 
+-- Dialogs a scene opens over itself, and the button that closes each: the
+-- help on the first scene, and the quick-find and missed-click helps, which
+-- come back every time until the player asks not to see them again (and so
+-- is asked here).
+local dialogs = { help = "close", bonusForcedHelp = "ok", penaltyForcedHelp = "ok" }
+
+function scene.closeDialog()
+  local button = dialogs[top_modal()]
+  if not button then return false end
+  local dontshow = window("dontshow")
+  if dontshow and dontshow.visible and not dontshow.on then click_window("dontshow") end
+  click_window(button)
+  return true
+end
+
+-- The scene in play, faded in, with nothing over it.
+function scene.playable()
+  local s = scene.state()
+  return top_modal() == "thegame" and s.phase == "playing" and s.fader == 2 and not s.overlay
+end
+
+-- Finds every listed object as fast as the scene takes the clicks, closing
+-- the dialogs on the way, and waits for the results card and its button.
+function scene.findAll()
+  wait_until(function()
+    if scene.closeDialog() then return false end
+    if scene.state().complete then return true end
+    if scene.playable() then
+      local listed = game("listed")
+      if #listed > 0 then click(listed[1].x, listed[1].y) end
+    end
+    return false
+  end, 900)
+  wait_until(function()
+    scene.closeDialog()
+    local ok = window("ok")
+    return scene.state().results_zoomed and ok and ok.visible
+  end, 600)
+end
+
 return scene
