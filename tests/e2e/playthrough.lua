@@ -3,7 +3,7 @@
 -- gameflow.xml in order (stories paged through, scenes cleared, puzzles won
 -- through their driver queries, each retry offer declined) up to the
 -- high-score table, which must hold the player with a positive score.
--- A picture of the first frame of each kind of screen and of the table.
+-- A picture of each kind of screen once it is ready, and of the table.
 local here = debug.getinfo(1, "S").source:match("^@(.*/)")
 local scene = dofile(here .. "lib/scene.lua")
 local C = dofile(here .. "lib/concentration.lua")
