@@ -1,31 +1,6 @@
-// The shell pieces read the scene fixture, then the game's data and the
-// pictures the build made (fonts, effect scripts, the panel's pictures), and
-// keep player data in a fresh folder.
-#include "framework/core/DataPaths.h"
-
-#include "BuildConfig.h"
-
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
+// The shell pieces' tests run on the scene fixture over the game's data.
+#include "tests/unit/support/SceneDataEnvironment.h"
 
 namespace {
-class AppEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        home_ = std::filesystem::temp_directory_path() / ("umbravale-app-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(home_);
-        std::filesystem::create_directories(home_);
-        DataPaths::SetDataRoots({std::filesystem::path(UMBRAVALE_TEST_FIXTURES_DIR) / "scene",
-                                 UMBRAVALE_SOURCE_DATA_DIR, UMBRAVALE_GENERATED_DATA_DIR});
-        DataPaths::SetHome(home_);
-    }
-    void TearDown() override { std::filesystem::remove_all(home_); }
-
-private:
-    std::filesystem::path home_;
-};
-
-const auto* const environment = ::testing::AddGlobalTestEnvironment(new AppEnvironment);
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new SceneDataEnvironment("app"));
 }  // namespace
