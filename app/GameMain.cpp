@@ -2,8 +2,8 @@
 
 #include "app/GameQueries.h"
 #include "app/MainLoop.h"
-#include "app/ScreenNames.h"
-#include "app/ScriptBridge.h"
+#include "gamekit/ScreenNames.h"
+#include "gamekit/ScriptBridge.h"
 #include "app/WindowTypes.h"
 #include "framework/data/StringTable.h"
 #include "framework/data/XmlNode.h"
@@ -16,7 +16,7 @@
 #include "progress/GameFlowController.h"
 #include "progress/GameProgress.h"
 #include "progress/PlayerPrefs.h"
-#include "screens/HighScoreTable.h"
+#include "progress/HighScoreTable.h"
 
 namespace {
 using namespace screen_names;

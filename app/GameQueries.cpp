@@ -5,7 +5,7 @@
 #include "progress/GameFlowController.h"
 #include "progress/GameProgress.h"
 #include "progress/ScoreManager.h"
-#include "screens/HighScoreQueries.h"
+#include "app/HighScoreQueries.h"
 
 void RegisterGameQueries() {
     TPlatform::RegisterDriverQuery("score", [](const std::vector<TDriverValue>&) {

@@ -1,7 +1,7 @@
 #include "app/MainLoop.h"
 
-#include "app/ScreenNames.h"
-#include "app/ScriptBridge.h"
+#include "gamekit/ScreenNames.h"
+#include "gamekit/ScriptBridge.h"
 #include "framework/data/StringTable.h"
 #include "framework/platform/Platform.h"
 #include "framework/render/Renderer.h"

@@ -1,6 +1,6 @@
 #include "app/WindowTypes.h"
 
-#include "app/FlashContainer.h"
+#include "screens/FlashContainer.h"
 #include "framework/window/Slider.h"
 #include "framework/window/WindowManager.h"
 #include "hiddenobject/HiddenObjectGame.h"

@@ -1,6 +1,6 @@
 #include "hiddenobject/HiddenObjectGame.h"
 
-#include "app/ScriptBridge.h"
+#include "gamekit/ScriptBridge.h"
 #include "hiddenobject/NameRows.h"
 #include "hiddenobject/SceneQueries.h"
 #include "framework/core/GameState.h"
@@ -14,7 +14,7 @@
 #include "progress/PlayerPrefs.h"
 #include "progress/ScoreManager.h"
 #include "progress/ScreenFader.h"
-#include "screens/HighScoreTable.h"
+#include "progress/HighScoreTable.h"
 
 namespace {
 const char* const kVeil = "HiddenObject/UI/Background/pausescreen";

@@ -6,11 +6,11 @@
 // bonuses, the clock and its hurry-up banner, answers the scripts'
 // messages, and hands score, hints and progress to ScoreManager and
 // GameProgress.
-#include "app/DialogPopup.h"
-#include "app/ImageButton.h"
-#include "app/LoadScreen.h"
-#include "app/MessagePanel.h"
-#include "app/PauseTransition.h"
+#include "gamekit/DialogPopup.h"
+#include "gamekit/ImageButton.h"
+#include "hiddenobject/LoadScreen.h"
+#include "gamekit/MessagePanel.h"
+#include "gamekit/PauseTransition.h"
 #include "hiddenobject/HiddenObjectLevel.h"
 #include "hiddenobject/MisclickTracker.h"
 #include "hiddenobject/ObjectListPanel.h"
@@ -20,7 +20,7 @@
 #include "framework/audio/Sound.h"
 #include "framework/window/Window.h"
 #include "progress/GameClock.h"
-#include "screens/LevelStatsPanel.h"
+#include "hiddenobject/LevelStatsPanel.h"
 
 #include <vector>
 

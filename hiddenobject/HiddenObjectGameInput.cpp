@@ -7,7 +7,7 @@
 #include "progress/PlayerPrefs.h"
 #include "progress/ScoreManager.h"
 #include "progress/ScreenFader.h"
-#include "screens/HighScoreTable.h"
+#include "progress/HighScoreTable.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "hiddenobject/HiddenObjectLevel.h"
 
 #include "hiddenobject/BackGroundParallax.h"
-#include "hiddenobject/SceneSeed.h"
+#include "gamekit/PlaySeed.h"
 #include "framework/core/Random.h"
 #include "framework/data/StringTable.h"
 #include "progress/GameFlowController.h"
@@ -94,7 +94,7 @@ void HiddenObjectLevel::DrawFreshChoice() {
     for (std::size_t k = 0; k < isCandidate_.size(); ++k) {
         if (isCandidate_[k]) candidates.push_back(static_cast<int>(k));
     }
-    std::mt19937 engine(SceneSeedSeconds());
+    std::mt19937 engine(PlaySeedSeconds());
     const auto positions = DrawListedPositions(static_cast<int>(candidates.size()),
                                                [&engine] { return static_cast<unsigned>(engine()); });
     for (int i = 0; i < kListedCount; ++i) chosen_[i] = candidates[static_cast<std::size_t>(positions[i])];
@@ -255,7 +255,7 @@ void HiddenObjectLevel::PickHintTarget() {
     }
     if (!playable_ || candidates.empty()) return;
     TRandom random;
-    random.Seed(SceneSeedSeconds());
+    random.Seed(PlaySeedSeconds());
     const int count = static_cast<int>(candidates.size());
     const int j = std::min(static_cast<int>(random.RandDouble() * count), count - 1);
     SceneObject& target = objects_[static_cast<std::size_t>(chosen_[candidates[static_cast<std::size_t>(j)]])];

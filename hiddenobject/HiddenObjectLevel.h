@@ -4,7 +4,7 @@
 // flags (restored from a saved game when one is resumed), the pictures
 // loaded one per frame while the load screen shows, found animations, the
 // win and object-found effects, and which object a click hits.
-#include "app/SceneObject.h"
+#include "gamekit/SceneObject.h"
 #include "hiddenobject/Backgroundlayer.h"
 #include "hiddenobject/LevelFile.h"
 #include "hiddenobject/ObjectChoice.h"

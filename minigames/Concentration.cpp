@@ -2,13 +2,13 @@
 // scripts' messages.
 #include "minigames/Concentration.h"
 
-#include "app/GameFont.h"
-#include "app/ScriptBridge.h"
+#include "gamekit/GameFont.h"
+#include "gamekit/ScriptBridge.h"
 #include "framework/core/Event.h"
 #include "framework/core/Random.h"
 #include "framework/data/XmlNode.h"
 #include "framework/window/ModalWindow.h"
-#include "hiddenobject/SceneSeed.h"
+#include "gamekit/PlaySeed.h"
 #include "minigames/ConcentrationLevel.h"
 #include "minigames/ConcentrationQueries.h"
 #include "progress/GameFlowController.h"
@@ -119,7 +119,7 @@ void Concentration::ResetGame() {
     lastClockTime_ = 0;
     inPlay_ = true;
     TRandom random;
-    random.Seed(SceneSeedSeconds());
+    random.Seed(PlaySeedSeconds());
     const ConcentrationShuffle::Permutation permutation = ConcentrationShuffle::Draw(random);
     for (int cell = 0; cell < ConcentrationBoard::kCells; ++cell) {
         cellPictures_[static_cast<std::size_t>(cell)] =

@@ -6,9 +6,9 @@
 // time taken and the hints earned by time slots. The screen script builds
 // the buttons as children of this window; the puzzle shows and hides them
 // by name and hears them through SendGameMessage.
-#include "app/DialogPopup.h"
-#include "app/MessagePanel.h"
-#include "app/SceneObject.h"
+#include "gamekit/DialogPopup.h"
+#include "gamekit/MessagePanel.h"
+#include "gamekit/SceneObject.h"
 #include "framework/audio/Sound.h"
 #include "framework/fx/LuaParticleSystem.h"
 #include "framework/render/TextGraphic.h"
@@ -16,7 +16,7 @@
 #include "minigames/ConcentrationAward.h"
 #include "minigames/ConcentrationBoard.h"
 #include "progress/GameClock.h"
-#include "screens/ConcentrationStatsPanel.h"
+#include "minigames/ConcentrationStatsPanel.h"
 
 class Concentration : public TWindow {
 public:

@@ -1,6 +1,6 @@
 #include "minigames/Mastermind.h"
 
-#include "app/ScriptBridge.h"
+#include "gamekit/ScriptBridge.h"
 #include "framework/core/GameState.h"
 #include "framework/core/Random.h"
 #include "framework/platform/Platform.h"

@@ -8,9 +8,9 @@
 // builds the buttons as children of this window; it shows and hides them by
 // name: "reveal", "go", "skip", "pause", "hint", "ok", "retry_yes",
 // "retry_no".
-#include "app/DialogPopup.h"
-#include "app/MessagePanel.h"
-#include "app/SceneObject.h"
+#include "gamekit/DialogPopup.h"
+#include "gamekit/MessagePanel.h"
+#include "gamekit/SceneObject.h"
 #include "framework/audio/Sound.h"
 #include "framework/fx/LuaParticleSystem.h"
 #include "framework/render/TextGraphic.h"
@@ -18,7 +18,7 @@
 #include "minigames/MastermindCode.h"
 #include "minigames/MastermindConfig.h"
 #include "minigames/MastermindHintPegBoard.h"
-#include "screens/MastermindStatsPanel.h"
+#include "minigames/MastermindStatsPanel.h"
 
 class Mastermind : public TWindow {
 public:

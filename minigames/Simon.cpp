@@ -1,7 +1,7 @@
 #include "minigames/Simon.h"
 
-#include "app/GameFont.h"
-#include "app/ScriptBridge.h"
+#include "gamekit/GameFont.h"
+#include "gamekit/ScriptBridge.h"
 #include "framework/core/Event.h"
 #include "framework/core/GameState.h"
 #include "framework/data/XmlNode.h"

@@ -7,7 +7,7 @@
 // wrong click starts again from a single pad and opens the failure message.
 // The screen script's buttons are children of this window, shown and hidden
 // by name: "skip", "pause", "simonhint" and the card's "statistics_ok".
-#include "app/DialogPopup.h"
+#include "gamekit/DialogPopup.h"
 #include "framework/audio/Sound.h"
 #include "framework/fx/LuaParticleSystem.h"
 #include "framework/render/TextGraphic.h"
@@ -15,7 +15,7 @@
 #include "framework/window/Window.h"
 #include "minigames/SimonPad.h"
 #include "minigames/SimonSequence.h"
-#include "screens/SimonStatsPanel.h"
+#include "minigames/SimonStatsPanel.h"
 
 #include <memory>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "progress/GameFlowController.h"
 
-#include "app/DialogSweep.h"
-#include "app/LuaText.h"
-#include "app/ScriptBridge.h"
+#include "gamekit/DialogSweep.h"
+#include "gamekit/LuaText.h"
+#include "gamekit/ScriptBridge.h"
 #include "framework/data/XmlNode.h"
 #include "progress/GameProgress.h"
 

@@ -1,6 +1,6 @@
 #include "progress/GameProgress.h"
 
-#include "app/ScriptBridge.h"
+#include "gamekit/ScriptBridge.h"
 #include "framework/data/Prefs.h"
 #include "progress/PlayerPrefs.h"
 #include "progress/ScoreManager.h"

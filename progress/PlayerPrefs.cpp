@@ -1,7 +1,7 @@
 #include "progress/PlayerPrefs.h"
 
-#include "app/DialogSweep.h"
-#include "app/ScriptBridge.h"
+#include "gamekit/DialogSweep.h"
+#include "gamekit/ScriptBridge.h"
 #include "framework/audio/SoundManager.h"
 #include "framework/core/GameState.h"
 #include "framework/data/Prefs.h"
@@ -12,7 +12,7 @@
 #include "framework/window/WindowManager.h"
 #include "progress/GameProgress.h"
 #include "progress/ScoreManager.h"
-#include "screens/HighScoreTable.h"
+#include "progress/HighScoreTable.h"
 
 namespace {
 PlayerPrefs* instance = nullptr;

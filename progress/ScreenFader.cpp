@@ -1,6 +1,6 @@
 #include "progress/ScreenFader.h"
 
-#include "app/ScriptBridge.h"
+#include "gamekit/ScriptBridge.h"
 #include "progress/GameFlowController.h"
 
 #include <algorithm>

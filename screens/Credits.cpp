@@ -1,7 +1,7 @@
 #include "screens/Credits.h"
 
-#include "app/ScriptBridge.h"
-#include "app/ScreenNames.h"
+#include "gamekit/ScriptBridge.h"
+#include "gamekit/ScreenNames.h"
 #include "framework/platform/Platform.h"
 #include "framework/render/Renderer.h"
 #include "framework/render/TextGraphic.h"

@@ -6,7 +6,7 @@
 #include "framework/window/WindowManager.h"
 #include "framework/window/WindowStyle.h"
 #include "progress/PlayerPrefs.h"
-#include "screens/HighScoreTable.h"
+#include "progress/HighScoreTable.h"
 
 namespace {
 const char* const kFont = "HiddenObject/UI/Font/OptimusPrincepsSemiBold.mvec";

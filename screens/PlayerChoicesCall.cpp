@@ -1,6 +1,6 @@
 #include "screens/PlayerChoicesCall.h"
 
-#include "app/LuaText.h"
+#include "gamekit/LuaText.h"
 
 str PlayerChoicesCall(int current, int count, const std::vector<str>& names) {
     str table = "{";

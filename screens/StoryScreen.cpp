@@ -1,6 +1,6 @@
 #include "screens/StoryScreen.h"
 
-#include "app/ScriptBridge.h"
+#include "gamekit/ScriptBridge.h"
 #include "framework/core/GameState.h"
 #include "framework/platform/Platform.h"
 #include "framework/render/Renderer.h"

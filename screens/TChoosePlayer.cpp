@@ -1,6 +1,6 @@
 #include "screens/TChoosePlayer.h"
 
-#include "app/ScriptBridge.h"
+#include "gamekit/ScriptBridge.h"
 #include "framework/window/Button.h"
 #include "progress/PlayerPrefs.h"
 #include "screens/PlayerChoicesCall.h"

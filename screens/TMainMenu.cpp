@@ -1,6 +1,6 @@
 #include "screens/TMainMenu.h"
 
-#include "app/ScriptBridge.h"
+#include "gamekit/ScriptBridge.h"
 #include "framework/core/Event.h"
 #include "framework/platform/Platform.h"
 #include "framework/window/Button.h"

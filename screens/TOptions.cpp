@@ -1,6 +1,6 @@
 #include "screens/TOptions.h"
 
-#include "app/ScriptBridge.h"
+#include "gamekit/ScriptBridge.h"
 #include "framework/audio/SoundManager.h"
 #include "framework/data/Prefs.h"
 #include "framework/platform/Platform.h"

@@ -4,6 +4,7 @@
 #include "framework/platform/DriverQueries.h"
 #include "framework/platform/TestDriver.h"
 #include "framework/platform/TypedText.h"
+#include "framework/script/LuaNumber.h"
 
 #include <lua.hpp>
 
@@ -43,7 +44,7 @@ int guarded(lua_State* L) {
 
 int intArgument(lua_State* L, int index, const char* function) {
     if (!lua_isnumber(L, index)) argumentError(function, index, "a number");
-    return static_cast<int>(std::lround(lua_tonumber(L, index)));
+    return LuaNumberToInt(lua_tonumber(L, index));
 }
 
 std::string stringArgument(lua_State* L, int index, const char* function) {

@@ -1,6 +1,7 @@
 #include "framework/script/LayoutBuilder.h"
 
 #include "framework/script/LayoutStyle.h"
+#include "framework/script/LuaNumber.h"
 #include "framework/script/LuaRef.h"
 #include "framework/window/Button.h"
 #include "framework/window/ModalWindow.h"
@@ -100,7 +101,7 @@ TWindow* TLayoutBuilder::Build(int index, TWindow* parent, TModalWindow* under) 
     };
     const auto numberField = [&](const char* name) -> std::optional<int> {
         if (!field(name, LUA_TNUMBER, "a number")) return std::nullopt;
-        const int value = static_cast<int>(lua_tonumber(L, -1));
+        const int value = LuaNumberToInt(lua_tonumber(L, -1));
         lua_pop(L, 1);
         return value;
     };

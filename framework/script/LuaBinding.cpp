@@ -1,8 +1,9 @@
 #include "framework/script/LuaBinding.h"
 
+#include "framework/script/LuaNumber.h"
+
 #include <lua.hpp>
 
-#include <cmath>
 #include <cstdio>
 #include <new>
 
@@ -78,7 +79,7 @@ double TLuaCall::GetNumber(int index) const {
 }
 
 int TLuaCall::GetInt(int index) const {
-    return static_cast<int>(std::trunc(GetNumber(index)));
+    return LuaNumberToInt(GetNumber(index));
 }
 
 bool TLuaCall::GetBool(int index) const { return TypeOf(index) > LUA_TNIL && lua_toboolean(state_, index); }
@@ -102,6 +103,11 @@ void TLuaCall::PushString(const str& value) {
 
 void TLuaCall::PushNumber(double value) {
     lua_pushnumber(state_, value);
+    ++results_;
+}
+
+void TLuaCall::PushInt(int value) {
+    lua_pushinteger(state_, value);
     ++results_;
 }
 

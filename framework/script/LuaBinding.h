@@ -35,7 +35,7 @@ public:
 
     // Required arguments: a TLuaError names the function and the argument
     // when one is absent or of another type. Strings accept numbers;
-    // integers are truncated toward zero.
+    // integers follow LuaNumberToInt (truncated, clamped, NaN is 0).
     str GetString(int index) const;
     double GetNumber(int index) const;
     int GetInt(int index) const;
@@ -49,6 +49,8 @@ public:
 
     void PushString(const str& value);
     void PushNumber(double value);
+    // A Lua integer, so that scripts show it without a decimal point.
+    void PushInt(int value);
     void PushBool(bool value);
     void PushNil();
     // Returns argument `index` itself (a table, say) as a result.

@@ -1,5 +1,5 @@
-#include "screens/LevelStatsPanel.h"
-#include "screens/LevelTimeText.h"
+#include "hiddenobject/LevelStatsPanel.h"
+#include "hiddenobject/LevelTimeText.h"
 #include "framework/data/StringTable.h"
 #include "framework/window/WindowStyle.h"
 #include "progress/GameProgress.h"

@@ -1,4 +1,4 @@
-#include "screens/ConcentrationStatsPanel.h"
+#include "minigames/ConcentrationStatsPanel.h"
 
 #include "tests/unit/support/ScratchDataFolder.h"
 #include "progress/GameProgress.h"

@@ -1,4 +1,4 @@
-#include "screens/MastermindStatsPanel.h"
+#include "minigames/MastermindStatsPanel.h"
 
 #include "tests/unit/support/ScratchDataFolder.h"
 #include "progress/ScoreManager.h"

@@ -1,7 +1,7 @@
 // The Simon screen as its script builds it, played frame by frame on the
 // game's data: rounds, the win at each appearance's milestone, a wrong pad,
 // clicks that do not count, "continue" and the pause messages.
-#include "app/ScriptBridge.h"
+#include "gamekit/ScriptBridge.h"
 #include "framework/core/Clock.h"
 #include "framework/core/DataPaths.h"
 #include "framework/core/Event.h"

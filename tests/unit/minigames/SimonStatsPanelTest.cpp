@@ -1,6 +1,6 @@
 // Simon's results card: the zoom's one true tick, the figures it shows and
 // their labels from messagestrings.xml.
-#include "screens/SimonStatsPanel.h"
+#include "minigames/SimonStatsPanel.h"
 
 #include "progress/ScoreManager.h"
 

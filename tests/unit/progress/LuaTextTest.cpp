@@ -1,4 +1,4 @@
-#include "app/LuaText.h"
+#include "gamekit/LuaText.h"
 #include "framework/script/Script.h"
 
 #include <gtest/gtest.h>

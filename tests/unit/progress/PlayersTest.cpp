@@ -2,7 +2,7 @@
 #include "progress/GameProgress.h"
 #include "progress/PlayerPrefs.h"
 #include "progress/ScoreManager.h"
-#include "screens/HighScoreTable.h"
+#include "progress/HighScoreTable.h"
 
 #include <gtest/gtest.h>
 

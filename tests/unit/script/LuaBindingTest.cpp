@@ -1,9 +1,12 @@
 #include "framework/script/LuaBinding.h"
 
+#include "framework/script/LuaNumber.h"
 #include "framework/script/Script.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
 #include <stdexcept>
 
 // Bound functions read typed arguments; anything thrown comes back to the
@@ -53,4 +56,16 @@ TEST(LuaBinding, ArgumentsResultsAndErrors) {
     BindFunction(L, "Explode", [](TLuaCall& call) { call.PushBool(true); });
     EXPECT_TRUE(script.DoLuaString("calm = Explode()"));
     EXPECT_TRUE(script.GetGlobalBool("calm"));
+}
+
+TEST(LuaNumberToInt, TruncatesTowardZeroAndClampsWhatNoIntHolds) {
+    const struct {
+        double number;
+        int expected;
+    } cases[] = {
+        {3.9, 3},           {-3.9, -3},         {0.5, 0},
+        {1e20, INT_MAX},    {-1e20, INT_MIN},   {2147483647.0, INT_MAX},
+        {HUGE_VAL, INT_MAX}, {-HUGE_VAL, INT_MIN}, {std::nan(""), 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(LuaNumberToInt(c.number), c.expected) << c.number;
 }

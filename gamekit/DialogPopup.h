@@ -1,0 +1,26 @@
+#pragma once
+// A dialog's opening effect: an optional veil fades in while the dialog's
+// background grows to full size; at the midpoint the dialog script opens
+// over it, and the picture shrinks away under the dialog.
+#include "gamekit/PopupClock.h"
+#include "framework/core/Str.h"
+#include "framework/render/Texture.h"
+
+class DialogPopup {
+public:
+    // An empty overlay name draws no veil.
+    void Configure(const str& overlay, const str& background, const str& script);
+    void Start() { clock_.Start(); }
+    bool IsRunning() const { return clock_.IsRunning(); }
+    int GetElapsed() const { return clock_.GetElapsed(); }
+    void Tick(int ms);
+    // Returns whether the effect runs.
+    bool Draw();
+
+private:
+    TTextureRef overlay_;
+    TTextureRef background_;
+    bool hasOverlay_ = true;
+    str script_;
+    PopupClock clock_;
+};

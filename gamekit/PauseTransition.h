@@ -1,0 +1,20 @@
+#pragma once
+// The scene's pause effect: the pause veil fades in while the pause panel
+// grows; at the midpoint the pause dialog script opens over it. While any
+// dialog is open over the scene the veil stays fully drawn.
+#include "gamekit/PopupClock.h"
+#include "framework/render/Texture.h"
+
+class PauseTransition {
+public:
+    void LoadPictures();
+    void Start() { clock_.Start(); }
+    bool IsRunning() const { return clock_.IsRunning(); }
+    void Tick(int ms);
+    void Draw();
+
+private:
+    TTextureRef screenPicture_;
+    TTextureRef dialogPicture_;
+    PopupClock clock_;
+};

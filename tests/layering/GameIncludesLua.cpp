@@ -1,0 +1,2 @@
+// Must not compile: even the script bridge's layer sees no Lua header.
+#include <lua.h>

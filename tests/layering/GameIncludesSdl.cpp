@@ -1,0 +1,2 @@
+// Must not compile: game code reaches SDL through the framework only.
+#include <SDL.h>

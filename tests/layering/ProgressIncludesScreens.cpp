@@ -1,0 +1,2 @@
+// Must not compile: progress/ sits below screens/.
+#include "screens/TMainMenu.h"

@@ -1,6 +1,0 @@
-// The shell pieces' tests run on the scene fixture over the game's data.
-#include "tests/unit/support/SceneDataEnvironment.h"
-
-namespace {
-const auto* const environment = ::testing::AddGlobalTestEnvironment(new SceneDataEnvironment("app"));
-}  // namespace

@@ -1,0 +1,2 @@
+// Game code reaches Lua through the framework layer only.
+#error "lauxlib.h: game code reaches Lua through the framework layer only (ScriptBridge and the framework's TLuaCall)"
