@@ -7,10 +7,10 @@ packages=(
   # toolchain
   g++ cmake make pkg-config
   # libraries
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libfontconfig-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libfontconfig-dev libx11-dev
   liblua5.4-dev libpugixml-dev libsqlite3-dev libboost-dev
   # tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
+  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth openbox x11-utils
   # fonts the font map names
   fonts-dejavu-core fonts-liberation fonts-ebgaramond fonts-linuxlibertine
   # asset pipeline

@@ -2,6 +2,7 @@
 
 #include "framework/render/FramePrefixCache.h"
 #include "framework/render/FrameTimeHud.h"
+#include "framework/render/FullscreenCheck.h"
 #include "framework/render/RenderDevice.h"
 #include "framework/render/Renderer.h"
 #include "framework/render/TextureImpl.h"
@@ -34,6 +35,7 @@ struct DisplayState {
     std::vector<Uint8> readBack;
     bool readBackValid = false;
     FrameTimeHud hud;
+    FullscreenCheck fullscreenCheck;
 };
 
 DisplayState& state() {
@@ -112,6 +114,8 @@ bool TDisplay::Open(int width, int height, bool fullscreen, bool headless) {
         // Scales the logical screen with its aspect kept and maps mouse
         // coordinates back to it.
         SDL_RenderSetLogicalSize(s.renderer, s.width, s.height);
+        s.fullscreenCheck = FullscreenCheck();
+        s.fullscreenCheck.Requested(fullscreen, s.width, s.height);
     }
     for (SDL_Texture*& frame : s.frames) {
         frame = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, s.width, s.height);
@@ -159,18 +163,24 @@ int TDisplay::GetHeight() const { return state().height; }
 
 bool TDisplay::IsFullscreen() const {
     const DisplayState& s = state();
-    if (s.window) return (SDL_GetWindowFlags(s.window) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (s.window) return s.fullscreenCheck.IsFullscreen(s.window);
     return s.fullscreen;
 }
 
 bool TDisplay::SetFullscreen(bool on) {
     DisplayState& s = state();
     if (s.window) {
+        if (!on && s.fullscreenCheck.LeaveStandIn(s.window)) {
+            s.fullscreenCheck.Requested(false, s.width, s.height);
+            s.fullscreen = false;
+            return true;
+        }
         if (SDL_SetWindowFullscreen(s.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
             std::fprintf(stderr, "display: switching to %s refused: %s\n", on ? "full screen" : "a window",
                          SDL_GetError());
             return false;
         }
+        s.fullscreenCheck.Requested(on, s.width, s.height);
     }
     // Headless there is no mode to refuse; the choice is only remembered.
     s.fullscreen = on;
@@ -217,6 +227,7 @@ void TDisplay::Present() {
         SDL_RenderClear(s.renderer);
         SDL_RenderCopy(s.renderer, s.frames[s.drawing], nullptr, nullptr);
         SDL_RenderPresent(s.renderer);
+        s.fullscreenCheck.Follow(s.window);
     }
     s.drawing = 1 - s.drawing;
     s.presentedAny = true;

@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# Full screen letterboxes right whatever the window manager does: on an X
+# server of its own (Xvfb, 1280x720), once without a window manager (which
+# never grants full screen) and once under openbox (which does), a new
+# player's full-screen start, the switch to a window and back are captured
+# from the X screen and compared with the game's own screenshots. In full
+# screen the 800x600 picture must fill the middle 960x720 of the screen, in a
+# window the window's picture area.
+# Without Xvfb the test is skipped.
+# Arguments: the program and an output folder.
+set -uo pipefail
+binary=${1:?usage: fullscreen_x11.sh BINARY OUT_DIR}
+out=${2:?usage: fullscreen_x11.sh BINARY OUT_DIR}
+root=$(cd "$(dirname "$0")/../.." && pwd)
+driver=$root/tests/e2e/fullscreen/menu.lua
+# Of 480000 pixels; a shifted or cropped picture differs in nearly all.
+max_differing_pixels=20000
+rm -rf "$out"
+mkdir -p "$out"
+
+pids=()
+trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; wait 2>/dev/null' EXIT
+
+if ! command -v Xvfb >/dev/null; then
+  echo "fullscreen_x11: skipped: no Xvfb (install xvfb)"
+  exit 0
+fi
+
+# differing A B: the count of pixels of two 800x600 pictures that differ by
+# more than 10%.
+differing() {
+  local count
+  count=$(compare -metric AE -fuzz 10% "$1" "$2" "${2%.png}-difference.png" 2>&1 >/dev/null)
+  printf '%.0f' "$count"
+}
+
+# check RUN NAME GEOMETRY: the X screen's capture of NAME, cut to GEOMETRY and
+# scaled to 800x600, against the game's screenshot.
+check() {
+  local run=$1 name=$2 geometry=$3
+  convert "$out/$run/$name-screen.png" -crop "$geometry" +repage -resize '800x600!' "$out/$run/$name-seen.png"
+  local count
+  count=$(differing "$out/$run/$name.png" "$out/$run/$name-seen.png")
+  if [ "$count" -gt "$max_differing_pixels" ]; then
+    echo "fullscreen_x11: $run/$name: $count pixels of what reached the screen differ from the game's picture" \
+      "(at most $max_differing_pixels may); see $out/$run/" >&2
+    exit 1
+  fi
+  echo "fullscreen_x11: $run/$name: $count pixels differ"
+}
+
+# windowAt RUN: the game window's picture area on the screen, as a geometry
+# (a window manager puts its frame around it).
+windowAt() {
+  xwininfo -name Umbravale | awk '
+    /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+    /Width:/ { w = $NF } /Height:/ { h = $NF }
+    END { printf "%dx%d+%d+%d\n", w, h, x, y }'
+}
+
+# play RUN [WM]: one run on a fresh X server, capturing the screen whenever the
+# driver has pictured a state.
+play() {
+  local run=$1 wm=${2:-}
+  mkdir -p "$out/$run/home"
+  Xvfb -displayfd 3 -screen 0 1280x720x24 3>"$out/$run/display" 2>"$out/$run/xvfb.log" &
+  pids+=($!)
+  for _ in $(seq 100); do [ -s "$out/$run/display" ] && break; sleep 0.1; done
+  if ! [ -s "$out/$run/display" ]; then
+    echo "fullscreen_x11: skipped: Xvfb did not start"
+    exit 0
+  fi
+  export DISPLAY=:$(cat "$out/$run/display")
+  if [ -n "$wm" ]; then
+    "$wm" >"$out/$run/wm.log" 2>&1 &
+    pids+=($!)
+    sleep 1
+  fi
+  # LeakSanitizer cannot follow the X11 client libraries' memory; the
+  # headless runs check the game's own code for leaks.
+  E2E_OUT=$out/$run SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+    timeout 240 "$binary" --step 16 --home "$out/$run/home" --driver "$driver" \
+    >"$out/$run/stdout" 2>"$out/$run/stderr" &
+  local game=$!
+  for name in fullscreen windowed fullscreen_again; do
+    for _ in $(seq 1200); do
+      grep -q "captured $name\$" "$out/$run/stderr" 2>/dev/null && break
+      kill -0 "$game" 2>/dev/null || break
+      sleep 0.1
+    done
+    if ! grep -q "captured $name\$" "$out/$run/stderr"; then
+      echo "fullscreen_x11: $run: the game never pictured $name" >&2
+      cat "$out/$run/stderr" >&2
+      exit 1
+    fi
+    sleep 0.5
+    import -window root "$out/$run/$name-screen.png"
+    windowAt "$run" >"$out/$run/$name-window"
+  done
+  if ! wait "$game"; then
+    echo "fullscreen_x11: $run: the game failed" >&2
+    cat "$out/$run/stderr" >&2
+    exit 1
+  fi
+  check "$run" fullscreen 960x720+160+0
+  check "$run" windowed "$(cat "$out/$run/windowed-window")"
+  check "$run" fullscreen_again 960x720+160+0
+}
+
+play bare
+play managed openbox
+echo "e2e fullscreen_x11: passed"
