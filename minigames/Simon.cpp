@@ -150,7 +150,7 @@ const str& Simon::GetRoundsText() const {
     return roundsValue_ ? roundsValue_->GetText() : none;
 }
 
-bool Simon::IsWindowActive() { return !results_.running; }
+bool Simon::IsWindowActive() { return !results_.IsRunning(); }
 
 int Simon::GetInstanceCount() { return GameFlowController::Instance()->GetOccurrenceOfCurrent(); }
 
@@ -162,7 +162,7 @@ void Simon::HandleMessage(const str& message) {
     } else if (message == "unpause") {
         pauseLatch_ = false;
     } else if (message == "pause") {
-        if (results_.running) return;
+        if (results_.IsRunning()) return;
         if (!pausePopup_.IsRunning() && !pauseLatch_) {
             SetSimonCursor(SimonCursor::ArrowFile);
             pausePopup_.Start();
@@ -184,14 +184,14 @@ void Simon::HandleMessage(const str& message) {
         phase_ = SimonState::IntroWait;
         SetAllPadsIdle();
     } else if (message == "simplepause") {
-        if (!results_.running) pauseLatch_ = true;
+        if (!results_.IsRunning()) pauseLatch_ = true;
     } else if (message == "resume") {
         StartWindowAnimation(0, true, true, false);
     }
 }
 
 bool Simon::OnKeyDown(char key, unsigned) {
-    if (key == static_cast<char>(TEvent::kEscape) && !results_.running) HandleMessage("pause");
+    if (key == static_cast<char>(TEvent::kEscape) && !results_.IsRunning()) HandleMessage("pause");
     return false;
 }
 
