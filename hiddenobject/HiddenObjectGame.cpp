@@ -46,12 +46,6 @@ void prepareStringTables(const str& levelFile) {
 }
 }  // namespace
 
-TWindow* HiddenObjectGame::Create() { return new HiddenObjectGame(); }
-
-const char* HiddenObjectGame::GetClassName() const { return "HiddenObjectGame"; }
-
-bool HiddenObjectGame::IsKindOf(TClassId id) const { return id == ClassId() || id == TWindow::ClassId(); }
-
 HiddenObjectGame::HiddenObjectGame() {
     setPauseScreenDisabled(true);
     prepareStringTables(GameFlowController::Instance()->GetCurrentInformation());

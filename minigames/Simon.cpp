@@ -28,12 +28,6 @@ void setPauseScreenDisabled(bool disabled) {
 }
 }  // namespace
 
-TWindow* Simon::Create() { return new Simon(); }
-
-const char* Simon::GetClassName() const { return "Simon"; }
-
-bool Simon::IsKindOf(TClassId id) const { return id == ClassId() || id == TWindow::ClassId(); }
-
 Simon::Simon() : effect_(nullptr) {
     TGameState::GetInstance()->SetState("++PlayedSimpleGame", 0);
     TPlatform::SetConfig("vsync", "1");

@@ -25,10 +25,6 @@ TCredits::~TCredits() {
     }
 }
 
-TWindow* TCredits::Create() { return new TCredits(); }
-const char* TCredits::GetClassName() const { return "TCredits"; }
-bool TCredits::IsKindOf(TClassId id) const { return id == ClassId() || TWindow::IsKindOf(id); }
-
 void TCredits::Init(TWindowStyle& style) {
     TWindow::Init(style);
     style_ = CreditsStyle::Read(style);

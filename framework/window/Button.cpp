@@ -16,12 +16,6 @@ void invalidateScreen() {
 }
 }  // namespace
 
-TWindow* TButton::Create() { return new TButton; }
-
-const char* TButton::GetClassName() const { return "TButton"; }
-
-bool TButton::IsKindOf(TClassId id) const { return id == ClassId() || TWindow::IsKindOf(id); }
-
 void TButton::Init(TWindowStyle& style) {
     TWindow::Init(style);
     const str kind = style.GetString("kind", "push");

@@ -8,12 +8,6 @@
 
 TImage::TImage() { SetFlags(GetFlags() | kIgnoresMouse); }
 
-TWindow* TImage::Create() { return new TImage; }
-
-const char* TImage::GetClassName() const { return "TImage"; }
-
-bool TImage::IsKindOf(TClassId id) const { return id == ClassId() || TWindow::IsKindOf(id); }
-
 void TImage::Init(TWindowStyle& style) {
     TWindow::Init(style);
     picture_.SetName(style.GetString("picture"));
