@@ -1,5 +1,6 @@
 #include "minigames/Simon.h"
 
+#include "framework/core/Warning.h"
 #include "gamekit/GameFont.h"
 #include "gamekit/ScriptBridge.h"
 #include "framework/core/Event.h"
@@ -17,7 +18,6 @@
 #include "progress/ScreenFader.h"
 
 #include <cstdlib>
-#include <iostream>
 
 namespace {
 const TColor kParchment(0.8f, 0.77f, 0.71f, 1);
@@ -94,7 +94,7 @@ void Simon::LoadConfig() {
                   button.GetChildContent("y1").to_float());
         pads_.push_back(std::move(pad));
     }
-    if (pads_.empty()) std::cerr << "settings.xml: settings/Simon has no Button pads; the puzzle is passed over\n";
+    if (pads_.empty()) Warn("settings.xml: settings/Simon has no Button pads; the puzzle is passed over");
     frame_ = TTexture::Get("Simon/UI/frame", 0);
     hand_ = TTexture::Get("Simon/Image/hand", 0);
     winSound_ = TSound::Get("Mastermind/Sound/win.ogg", false, TSound::kEffectsType);
