@@ -46,12 +46,6 @@ void prepareStringTables(const str& levelFile) {
 }
 }  // namespace
 
-TWindow* HiddenObjectGame::Create() { return new HiddenObjectGame(); }
-
-const char* HiddenObjectGame::GetClassName() const { return "HiddenObjectGame"; }
-
-bool HiddenObjectGame::IsKindOf(TClassId id) const { return id == ClassId() || id == TWindow::ClassId(); }
-
 HiddenObjectGame::HiddenObjectGame() {
     setPauseScreenDisabled(true);
     prepareStringTables(GameFlowController::Instance()->GetCurrentInformation());
@@ -210,7 +204,7 @@ void HiddenObjectGame::HandleMessage(const str& message) {
         HighScoreTable::Instance().Submit(playerName(), score->GetScore());
         KillMusic();
     } else if (message == "hint") {
-        if (!results_.running && !banner_.IsShown()) TryUseHint();
+        if (!results_.IsRunning() && !banner_.IsShown()) TryUseHint();
     } else if (message == "gamelose") {
         score->SetLevelClock(0);
         level_.ChooseObjects();
@@ -238,14 +232,14 @@ void HiddenObjectGame::HandleMessage(const str& message) {
     } else if (message == "unpause") {
         pauseLatch_ = false;
     } else if (message == "pause") {
-        if (results_.running) return;
+        if (results_.IsRunning()) return;
         if (!pauseScreen_.IsRunning() && !pauseLatch_) {
             pauseScreen_.Start();
             PauseSounds(true);
         }
         pauseLatch_ = false;
     } else if (message == "simplepause") {
-        if (results_.running) return;
+        if (results_.IsRunning()) return;
         PauseSounds(true);
         pauseLatch_ = true;
     } else if (message == "resume") {
@@ -259,6 +253,6 @@ void HiddenObjectGame::HandleMessage(const str& message) {
 }
 
 bool HiddenObjectGame::OnKeyDown(char key, unsigned) {
-    if (key == static_cast<char>(TEvent::kEscape) && !results_.running) HandleMessage("pause");
+    if (key == static_cast<char>(TEvent::kEscape) && !results_.IsRunning()) HandleMessage("pause");
     return true;
 }

@@ -18,7 +18,7 @@
 #include "hiddenobject/SceneEffects.h"
 #include "hiddenobject/TextEffects.h"
 #include "framework/audio/Sound.h"
-#include "framework/window/Window.h"
+#include "framework/window/WindowClass.h"
 #include "progress/GameClock.h"
 #include "hiddenobject/LevelStatsPanel.h"
 
@@ -34,11 +34,8 @@ public:
     static constexpr int kMinHintRadius = 60;
 
     HiddenObjectGame();
-    static TWindow* Create();
-    static TClassId ClassId() { return &HiddenObjectGame::Create; }
+    WINDOW_CLASS(HiddenObjectGame, TWindow)
 
-    const char* GetClassName() const override;
-    bool IsKindOf(TClassId id) const override;
     ~HiddenObjectGame() override;
     void Init(TWindowStyle& style) override;
     void PostChildrenInit(TWindowStyle& style) override;

@@ -77,7 +77,7 @@ bool HiddenObjectGame::OnTaskAnimate() {
             resultsSound_->Play(false);
             setPauseScreenDisabled(true);
             ScoreManager::Instance()->SnapshotScore();
-            results_.running = true;
+            results_.Start();
             levelEndPending_ = false;
         }
     }

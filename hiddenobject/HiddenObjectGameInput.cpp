@@ -21,7 +21,7 @@ bool faderIsIdle() { return ScreenFader::Instance()->GetState() == ScreenFader::
 
 bool HiddenObjectGame::OnMouseDown(const TPoint& point) {
     if (level_.GetListedNames().empty()) return true;
-    if (!loadScreen_.IsComplete() || results_.running || banner_.IsShown()) return true;
+    if (!loadScreen_.IsComplete() || results_.IsRunning() || banner_.IsShown()) return true;
     if (loadScreen_.IsWaitingForClick() && startCounter_ == 0) {
         startCounter_ = 1;
         ScreenFader::Instance()->SetCommand("");

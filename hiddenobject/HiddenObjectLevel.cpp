@@ -1,5 +1,6 @@
 #include "hiddenobject/HiddenObjectLevel.h"
 
+#include "framework/core/Warning.h"
 #include "hiddenobject/BackGroundParallax.h"
 #include "gamekit/PlaySeed.h"
 #include "framework/core/Random.h"
@@ -8,7 +9,6 @@
 #include "progress/GameProgress.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <random>
 
 HiddenObjectLevel::HiddenObjectLevel()
@@ -29,17 +29,17 @@ int HiddenObjectLevel::LoadLevelFile(const str& path) {
     const int candidates = file.CountCandidates();
     if (!file.read || candidates < kListedCount) {
         if (file.read) {
-            std::fprintf(stderr, "level file \"%s\": %d objects with IsHiddenObject \"True\", %d needed; the scene is skipped\n",
-                         path.c_str(), candidates, kListedCount);
+            Warn(str::format("level file \"%s\": %d objects with IsHiddenObject \"True\", %d needed; the scene is skipped",
+                             path.c_str(), candidates, kListedCount));
         } else {
-            std::fprintf(stderr, "level file \"%s\" cannot be read; the scene is skipped\n", path.c_str());
+            Warn("level file \"" + path + "\" cannot be read; the scene is skipped");
         }
         playable_ = false;
         return 0;
     }
     playable_ = true;
     if (file.levelTime <= 0) {
-        std::fprintf(stderr, "level file \"%s\": no LevelTime above 0; a timed scene is lost at once\n", path.c_str());
+        Warn("level file \"" + path + "\": no LevelTime above 0; a timed scene is lost at once");
     }
 
     if (!file.music.empty()) music_ = TSound::Get(file.music, false, TSound::kMusicType);
@@ -77,8 +77,7 @@ bool HiddenObjectLevel::TakeSavedChoice() {
     GameProgress* progress = GameProgress::Instance();
     progress->GetSceneObjects(indices, flags);
     if (!ChoiceFitsLevel(indices, isCandidate_)) {
-        std::fprintf(stderr, "saved game: its scene objects do not belong to \"%s\"; choosing them afresh\n",
-                     path_.c_str());
+        Warn("saved game: its scene objects do not belong to \"" + path_ + "\"; choosing them afresh");
         return false;
     }
     int sum = 0;

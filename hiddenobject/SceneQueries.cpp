@@ -79,7 +79,7 @@ std::string phaseOf(const HiddenObjectGame& scene) {
         if (!load.IsComplete()) return "loading";
         return scene.GetStartCounter() == 0 ? "waiting" : "starting";
     }
-    if (scene.GetResults().running) return "results";
+    if (scene.GetResults().IsRunning()) return "results";
     if (scene.GetLevel().IsComplete()) return "complete";
     return "playing";
 }
@@ -132,7 +132,7 @@ TDriverValue sceneState() {
         {"penalty_active", TDriverValue(current->IsPenaltyActive())},
         {"banner", TDriverValue(current->IsBannerShown())},
         {"overlay", TDriverValue(current->IsOverlayActive())},
-        {"results", TDriverValue(current->GetResults().running)},
+        {"results", TDriverValue(current->GetResults().IsRunning())},
         {"results_zoomed", TDriverValue(current->GetResults().IsZoomed())},
         {"time_taken", TDriverValue(current->GetResults().timeTaken)},
         {"card", TDriverValue(cardRows(current->GetResults()))},

@@ -1,8 +1,8 @@
 #include "hiddenobject/TextEffects.h"
 
+#include "framework/core/Warning.h"
 #include "framework/data/XmlNode.h"
 
-#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -39,9 +39,9 @@ TextEffects ReadTextEffects() {
     if (!document.HasChildren()) return STRIKE_TEXT_EFFECT;
     const str value = document.GetChild("settings").GetChildContent("TextEffects");
     if (!isKnown(value.c_str())) {
-        std::fprintf(stderr, "settings.xml: TextEffects \"%s\" is none of SHRINK_TEXT_ON, SHRINK_TEXT_OFF, "
-                             "COLOR_TEXT_EFFECT, STRIKE_TEXT_EFFECT; striking found names through\n",
-                     value.c_str());
+        Warn("settings.xml: TextEffects \"" + value +
+             "\" is none of SHRINK_TEXT_ON, SHRINK_TEXT_OFF, COLOR_TEXT_EFFECT, STRIKE_TEXT_EFFECT; striking found "
+             "names through");
     }
     return TextEffectFromName(value.c_str());
 }

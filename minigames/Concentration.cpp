@@ -32,12 +32,6 @@ void setPauseScreenDisabled(bool disabled) {
 TTextGraphic* makeText(int size) { return TTextGraphic::Create("0", 500, 100, 0, kGameFont, size, kCreatedTextColor); }
 }  // namespace
 
-TWindow* Concentration::Create() { return new Concentration(); }
-
-const char* Concentration::GetClassName() const { return "Concentration"; }
-
-bool Concentration::IsKindOf(TClassId id) const { return id == ClassId() || id == TWindow::ClassId(); }
-
 Concentration::Concentration() {
     clock_.SetLimit(0);
     music_ = TSound::Get("Concentration/Audio/music/concentationbg.ogg", false, TSound::kMusicType);

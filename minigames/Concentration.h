@@ -12,7 +12,7 @@
 #include "framework/audio/Sound.h"
 #include "framework/fx/LuaParticleSystem.h"
 #include "framework/render/TextGraphic.h"
-#include "framework/window/Window.h"
+#include "framework/window/WindowClass.h"
 #include "minigames/ConcentrationAward.h"
 #include "minigames/ConcentrationBoard.h"
 #include "progress/GameClock.h"
@@ -26,11 +26,8 @@ public:
     static constexpr float kRebusDelay = 2500;
 
     Concentration();
-    static TWindow* Create();
-    static TClassId ClassId() { return &Concentration::Create; }
+    WINDOW_CLASS(Concentration, TWindow)
 
-    const char* GetClassName() const override;
-    bool IsKindOf(TClassId id) const override;
     ~Concentration() override;
     void Init(TWindowStyle& style) override;
     void PostChildrenInit(TWindowStyle& style) override;

@@ -23,12 +23,6 @@ void setPauseScreenDisabled(bool disabled) {
 str pictureName(const char* stem, int colour) { return str::format("%s%d", stem, colour + 1); }
 }  // namespace
 
-TWindow* Mastermind::Create() { return new Mastermind(); }
-
-const char* Mastermind::GetClassName() const { return "Mastermind"; }
-
-bool Mastermind::IsKindOf(TClassId id) const { return id == ClassId() || id == TWindow::ClassId(); }
-
 Mastermind::Mastermind() {
     for (auto& row : board_) {
         for (int& hole : row) hole = kEmpty;

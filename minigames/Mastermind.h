@@ -14,7 +14,7 @@
 #include "framework/audio/Sound.h"
 #include "framework/fx/LuaParticleSystem.h"
 #include "framework/render/TextGraphic.h"
-#include "framework/window/Window.h"
+#include "framework/window/WindowClass.h"
 #include "minigames/MastermindCode.h"
 #include "minigames/MastermindConfig.h"
 #include "minigames/MastermindHintPegBoard.h"
@@ -35,11 +35,8 @@ public:
     static constexpr float kResultsAt = 3000;
 
     Mastermind();
-    static TWindow* Create();
-    static TClassId ClassId() { return &Mastermind::Create; }
+    WINDOW_CLASS(Mastermind, TWindow)
 
-    const char* GetClassName() const override;
-    bool IsKindOf(TClassId id) const override;
     ~Mastermind() override;
     void Init(TWindowStyle& style) override;
     void Draw() override;

@@ -1,5 +1,6 @@
 #include "minigames/Simon.h"
 
+#include "framework/core/Warning.h"
 #include "gamekit/GameFont.h"
 #include "gamekit/ScriptBridge.h"
 #include "framework/core/Event.h"
@@ -17,7 +18,6 @@
 #include "progress/ScreenFader.h"
 
 #include <cstdlib>
-#include <iostream>
 
 namespace {
 const TColor kParchment(0.8f, 0.77f, 0.71f, 1);
@@ -27,12 +27,6 @@ void setPauseScreenDisabled(bool disabled) {
     if (PlayerPrefs* prefs = PlayerPrefs::Instance()) prefs->pauseScreenDisabled = disabled;
 }
 }  // namespace
-
-TWindow* Simon::Create() { return new Simon(); }
-
-const char* Simon::GetClassName() const { return "Simon"; }
-
-bool Simon::IsKindOf(TClassId id) const { return id == ClassId() || id == TWindow::ClassId(); }
 
 Simon::Simon() : effect_(nullptr) {
     TGameState::GetInstance()->SetState("++PlayedSimpleGame", 0);
@@ -100,7 +94,7 @@ void Simon::LoadConfig() {
                   button.GetChildContent("y1").to_float());
         pads_.push_back(std::move(pad));
     }
-    if (pads_.empty()) std::cerr << "settings.xml: settings/Simon has no Button pads; the puzzle is passed over\n";
+    if (pads_.empty()) Warn("settings.xml: settings/Simon has no Button pads; the puzzle is passed over");
     frame_ = TTexture::Get("Simon/UI/frame", 0);
     hand_ = TTexture::Get("Simon/Image/hand", 0);
     winSound_ = TSound::Get("Mastermind/Sound/win.ogg", false, TSound::kEffectsType);
@@ -150,7 +144,7 @@ const str& Simon::GetRoundsText() const {
     return roundsValue_ ? roundsValue_->GetText() : none;
 }
 
-bool Simon::IsWindowActive() { return !results_.running; }
+bool Simon::IsWindowActive() { return !results_.IsRunning(); }
 
 int Simon::GetInstanceCount() { return GameFlowController::Instance()->GetOccurrenceOfCurrent(); }
 
@@ -162,7 +156,7 @@ void Simon::HandleMessage(const str& message) {
     } else if (message == "unpause") {
         pauseLatch_ = false;
     } else if (message == "pause") {
-        if (results_.running) return;
+        if (results_.IsRunning()) return;
         if (!pausePopup_.IsRunning() && !pauseLatch_) {
             SetSimonCursor(SimonCursor::ArrowFile);
             pausePopup_.Start();
@@ -184,14 +178,14 @@ void Simon::HandleMessage(const str& message) {
         phase_ = SimonState::IntroWait;
         SetAllPadsIdle();
     } else if (message == "simplepause") {
-        if (!results_.running) pauseLatch_ = true;
+        if (!results_.IsRunning()) pauseLatch_ = true;
     } else if (message == "resume") {
         StartWindowAnimation(0, true, true, false);
     }
 }
 
 bool Simon::OnKeyDown(char key, unsigned) {
-    if (key == static_cast<char>(TEvent::kEscape) && !results_.running) HandleMessage("pause");
+    if (key == static_cast<char>(TEvent::kEscape) && !results_.IsRunning()) HandleMessage("pause");
     return false;
 }
 

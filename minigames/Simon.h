@@ -12,7 +12,7 @@
 #include "framework/fx/LuaParticleSystem.h"
 #include "framework/render/TextGraphic.h"
 #include "framework/render/Texture.h"
-#include "framework/window/Window.h"
+#include "framework/window/WindowClass.h"
 #include "minigames/SimonPad.h"
 #include "minigames/SimonSequence.h"
 #include "minigames/SimonStatsPanel.h"
@@ -29,11 +29,8 @@ public:
     static constexpr float kRoundPauseShortening = 2;
 
     Simon();
-    static TWindow* Create();
-    static TClassId ClassId() { return &Simon::Create; }
+    WINDOW_CLASS(Simon, TWindow)
 
-    const char* GetClassName() const override;
-    bool IsKindOf(TClassId id) const override;
     ~Simon() override;
     void Init(TWindowStyle& style) override;
     void Draw() override;

@@ -29,7 +29,7 @@ bool Simon::OnTaskAnimate() {
         if (prefs && prefs->TakeFirstTimeFlag("simon_tutorials")) helpPopup_.Start();
     }
     TWindowManager::GetInstance()->InvalidateScreen();
-    if (results_.running) running_ = false;
+    if (results_.IsRunning()) running_ = false;
 
     const unsigned now = GetWindowAnim()->GetTime();
     if (lastClockTime_ == 0) lastClockTime_ = now;

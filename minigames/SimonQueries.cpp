@@ -51,7 +51,7 @@ TDriverValue simonState() {
         {"running", TDriverValue(current->IsRunning())},
         {"milestone", TDriverValue(current->GetMilestone())},
         {"rounds_text", TDriverValue(current->GetRoundsText().std())},
-        {"results", TDriverValue(results.running)},
+        {"results", TDriverValue(results.IsRunning())},
         {"results_zoomed", TDriverValue(results.IsZoomed())},
         {"hints_earned", TDriverValue(results.hintsEarned)},
         {"rounds_completed", TDriverValue(results.roundsCompleted)},

@@ -1,12 +1,12 @@
 #include "progress/GameFlowController.h"
 
+#include "framework/core/Warning.h"
 #include "gamekit/DialogSweep.h"
 #include "gamekit/LuaText.h"
 #include "gamekit/ScriptBridge.h"
 #include "framework/data/XmlNode.h"
 #include "progress/GameProgress.h"
 
-#include <cstdio>
 
 namespace {
 const char* const kHighScoreScript = "HiddenObject/Script/hiscore.lua";
@@ -90,8 +90,8 @@ void GameFlowController::ResumeSavedGame() {
     if (saved >= GetEntryCount()) {
         // The saved position does not belong to this game's flow (its data
         // changed, or the record is damaged): start the flow afresh.
-        std::fprintf(stderr, "umbravale: saved flow position %d is outside gameflow.xml (%d screens); starting anew\n",
-                     saved, GetEntryCount());
+        Warn(str::format("umbravale: saved flow position %d is outside gameflow.xml (%d screens); starting anew", saved,
+                         GetEntryCount()));
         Reset();
         Next();
         return;

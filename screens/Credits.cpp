@@ -1,5 +1,6 @@
 #include "screens/Credits.h"
 
+#include "framework/core/Warning.h"
 #include "gamekit/ScriptBridge.h"
 #include "gamekit/ScreenNames.h"
 #include "framework/platform/Platform.h"
@@ -11,7 +12,6 @@
 #include "screens/CreditsColumns.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 const char* const kOffsetQuery = "credits_offset";
@@ -25,10 +25,6 @@ TCredits::~TCredits() {
     }
 }
 
-TWindow* TCredits::Create() { return new TCredits(); }
-const char* TCredits::GetClassName() const { return "TCredits"; }
-bool TCredits::IsKindOf(TClassId id) const { return id == ClassId() || TWindow::IsKindOf(id); }
-
 void TCredits::Init(TWindowStyle& style) {
     TWindow::Init(style);
     style_ = CreditsStyle::Read(style);
@@ -36,7 +32,7 @@ void TCredits::Init(TWindowStyle& style) {
     const int height = GetWindowRect().Height();
     CreditsColumns columns(style_.headingColour, style_.headingSize);
     if (!columns.ReadFile(style_.file))
-        std::fprintf(stderr, "%s: cannot open the credits text \"%s\"\n", style_.where.c_str(), style_.file.c_str());
+        Warn(str::format("%s: cannot open the credits text \"%s\"", style_.where.c_str(), style_.file.c_str()));
     // The end of the credits scrolls right out of the window before they
     // start again.
     columns.AddEmptyLines(height / style_.fontSize);

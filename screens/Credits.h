@@ -5,7 +5,7 @@
 // headings. Scrolling starts after an intro pause and stops while the game
 // has lost the focus (the main loop calls StopScrolling and ResumeScrolling).
 // It draws only while its modal window, "creditswindow", is on top.
-#include "framework/window/Window.h"
+#include "framework/window/WindowClass.h"
 #include "screens/CreditsScroll.h"
 #include "screens/CreditsStyle.h"
 
@@ -16,10 +16,7 @@ public:
     TCredits() = default;
     ~TCredits() override;
 
-    static TWindow* Create();
-    static TClassId ClassId() { return &TCredits::Create; }
-    const char* GetClassName() const override;
-    bool IsKindOf(TClassId id) const override;
+    WINDOW_CLASS(TCredits, TWindow)
 
     void Init(TWindowStyle& style) override;
     void Draw() override;

@@ -1,14 +1,14 @@
 #include "screens/CreditsStyle.h"
 
+#include "framework/core/Warning.h"
 #include "framework/window/WindowStyle.h"
 #include "screens/CreditsColumns.h"
 
-#include <cstdio>
 
 namespace {
 void refuse(const str& where, const char* key, int value, long fallback) {
-    std::fprintf(stderr, "%s: credits style \"%s\" is %d, it must be above 0; using %ld\n", where.c_str(), key, value,
-                 fallback);
+    Warn(str::format("%s: credits style \"%s\" is %d, it must be above 0; using %ld", where.c_str(), key, value,
+                     fallback));
 }
 }  // namespace
 

@@ -10,14 +10,10 @@
 #include <cmath>
 #include <map>
 
-TWindow* DebugWindow::Create() { return new DebugWindow(); }
-
 DebugWindow::DebugWindow() {
     TGameState::GetInstance()->SetState("++PlayedSimpleGame", 0);
     TPlatform::SetConfig(TPlatform::kVSync, "1");
 }
-
-bool DebugWindow::IsKindOf(TClassId id) const { return id == ClassId() || TWindow::IsKindOf(id); }
 
 DebugWindow::~DebugWindow() { TTextGraphic::Destroy(text_); }
 

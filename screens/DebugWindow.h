@@ -2,7 +2,7 @@
 // A developer screen: one cell per entry of the game flow, labelled by the
 // kind of screen, and a click opens that entry.
 #include "framework/core/Str.h"
-#include "framework/window/Window.h"
+#include "framework/window/WindowClass.h"
 
 #include <vector>
 
@@ -10,12 +10,9 @@ class TTextGraphic;
 
 class DebugWindow : public TWindow {
 public:
-    static TWindow* Create();
-    static TClassId ClassId() { return &DebugWindow::Create; }
+    WINDOW_CLASS(DebugWindow, TWindow)
 
     DebugWindow();
-    const char* GetClassName() const override { return "DebugWindow"; }
-    bool IsKindOf(TClassId id) const override;
     ~DebugWindow() override;
     void Init(TWindowStyle& style) override;
     void Draw() override;

@@ -17,8 +17,6 @@ unsigned lengthOf(const TSoundRef& sound) {
 void invalidateScreen() { TWindowManager::GetInstance()->InvalidateScreen(); }
 }  // namespace
 
-TWindow* FlashContainer::Create() { return new FlashContainer; }
-
 FlashContainer::FlashContainer() {
     movies_[0] = std::make_unique<TFlashHost>("Splash/tavosplash.swf");
     movies_[1] = std::make_unique<TFlashHost>("Splash/devlogo.swf");
@@ -32,10 +30,6 @@ FlashContainer::FlashContainer() {
         return TDriverValue(current_ + 1);
     });
 }
-
-const char* FlashContainer::GetClassName() const { return "FlashContainer"; }
-
-bool FlashContainer::IsKindOf(TClassId id) const { return id == ClassId() || TWindow::IsKindOf(id); }
 
 FlashContainer::~FlashContainer() {
     ScriptBridge::Forget(this);

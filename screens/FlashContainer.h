@@ -5,19 +5,16 @@
 // a click, Enter or Escape; after the third the scripts' StartGame() runs.
 #include "framework/audio/Sound.h"
 #include "framework/fx/FlashHost.h"
-#include "framework/window/Window.h"
+#include "framework/window/WindowClass.h"
 
 #include <array>
 #include <memory>
 
 class FlashContainer : public TWindow {
 public:
-    static TWindow* Create();
-    static TClassId ClassId() { return &FlashContainer::Create; }
+    WINDOW_CLASS(FlashContainer, TWindow)
 
     FlashContainer();
-    const char* GetClassName() const override;
-    bool IsKindOf(TClassId id) const override;
     ~FlashContainer() override;
     void Init(TWindowStyle& style) override;
     bool OnTaskAnimate() override;

@@ -19,10 +19,6 @@ void drawText(TTextGraphic* graphic, const str& text, int x, int y, int size) {
 str tableText(const char* id) { return TStringTable::GetInstance()->GetString(id, "", "", "", "", ""); }
 }  // namespace
 
-TWindow* HiscoresWindow::Create() { return new HiscoresWindow(); }
-
-bool HiscoresWindow::IsKindOf(TClassId id) const { return id == ClassId() || TWindow::IsKindOf(id); }
-
 HiscoresWindow::~HiscoresWindow() {
     for (TTextGraphic* g : {rows_, headings_, body_, rank_}) TTextGraphic::Destroy(g);
 }

@@ -1,17 +1,14 @@
 #pragma once
 // The high-score screen: the ten best scores with their ranks, and the
 // current player's standing.
-#include "framework/window/Window.h"
+#include "framework/window/WindowClass.h"
 
 class TTextGraphic;
 
 class HiscoresWindow : public TWindow {
 public:
-    static TWindow* Create();
-    static TClassId ClassId() { return &HiscoresWindow::Create; }
+    WINDOW_CLASS(HiscoresWindow, TWindow)
 
-    const char* GetClassName() const override { return "HiscoresWindow"; }
-    bool IsKindOf(TClassId id) const override;
     ~HiscoresWindow() override;
     void Init(TWindowStyle& style) override;
     void Draw() override;

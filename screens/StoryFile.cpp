@@ -1,8 +1,8 @@
 #include "screens/StoryFile.h"
 
+#include "framework/core/Warning.h"
 #include "framework/data/XmlNode.h"
 
-#include <cstdio>
 
 StoryFile StoryFile::Read(const str& prefix) {
     StoryFile story;
@@ -11,11 +11,11 @@ StoryFile StoryFile::Read(const str& prefix) {
     if (!document.ParseFile(name)) return story;  // the parser has said why
     TXmlNode root = document.GetChild("Story");
     if (root.GetName().empty()) {
-        std::fprintf(stderr, "%s: no <Story> element; the story has no pages\n", name.c_str());
+        Warn(name + ": no <Story> element; the story has no pages");
         return story;
     }
     const str count = root.GetChildContent("Count");
-    if (count.empty()) std::fprintf(stderr, "%s: no <Count>; the story has no pages\n", name.c_str());
+    if (count.empty()) Warn(name + ": no <Count>; the story has no pages");
     story.count = count.to_int();
     const str music = root.GetChildContent("Music");
     if (!music.empty()) story.music = music;

@@ -47,10 +47,6 @@ StoryScreen::~StoryScreen() {
     music_->Kill();
 }
 
-TWindow* StoryScreen::Create() { return new StoryScreen(); }
-const char* StoryScreen::GetClassName() const { return "StoryScreen"; }
-bool StoryScreen::IsKindOf(TClassId id) const { return id == ClassId() || TWindow::IsKindOf(id); }
-
 // The base Init is left out on purpose: the story draws its own full screen.
 void StoryScreen::Init(TWindowStyle&) {
     BindFunction("SendGameMessage", this, &StoryScreen::SendGameMessage);

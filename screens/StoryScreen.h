@@ -8,7 +8,7 @@
 // Buttons and their backing plates are children of the layout, found by
 // name; the buttons' scripts call SendGameMessage('skip' | 'next' | 'previous').
 #include "framework/audio/Sound.h"
-#include "framework/window/Window.h"
+#include "framework/window/WindowClass.h"
 #include "screens/AlphaSwipe.h"
 
 #include <memory>
@@ -18,10 +18,7 @@ public:
     StoryScreen();
     ~StoryScreen() override;
 
-    static TWindow* Create();
-    static TClassId ClassId() { return &StoryScreen::Create; }
-    const char* GetClassName() const override;
-    bool IsKindOf(TClassId id) const override;
+    WINDOW_CLASS(StoryScreen, TWindow)
 
     void Init(TWindowStyle& style) override;
     void PostChildrenInit(TWindowStyle& style) override;

@@ -8,8 +8,6 @@
 #include <algorithm>
 #include <vector>
 
-TWindow* TChoosePlayer::Create() { return new TChoosePlayer; }
-
 TChoosePlayer::TChoosePlayer() {
     BindFunction("SetPlayerChoices", this, &TChoosePlayer::SetPlayerChoices);
     BindFunction("GetCurrentSelectedUser", this, &TChoosePlayer::GetCurrentSelectedUser);
@@ -17,10 +15,6 @@ TChoosePlayer::TChoosePlayer() {
 }
 
 TChoosePlayer::~TChoosePlayer() { ScriptBridge::Forget(this); }
-
-const char* TChoosePlayer::GetClassName() const { return "TChoosePlayer"; }
-
-bool TChoosePlayer::IsKindOf(TClassId id) const { return id == ClassId() || TWindow::IsKindOf(id); }
 
 void TChoosePlayer::PostChildrenInit(TWindowStyle& style) {
     TWindow::PostChildrenInit(style);

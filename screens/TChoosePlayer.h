@@ -3,19 +3,16 @@
 // choice script (its UpdatePlayerChoices function) and reports which of the
 // radio buttons "button0" to "button9" is on. Creating, renaming and
 // deleting players is the script's work, through the player functions.
-#include "framework/window/Window.h"
+#include "framework/window/WindowClass.h"
 
 class TChoosePlayer : public TWindow {
 public:
     static constexpr int kSlots = 10;
 
-    static TWindow* Create();
-    static TClassId ClassId() { return &TChoosePlayer::Create; }
+    WINDOW_CLASS(TChoosePlayer, TWindow)
 
     TChoosePlayer();
     ~TChoosePlayer() override;
-    const char* GetClassName() const override;
-    bool IsKindOf(TClassId id) const override;
     void PostChildrenInit(TWindowStyle& style) override;
 
     // Script functions.

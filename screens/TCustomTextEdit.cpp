@@ -12,17 +12,11 @@ const char* const kTypingSound = "HiddenObject/Audio/sfx/sfx_typing_%02d.ogg?gro
 constexpr int kTypingSounds = 4;
 }  // namespace
 
-TWindow* TCustomTextEdit::Create() { return new TCustomTextEdit; }
-
 TCustomTextEdit::TCustomTextEdit() {
     std::vector<str> names;
     for (int k = 1; k <= kTypingSounds; ++k) names.push_back(str::format(kTypingSound, k));
     sounds_.AddAssets(names);
 }
-
-const char* TCustomTextEdit::GetClassName() const { return "TCustomTextEdit"; }
-
-bool TCustomTextEdit::IsKindOf(TClassId id) const { return id == ClassId() || TTextEdit::IsKindOf(id); }
 
 void TCustomTextEdit::Init(TWindowStyle& style) {
     promptCleared_ = !style.GetBool("clearinitial");

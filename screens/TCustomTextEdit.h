@@ -10,15 +10,13 @@
 #include "framework/core/Random.h"
 #include "framework/audio/AssetMap.h"
 #include "framework/window/TextEdit.h"
+#include "framework/window/WindowClass.h"
 
 class TCustomTextEdit : public TTextEdit {
 public:
-    static TWindow* Create();
-    static TClassId ClassId() { return &TCustomTextEdit::Create; }
+    WINDOW_CLASS(TCustomTextEdit, TTextEdit)
 
     TCustomTextEdit();
-    const char* GetClassName() const override;
-    bool IsKindOf(TClassId id) const override;
     void Init(TWindowStyle& style) override;
     bool OnMouseUp(const TPoint& point) override;
     bool KeyHit(eKeyType type, char ch) override;

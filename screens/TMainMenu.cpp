@@ -19,8 +19,6 @@ int currentPlayer() {
 }
 }  // namespace
 
-TWindow* TMainMenu::Create() { return new TMainMenu; }
-
 TMainMenu::TMainMenu() {
     GameFlowController::Instance()->PlayMusicOnce();
     GameFlowController::Instance()->PauseMusic(false);
@@ -35,10 +33,6 @@ TMainMenu::TMainMenu() {
 }
 
 TMainMenu::~TMainMenu() { ScriptBridge::Forget(this); }
-
-const char* TMainMenu::GetClassName() const { return "TMainMenu"; }
-
-bool TMainMenu::IsKindOf(TClassId id) const { return id == ClassId() || TWindow::IsKindOf(id); }
 
 void TMainMenu::Init(TWindowStyle&) {
     StartWindowAnimation(3000, false, false, false);

@@ -3,18 +3,15 @@
 // button that fits the saved game, mirrors the timeless-mode setting, turns
 // the menu script's messages into game-flow actions and flashes the
 // decorative layers "layer0" to "layer3".
-#include "framework/window/Window.h"
+#include "framework/window/WindowClass.h"
 #include "screens/MenuFlash.h"
 
 class TMainMenu : public TWindow {
 public:
-    static TWindow* Create();
-    static TClassId ClassId() { return &TMainMenu::Create; }
+    WINDOW_CLASS(TMainMenu, TWindow)
 
     TMainMenu();
     ~TMainMenu() override;
-    const char* GetClassName() const override;
-    bool IsKindOf(TClassId id) const override;
     void Init(TWindowStyle& style) override;
     void PostChildrenInit(TWindowStyle& style) override;
     bool OnTaskAnimate() override;

@@ -30,8 +30,6 @@ void setDisplay(bool fullscreen) {
 }
 }  // namespace
 
-TWindow* TOptions::Create() { return new TOptions; }
-
 TOptions::TOptions() {
     BindFunction("SaveVolumes", this, &TOptions::SaveVolumes);
     BindFunction("OnApply", this, &TOptions::OnApply);
@@ -51,10 +49,6 @@ TOptions::~TOptions() {
     ScriptBridge::Forget(this);
     music_->Kill();
 }
-
-const char* TOptions::GetClassName() const { return "TOptions"; }
-
-bool TOptions::IsKindOf(TClassId id) const { return id == ClassId() || TWindow::IsKindOf(id); }
 
 int TOptions::ReadPlayerInt(const char* key, int fallback) const {
     PlayerPrefs* prefs = PlayerPrefs::Instance();

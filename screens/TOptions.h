@@ -3,19 +3,16 @@
 // a full-screen box. The sliders change the volumes at once; SaveVolumes
 // stores them, OnClose puts back what was in force when the window opened.
 #include "framework/audio/Sound.h"
-#include "framework/window/Window.h"
+#include "framework/window/WindowClass.h"
 
 class TSlider;
 
 class TOptions : public TWindow {
 public:
-    static TWindow* Create();
-    static TClassId ClassId() { return &TOptions::Create; }
+    WINDOW_CLASS(TOptions, TWindow)
 
     TOptions();
     ~TOptions() override;
-    const char* GetClassName() const override;
-    bool IsKindOf(TClassId id) const override;
     void PostChildrenInit(TWindowStyle& style) override;
     bool OnMessage(TMessage* message) override;
 

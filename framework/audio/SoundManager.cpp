@@ -3,9 +3,9 @@
 #include "framework/audio/Sound.h"
 #include "framework/audio/SoundFileLength.h"
 #include "framework/audio/SoundSample.h"
+#include "framework/core/Warning.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 // Decoding takes about 5 ms per second of Vorbis: sounds longer than this
@@ -38,7 +38,7 @@ bool TSoundManager::Open(bool headless) {
     if (MixerDevice::IsOpen()) return true;
     std::string error;
     if (!MixerDevice::Open(headless, error)) {
-        std::fprintf(stderr, "audio: no audio device (%s); the game runs without sound\n", error.c_str());
+        Warn("audio: no audio device (" + error + "); the game runs without sound");
         return false;
     }
     return true;
@@ -169,6 +169,5 @@ bool TSoundManager::Owns(const TSound* sound, int channel) const {
 }
 
 void TSoundManager::ReportOnce(const str& file, const std::string& problem) {
-    if (!reported_.insert(file.std() + '\n' + problem).second) return;
-    std::fprintf(stderr, "audio: %s: %s\n", file.c_str(), problem.c_str());
+    WarnOnce("audio: " + file.std() + '\n' + problem, "audio: " + file + ": " + problem);
 }

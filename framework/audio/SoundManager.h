@@ -16,7 +16,6 @@
 #include <map>
 #include <mutex>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -80,5 +79,4 @@ private:
     std::array<TSound*, MixerDevice::kChannels> owners_{};
     std::map<std::string, boost::weak_ptr<SoundSample>> samples_;
     std::map<std::string, std::optional<float>> lengths_;
-    std::set<std::string> reported_;
 };

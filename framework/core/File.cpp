@@ -1,11 +1,11 @@
 #include "framework/core/File.h"
 
 #include "framework/core/DataPaths.h"
+#include "framework/core/Warning.h"
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <iostream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,7 +13,8 @@ namespace fs = std::filesystem;
 
 namespace {
 void report(const fs::path& path, const char* what) {
-    std::cerr << "file: " << path.string() << ": " << what << ": " << std::strerror(errno) << "\n";
+    const int error = errno;
+    Warn("file: " + path.string() + ": " + what + ": " + std::strerror(error));
 }
 
 // A rename is only durable once the directory holding it is on disk.
@@ -33,7 +34,7 @@ bool TFile::Open(const str& name, int mode) {
     if (mode == kWrite) {
         const auto path = DataPaths::PlayerFile(name);
         if (!path) {
-            std::cerr << "file: " << name.std() << ": refused to write outside the player data folder\n";
+            Warn("file: " + name + ": refused to write outside the player data folder");
             return false;
         }
         std::error_code ec;

@@ -1,6 +1,7 @@
 #include "framework/data/Prefs.h"
 
 #include "framework/core/DataPaths.h"
+#include "framework/core/Warning.h"
 #include "framework/data/PrefsFile.h"
 
 #include <sqlite3.h>
@@ -9,7 +10,6 @@
 #include <climits>
 #include <cstring>
 #include <functional>
-#include <iostream>
 
 namespace {
 const char* const kSelect = "SELECT value FROM prefs WHERE user = ?1 AND key = ?2";
@@ -70,8 +70,8 @@ struct TPrefs::Store {
     bool Ready() const { return select && upsert && growPlayers && countPlayers; }
 
     void Report(const char* what, const str& key = "") const {
-        std::cerr << "prefs: " << what << (key.empty() ? "" : " of \"" + key.std() + "\"") << " failed: "
-                  << (db ? sqlite3_errmsg(db) : "no store") << "\n";
+        Warn(str("prefs: ") + what + (key.empty() ? str() : " of \"" + key + "\"") + " failed: " +
+             (db ? sqlite3_errmsg(db) : "no store"));
     }
 
     bool Exec(const char* sql) const { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }

@@ -1,9 +1,10 @@
 #include "framework/data/PrefsFile.h"
 
+#include "framework/core/Warning.h"
+
 #include <sqlite3.h>
 
 #include <ctime>
-#include <iostream>
 #include <optional>
 #include <string>
 
@@ -127,7 +128,7 @@ std::optional<fs::path> moveAside(const fs::path& path) {
 sqlite3* OpenPrefsInMemory() {
     sqlite3* db = nullptr;
     if (auto problem = tryOpen(":memory:", &db)) {
-        std::cerr << "prefs: cannot create a store in memory: " << problem->message << "\n";
+        Warn("prefs: cannot create a store in memory: " + problem->message);
     }
     return db;
 }
@@ -140,13 +141,12 @@ sqlite3* OpenPrefsFile(const fs::path& path) {
     if (!problem) return db;
     if (problem->corrupt) {
         if (const auto aside = moveAside(path)) {
-            std::cerr << "prefs: " << path.string() << ": " << problem->message << "; moved aside to "
-                      << aside->string() << ", starting a fresh store\n";
+            Warn("prefs: " + path.string() + ": " + problem->message + "; moved aside to " + aside->string() +
+                 ", starting a fresh store");
             problem = tryOpen(path.string(), &db);
             if (!problem) return db;
         }
     }
-    std::cerr << "prefs: " << path.string() << ": " << problem->message
-              << "; preferences are kept in memory for this run only\n";
+    Warn("prefs: " + path.string() + ": " + problem->message + "; preferences are kept in memory for this run only");
     return OpenPrefsInMemory();
 }

@@ -1,8 +1,8 @@
 #include "framework/data/StringTable.h"
 
+#include "framework/core/Warning.h"
 #include "framework/data/XmlNode.h"
 
-#include <iostream>
 
 namespace {
 str substitute(const str& text, const str* arguments[5]) {
@@ -45,7 +45,7 @@ bool TStringTable::ReadFile(const str& file) {
     if (!document.ParseFile(file)) return false;
     TXmlNode root = document.GetChild("strings");
     if (root.GetName().empty()) {
-        std::cerr << "strings: " << file.std() << ": no <strings> root element\n";
+        Warn("strings: " + file + ": no <strings> root element");
         return false;
     }
     int withoutId = 0;
@@ -59,7 +59,7 @@ bool TStringTable::ReadFile(const str& file) {
         texts_[id] = entry.GetContent();
     }
     if (withoutId > 0) {
-        std::cerr << "strings: " << file.std() << ": " << withoutId << " <string> element(s) without an id skipped\n";
+        Warn(str::format("strings: %s: %d <string> element(s) without an id skipped", file.c_str(), withoutId));
     }
     return true;
 }
@@ -68,9 +68,7 @@ str TStringTable::GetString(const str& id, const str& a1, const str& a2, const s
                             const str& a5) const {
     const auto hit = texts_.find(id);
     if (hit == texts_.end()) {
-        if (reportedMissing_.insert(id).second) {
-            std::cerr << "strings: no text for id \"" << id.std() << "\"\n";
-        }
+        WarnOnce("strings: missing " + id, "strings: no text for id \"" + id + "\"");
         return id;
     }
     const str* arguments[5] = {&a1, &a2, &a3, &a4, &a5};

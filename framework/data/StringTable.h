@@ -4,7 +4,6 @@
 #include "framework/core/Str.h"
 
 #include <map>
-#include <set>
 
 class TStringTable {
 public:
@@ -26,5 +25,4 @@ private:
     bool ReadFile(const str& file);
 
     std::map<str, str> texts_;
-    mutable std::set<str> reportedMissing_;
 };

@@ -1,12 +1,12 @@
 #include "framework/data/XmlNode.h"
 
 #include "framework/core/DataPaths.h"
+#include "framework/core/Warning.h"
 
 #include <pugixml.hpp>
 
 #include <algorithm>
 #include <fstream>
-#include <iostream>
 #include <iterator>
 #include <string>
 
@@ -16,8 +16,8 @@ void reportParseError(const std::string& path, const std::string& text, const pu
     const auto end = text.begin() + static_cast<std::ptrdiff_t>(std::min(offset, text.size()));
     const auto line = 1 + std::count(text.begin(), end, '\n');
     const auto lineStart = std::find(std::make_reverse_iterator(end), text.rend(), '\n').base();
-    std::cerr << "xml: " << path << ": " << result.description() << " at line " << line << ", column "
-              << (end - lineStart) + 1 << " (offset " << offset << ")\n";
+    Warn(str::format("xml: %s: %s at line %td, column %td (offset %zu)", path.c_str(), result.description(), line,
+                     (end - lineStart) + 1, offset));
 }
 
 // The first child element with that name ("" for any) from `from` on.
@@ -37,13 +37,13 @@ bool TXmlNode::ParseFile(const str& name) {
     auto document = std::make_shared<pugi::xml_document>();
     const auto path = DataPaths::Find(name);
     if (!path) {
-        std::cerr << "xml: " << name.std() << ": file not found in the game data folder\n";
+        Warn("xml: " + name + ": file not found in the game data folder");
         return false;
     }
     std::ifstream in(*path, std::ios::binary);
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (!in.good() && !in.eof()) {
-        std::cerr << "xml: " << path->string() << ": cannot be read\n";
+        Warn("xml: " + path->string() + ": cannot be read");
         return false;
     }
     const pugi::xml_parse_result result = document->load_buffer(text.data(), text.size());

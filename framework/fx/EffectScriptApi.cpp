@@ -1,8 +1,9 @@
 #include "framework/fx/EffectScriptApi.h"
 
+#include "framework/core/Warning.h"
+
 #include <lua.hpp>
 
-#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -90,9 +91,7 @@ std::optional<VecSpread> readSpread(lua_State* L, int index, VecSpread*) { retur
 const char* kindName(NumberSpread*) { return "a number or fRange(a, b)"; }
 const char* kindName(VecSpread*) { return "a Vec2 or fRange(Vec2, Vec2)"; }
 
-void report(const str& file, const std::string& what) {
-    std::fprintf(stderr, "%s: %s\n", file.c_str(), what.c_str());
-}
+void report(const str& file, const std::string& what) { Warn(file + ": " + what); }
 
 // Reads the value at `index` (a constant or a Param) into the setting.
 template <class Spread>

@@ -2,9 +2,9 @@
 
 #include "framework/audio/SoundFileLength.h"
 #include "framework/core/DataPaths.h"
+#include "framework/core/Warning.h"
 #include "framework/data/XmlNode.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -15,7 +15,7 @@ public:
     explicit DescriptionReader(const str& file) : file_(file) {}
 
     void Report(const std::string& what) {
-        std::fprintf(stderr, "%s: %s\n", file_.c_str(), what.c_str());
+        Warn(file_ + ": " + what);
         faulty_ = true;
     }
     bool Faulty() const { return faulty_; }

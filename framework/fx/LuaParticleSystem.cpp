@@ -1,12 +1,12 @@
 #include "framework/fx/LuaParticleSystem.h"
 
+#include "framework/core/Warning.h"
 #include "framework/fx/EffectScriptApi.h"
 #include "framework/fx/SoftDot.h"
 
 #include <lua.hpp>
 
 #include <algorithm>
-#include <cstdio>
 #include <set>
 
 TLuaParticleSystem::TLuaParticleSystem(TRenderer* renderer) : renderer_(renderer) { NewScript(); }
@@ -30,7 +30,7 @@ bool TLuaParticleSystem::Load(const str& file) {
     if (!script_->RunScript(file)) return false;
     std::vector<EffectLayerSettings> settings = ReadEffectLayers(*script_, layerList_, file);
     if (settings.empty()) {
-        std::fprintf(stderr, "%s: the effect script declares no Effect{...}\n", file.c_str());
+        Warn(file + ": the effect script declares no Effect{...}");
         return false;
     }
     // Fixed seeds: the same run draws the same particles.

@@ -2,6 +2,7 @@
 
 #include "framework/audio/SoundManager.h"
 #include "framework/core/Clock.h"
+#include "framework/core/Warning.h"
 #include "framework/data/StringTable.h"
 #include "framework/fx/FlashHost.h"
 #include "framework/platform/DriverQueries.h"
@@ -47,7 +48,7 @@ TPlatform::~TPlatform() {
 bool TPlatform::Start() {
     std::string error;
     if (!sdl_->Start(options_->headless, error)) {
-        std::cerr << "umbravale: cannot start SDL: " << error << std::endl;
+        Warn("umbravale: cannot start SDL: " + error);
         return false;
     }
     TSoundManager::GetInstance()->Open(options_->headless);

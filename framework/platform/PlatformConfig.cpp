@@ -1,10 +1,10 @@
 #include "framework/platform/PlatformConfig.h"
 
 #include "framework/core/DataPaths.h"
+#include "framework/core/Warning.h"
 #include "framework/data/XmlNode.h"
 #include "framework/platform/Platform.h"
 
-#include <iostream>
 #include <map>
 
 namespace {
@@ -33,7 +33,7 @@ void PlatformConfig::LoadDefaults(const str& file) {
     while (platform.GetNextChild("config", &setting)) {
         const str key = setting.GetAttribute("key");
         if (key.empty()) {
-            std::cerr << file.c_str() << ": a config element without a key is skipped" << std::endl;
+            Warn(file + ": a config element without a key is skipped");
         } else if (!values().count(key.std())) {
             values()[key.std()] = setting.GetAttribute("value").std();
         }

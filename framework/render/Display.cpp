@@ -1,5 +1,6 @@
 #include "framework/render/Display.h"
 
+#include "framework/core/Warning.h"
 #include "framework/render/FramePrefixCache.h"
 #include "framework/render/FrameTimeHud.h"
 #include "framework/render/FullscreenCheck.h"
@@ -10,7 +11,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstdio>
 #include <vector>
 
 namespace {
@@ -44,7 +44,7 @@ DisplayState& state() {
 }
 
 bool fail(const char* what) {
-    std::fprintf(stderr, "display: %s: %s\n", what, SDL_GetError());
+    Warn(str::format("display: %s: %s", what, SDL_GetError()));
     TDisplay::GetInstance()->Close();
     return false;
 }
@@ -57,7 +57,7 @@ void applyCursor() {
     SDL_Surface* picture = s.cursorPicture ? s.cursorPicture->GetImpl()->surface : nullptr;
     if (s.cursorShown && picture) {
         s.cursor = SDL_CreateColorCursor(picture, s.cursorHotSpot.x, s.cursorHotSpot.y);
-        if (!s.cursor) std::fprintf(stderr, "display: cursor %s: %s\n", s.cursorPicture->GetName().c_str(), SDL_GetError());
+        if (!s.cursor) Warn(str::format("display: cursor %s: %s", s.cursorPicture->GetName().c_str(), SDL_GetError()));
     }
     SDL_SetCursor(s.cursor ? s.cursor : SDL_GetDefaultCursor());
     SDL_ShowCursor(SDL_ENABLE);
@@ -74,7 +74,7 @@ bool readPresentedFrame() {
     const int result = SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, s.readBack.data(), s.width * 4);
     SDL_SetRenderTarget(s.renderer, current);
     if (result != 0) {
-        std::fprintf(stderr, "display: reading the frame: %s\n", SDL_GetError());
+        Warn(str("display: reading the frame: ") + SDL_GetError());
         return false;
     }
     s.readBackValid = true;
@@ -176,8 +176,7 @@ bool TDisplay::SetFullscreen(bool on) {
             return true;
         }
         if (SDL_SetWindowFullscreen(s.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-            std::fprintf(stderr, "display: switching to %s refused: %s\n", on ? "full screen" : "a window",
-                         SDL_GetError());
+            Warn(str::format("display: switching to %s refused: %s", on ? "full screen" : "a window", SDL_GetError()));
             return false;
         }
         s.fullscreenCheck.Requested(on, s.width, s.height);
@@ -237,7 +236,7 @@ void TDisplay::Present() {
 
 bool TDisplay::SaveScreenshot(const str& path) const {
     if (!readPresentedFrame()) {
-        std::fprintf(stderr, "display: no frame to save as %s\n", path.c_str());
+        Warn("display: no frame to save as " + path);
         return false;
     }
     DisplayState& s = state();
@@ -245,7 +244,7 @@ bool TDisplay::SaveScreenshot(const str& path) const {
                                                               SDL_PIXELFORMAT_RGBA32);
     if (!picture) return false;
     const bool saved = IMG_SavePNG(picture, path.c_str()) == 0;
-    if (!saved) std::fprintf(stderr, "display: writing %s: %s\n", path.c_str(), SDL_GetError());
+    if (!saved) Warn(str::format("display: writing %s: %s", path.c_str(), SDL_GetError()));
     SDL_FreeSurface(picture);
     return saved;
 }

@@ -1,13 +1,13 @@
 #include "framework/render/FontLibrary.h"
 
 #include "framework/core/DataPaths.h"
+#include "framework/core/Warning.h"
 #include "framework/render/FontMapFile.h"
 
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
 #include <cctype>
-#include <cstdio>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -26,7 +26,7 @@ const FontMapContents& fontMap() {
     static const FontMapContents contents = [] {
         const auto path = DataPaths::Find("fonts.xml");
         if (!path) {
-            std::fprintf(stderr, "fonts.xml: not in the data folder; text uses the fallback font\n");
+            Warn("fonts.xml: not in the data folder; text uses the fallback font");
             return FontMapFile::Parse("", "fonts.xml");
         }
         return FontMapFile::Read(*path);
@@ -90,7 +90,7 @@ FontFace fallbackFace() {
     static const FontFace face = [] {
         if (auto found = resolve(fontMap().fallback)) return *found;
         if (auto found = resolve({"", {"DejaVu Sans"}, "Book", "Bold"})) return *found;
-        std::fprintf(stderr, "fonts: no fallback font is installed; text cannot be drawn\n");
+        Warn("fonts: no fallback font is installed; text cannot be drawn");
         return FontFace();
     }();
     return face;
@@ -102,17 +102,17 @@ FontFace faceFor(const str& name) {
     base = lower(base);
     if (endsWith(base, ".ttf") || endsWith(base, ".otf")) {
         if (const auto path = DataPaths::Find(name)) return FontFace{path->string(), path->string(), true};
-        std::fprintf(stderr, "font %s: not found; using the fallback font\n", name.c_str());
+        Warn(str::format("font %s: not found; using the fallback font", name.c_str()));
         return fallbackFace();
     }
     if (endsWith(base, ".mvec")) base.resize(base.size() - 5);
     for (const FontMapEntry& entry : fontMap().fonts) {
         if (entry.name != base) continue;
         if (auto face = resolve(entry)) return *face;
-        std::fprintf(stderr, "font %s: none of its families is installed; using the fallback font\n", name.c_str());
+        Warn(str::format("font %s: none of its families is installed; using the fallback font", name.c_str()));
         return fallbackFace();
     }
-    if (!name.empty()) std::fprintf(stderr, "font %s: not in the font map; using the fallback font\n", name.c_str());
+    if (!name.empty()) Warn(str::format("font %s: not in the font map; using the fallback font", name.c_str()));
     return fallbackFace();
 }
 }  // namespace
@@ -141,7 +141,7 @@ TTF_Font* FontLibrary::Open(const FontFace& face, bool bold, int size) {
     static OpenFonts open;
     auto& fonts = open.fonts;
     if (!TTF_WasInit() && TTF_Init() != 0) {
-        std::fprintf(stderr, "fonts: SDL_ttf: %s\n", TTF_GetError());
+        Warn(str::format("fonts: SDL_ttf: %s", TTF_GetError()));
         return nullptr;
     }
     const std::string& file = bold ? face.bold : face.regular;
@@ -151,7 +151,7 @@ TTF_Font* FontLibrary::Open(const FontFace& face, bool bold, int size) {
     if (const auto found = fonts.find(key); found != fonts.end()) return found->second;
     TTF_Font* font = TTF_OpenFont(file.c_str(), size > 0 ? size : 1);
     if (!font) {
-        std::fprintf(stderr, "font %s: %s\n", file.c_str(), TTF_GetError());
+        Warn(str::format("font %s: %s", file.c_str(), TTF_GetError()));
     } else {
         if (embolden) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
         TTF_SetFontHinting(font, TTF_HINTING_LIGHT);

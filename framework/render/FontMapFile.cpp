@@ -1,7 +1,8 @@
 #include "framework/render/FontMapFile.h"
 
+#include "framework/core/Warning.h"
+
 #include <cctype>
-#include <cstdio>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -79,7 +80,7 @@ FontMapContents FontMapFile::Parse(const std::string& text, const std::string& s
         if (text.compare(pos, 4, "<!--") == 0) {
             const size_t end = text.find("-->", pos + 4);
             if (end == std::string::npos) {
-                std::fprintf(stderr, "%s: unclosed comment\n", source.c_str());
+                Warn(str::format("%s: unclosed comment", source.c_str()));
                 break;
             }
             pos = end + 3;
@@ -87,7 +88,7 @@ FontMapContents FontMapFile::Parse(const std::string& text, const std::string& s
         }
         const size_t end = text.find('>', pos);
         if (end == std::string::npos) {
-            std::fprintf(stderr, "%s: unclosed tag\n", source.c_str());
+            Warn(str::format("%s: unclosed tag", source.c_str()));
             break;
         }
         std::string tag = text.substr(pos + 1, end - pos - 1);
@@ -99,19 +100,19 @@ FontMapContents FontMapFile::Parse(const std::string& text, const std::string& s
         if (element != "font" && element != "fallback") continue;
         std::map<std::string, std::string> attributes;
         if (!readAttributes(tag.substr(nameEnd), attributes)) {
-            std::fprintf(stderr, "%s: malformed <%s> element\n", source.c_str(), element.c_str());
+            Warn(str::format("%s: malformed <%s> element", source.c_str(), element.c_str()));
             continue;
         }
         FontMapEntry entry{lower(attributes["name"]), splitFamilies(attributes["family"]), attributes["style"],
                            attributes["bold"]};
         if (entry.families.empty()) {
-            std::fprintf(stderr, "%s: <%s> without a family\n", source.c_str(), element.c_str());
+            Warn(str::format("%s: <%s> without a family", source.c_str(), element.c_str()));
             continue;
         }
         if (element == "fallback") {
             contents.fallback = entry;
         } else if (entry.name.empty()) {
-            std::fprintf(stderr, "%s: <font> without a name\n", source.c_str());
+            Warn(str::format("%s: <font> without a name", source.c_str()));
         } else {
             contents.fonts.push_back(entry);
         }
@@ -122,7 +123,7 @@ FontMapContents FontMapFile::Parse(const std::string& text, const std::string& s
 FontMapContents FontMapFile::Read(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        std::fprintf(stderr, "%s: cannot be read; text uses the fallback font\n", path.string().c_str());
+        Warn(str::format("%s: cannot be read; text uses the fallback font", path.string().c_str()));
         return Parse("", path.string());
     }
     std::stringstream text;

@@ -1,6 +1,7 @@
 #include "framework/render/Texture.h"
 
 #include "framework/core/DataPaths.h"
+#include "framework/core/Warning.h"
 #include "framework/render/FramePrefixCache.h"
 #include "framework/render/PictureDrawer.h"
 #include "framework/render/PictureFile.h"
@@ -8,9 +9,7 @@
 
 #include <boost/weak_ptr.hpp>
 
-#include <cstdio>
 #include <cstring>
-#include <set>
 #include <unordered_map>
 
 namespace {
@@ -22,8 +21,7 @@ std::unordered_map<std::string, boost::weak_ptr<TTexture>>& cache() {
 
 // Each missing picture is reported once, not on every request.
 void reportOnce(const std::string& name, const char* why) {
-    static std::set<std::string> reported;
-    if (reported.insert(name).second) std::fprintf(stderr, "picture %s: %s\n", name.c_str(), why);
+    WarnOnce("picture " + name, "picture " + name + ": " + why);
 }
 
 void dropExpired() {

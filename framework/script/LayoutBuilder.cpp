@@ -1,5 +1,6 @@
 #include "framework/script/LayoutBuilder.h"
 
+#include "framework/core/Warning.h"
 #include "framework/script/LayoutStyle.h"
 #include "framework/script/LuaNumber.h"
 #include "framework/script/LuaRef.h"
@@ -10,7 +11,6 @@
 
 #include <lua.hpp>
 
-#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,7 +43,7 @@ std::string TLayoutBuilder::WhereOf(int index) const {
 }
 
 void TLayoutBuilder::Report(const std::string& where, const std::string& message) const {
-    std::fprintf(stderr, "%s: %s\n", where.c_str(), message.c_str());
+    Warn(where + ": " + message);
 }
 
 std::unique_ptr<TModalWindow> TLayoutBuilder::BuildScreen(int index, TModalWindow* under) {

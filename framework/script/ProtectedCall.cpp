@@ -1,8 +1,9 @@
 #include "framework/script/ProtectedCall.h"
 
+#include "framework/core/Warning.h"
+
 #include <lua.hpp>
 
-#include <cstdio>
 #include <string>
 
 namespace {
@@ -38,7 +39,7 @@ void ReportScriptError(const char* messageWithTraceback) {
             pos = next;
         }
     }
-    std::fprintf(stderr, "%s\n", report.c_str());
+    Warn(report);
 }
 
 bool ProtectedCall(lua_State* L, int nargs, int nresults) {

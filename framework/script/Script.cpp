@@ -1,5 +1,6 @@
 #include "framework/script/Script.h"
 
+#include "framework/core/Warning.h"
 #include "framework/script/ProtectedCall.h"
 #include "framework/script/ScriptSandbox.h"
 
@@ -7,7 +8,6 @@
 
 #include <lua.hpp>
 
-#include <cstdio>
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -44,7 +44,7 @@ TScript::~TScript() {
 bool TScript::LoadScript(const str& file) {
     const auto path = DataPaths::Find(file);
     if (!path) {
-        std::fprintf(stderr, "%s: script not found in the game data\n", file.c_str());
+        Warn(file + ": script not found in the game data");
         return false;
     }
     std::ifstream in(*path, std::ios::binary);

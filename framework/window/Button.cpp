@@ -1,5 +1,6 @@
 #include "framework/window/Button.h"
 
+#include "framework/core/Warning.h"
 #include "framework/render/Sprite.h"
 #include "framework/window/Message.h"
 #include "framework/window/Text.h"
@@ -8,19 +9,12 @@
 #include "framework/window/WindowStyle.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 void invalidateScreen() {
     if (TWindowManager* manager = TWindowManager::GetExisting()) manager->InvalidateScreen();
 }
 }  // namespace
-
-TWindow* TButton::Create() { return new TButton; }
-
-const char* TButton::GetClassName() const { return "TButton"; }
-
-bool TButton::IsKindOf(TClassId id) const { return id == ClassId() || TWindow::IsKindOf(id); }
 
 void TButton::Init(TWindowStyle& style) {
     TWindow::Init(style);
@@ -38,8 +32,8 @@ void TButton::Init(TWindowStyle& style) {
     hitAlpha_ = std::clamp(hitAlpha, 0, 255);
     if (hitAlpha != hitAlpha_) {
         const str where = style.GetSource().empty() ? str() : style.GetSource() + ": ";
-        std::fprintf(stderr, "%sbutton \"%s\": hitalpha %d is outside 0-255; using %d\n", where.c_str(),
-                     GetName().c_str(), hitAlpha, hitAlpha_);
+        Warn(str::format("%sbutton \"%s\": hitalpha %d is outside 0-255; using %d", where.c_str(), GetName().c_str(),
+                         hitAlpha, hitAlpha_));
     }
 }
 

@@ -14,7 +14,7 @@
 // buttons without a picture take their whole rectangle).
 #include "framework/window/Picture.h"
 #include "framework/window/TextLabel.h"
-#include "framework/window/Window.h"
+#include "framework/window/WindowClass.h"
 
 #include <functional>
 
@@ -22,10 +22,7 @@ class TButton : public TWindow {
 public:
     enum EKind { kPush, kToggle, kRadio };
 
-    static TWindow* Create();
-    static TClassId ClassId() { return &TButton::Create; }
-    const char* GetClassName() const override;
-    bool IsKindOf(TClassId id) const override;
+    WINDOW_CLASS(TButton, TWindow)
     void Init(TWindowStyle& style) override;
     void Draw() override;
     bool OnMouseDown(const TPoint& point) override;

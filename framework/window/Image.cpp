@@ -1,18 +1,12 @@
 #include "framework/window/Image.h"
 
+#include "framework/core/Warning.h"
 #include "framework/render/Renderer.h"
 #include "framework/render/Vertex.h"
 #include "framework/window/WindowStyle.h"
 
-#include <cstdio>
 
 TImage::TImage() { SetFlags(GetFlags() | kIgnoresMouse); }
-
-TWindow* TImage::Create() { return new TImage; }
-
-const char* TImage::GetClassName() const { return "TImage"; }
-
-bool TImage::IsKindOf(TClassId id) const { return id == ClassId() || TWindow::IsKindOf(id); }
 
 void TImage::Init(TWindowStyle& style) {
     TWindow::Init(style);
@@ -22,8 +16,8 @@ void TImage::Init(TWindowStyle& style) {
     tileScale_ = style.GetNumber("tilescale", 1);
     if (!(tileScale_ > 0)) {
         const str where = style.GetSource().empty() ? str() : style.GetSource() + ": ";
-        std::fprintf(stderr, "%simage \"%s\": tilescale %g is not above 0; using 1\n", where.c_str(),
-                     GetName().c_str(), tileScale_);
+        Warn(str::format("%simage \"%s\": tilescale %g is not above 0; using 1", where.c_str(), GetName().c_str(),
+                         tileScale_));
         tileScale_ = 1;
     }
 }

@@ -7,15 +7,12 @@
 // "tilescale" (size of each repeat as a multiple of the picture's, default
 // 1), and TWindow's "color" (backdrop).
 #include "framework/window/Picture.h"
-#include "framework/window/Window.h"
+#include "framework/window/WindowClass.h"
 
 class TImage : public TWindow {
 public:
     TImage();
-    static TWindow* Create();
-    static TClassId ClassId() { return &TImage::Create; }
-    const char* GetClassName() const override;
-    bool IsKindOf(TClassId id) const override;
+    WINDOW_CLASS(TImage, TWindow)
     void Init(TWindowStyle& style) override;
     void Draw() override;
 

@@ -11,12 +11,6 @@ void focusMayHaveChanged() {
 }
 }  // namespace
 
-TWindow* TModalWindow::Create() { return new TModalWindow; }
-
-const char* TModalWindow::GetClassName() const { return "TModalWindow"; }
-
-bool TModalWindow::IsKindOf(TClassId id) const { return id == ClassId() || TWindow::IsKindOf(id); }
-
 void TModalWindow::PostChildrenInit(TWindowStyle& style) {
     TWindow::PostChildrenInit(style);
     enterButton_ = style.GetString("enterbutton");

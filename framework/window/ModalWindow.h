@@ -9,14 +9,11 @@
 // "enterbutton" and "escapebutton" (buttons that Enter and Escape press when no
 // window under the focus took the key, as in any dialog), and TWindow's
 // "color" (backdrop).
-#include "framework/window/Window.h"
+#include "framework/window/WindowClass.h"
 
 class TModalWindow : public TWindow {
 public:
-    static TWindow* Create();
-    static TClassId ClassId() { return &TModalWindow::Create; }
-    const char* GetClassName() const override;
-    bool IsKindOf(TClassId id) const override;
+    WINDOW_CLASS(TModalWindow, TWindow)
     void PostChildrenInit(TWindowStyle& style) override;
     bool OnKeyDown(char key, unsigned flags) override;
 

@@ -7,12 +7,6 @@
 
 #include <algorithm>
 
-TWindow* TSlider::Create() { return new TSlider; }
-
-const char* TSlider::GetClassName() const { return "TSlider"; }
-
-bool TSlider::IsKindOf(TClassId id) const { return id == ClassId() || TWindow::IsKindOf(id); }
-
 void TSlider::Init(TWindowStyle& style) {
     TWindow::Init(style);
     track_.SetName(style.GetString("track"));

@@ -6,14 +6,11 @@
 // Style keys: "value" (initial, 0 to 1), pictures "track" (centred) and
 // "knob"; without pictures it draws a rounded track and knob.
 #include "framework/window/Picture.h"
-#include "framework/window/Window.h"
+#include "framework/window/WindowClass.h"
 
 class TSlider : public TWindow {
 public:
-    static TWindow* Create();
-    static TClassId ClassId() { return &TSlider::Create; }
-    const char* GetClassName() const override;
-    bool IsKindOf(TClassId id) const override;
+    WINDOW_CLASS(TSlider, TWindow)
     void Init(TWindowStyle& style) override;
     void Draw() override;
     bool OnMouseDown(const TPoint& point) override;

@@ -28,12 +28,6 @@ void ApplyTextStyle(TTextLabel& label, const TWindowStyle& style, TTextLabel::EA
 
 TText::TText() { SetFlags(GetFlags() | kIgnoresMouse); }
 
-TWindow* TText::Create() { return new TText; }
-
-const char* TText::GetClassName() const { return "TText"; }
-
-bool TText::IsKindOf(TClassId id) const { return id == ClassId() || TWindow::IsKindOf(id); }
-
 void TText::Init(TWindowStyle& style) {
     TWindow::Init(style);
     ApplyTextStyle(label_, style, TTextLabel::kLeft, false);

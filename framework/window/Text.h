@@ -7,15 +7,12 @@
 // "valign" ("top", "center"), "markup" (inline <b> and <font> tags), and
 // TWindow's "color" (backdrop).
 #include "framework/window/TextLabel.h"
-#include "framework/window/Window.h"
+#include "framework/window/WindowClass.h"
 
 class TText : public TWindow {
 public:
     TText();
-    static TWindow* Create();
-    static TClassId ClassId() { return &TText::Create; }
-    const char* GetClassName() const override;
-    bool IsKindOf(TClassId id) const override;
+    WINDOW_CLASS(TText, TWindow)
     void Init(TWindowStyle& style) override;
     void Draw() override;
 

@@ -15,12 +15,6 @@ constexpr int kPadding = 8;
 
 TTextEdit::TTextEdit() { SetFlags(GetFlags() & ~kIgnoresMouse); }
 
-TWindow* TTextEdit::Create() { return new TTextEdit; }
-
-const char* TTextEdit::GetClassName() const { return "TTextEdit"; }
-
-bool TTextEdit::IsKindOf(TClassId id) const { return id == ClassId() || TText::IsKindOf(id); }
-
 void TTextEdit::Init(TWindowStyle& style) {
     TText::Init(style);
     ApplyTextStyle(Label(), style, TTextLabel::kLeft, true);

@@ -17,16 +17,14 @@
 //
 // Style keys: TText's, "maxlength" (characters, default 32), "caretcolor".
 #include "framework/window/Text.h"
+#include "framework/window/WindowClass.h"
 
 class TTextEdit : public TText {
 public:
     enum eKeyType { kCharKey = 0, kEraseKey = 1, kCaretKey = 2, kEnterKey = 3, kTextKey = 4 };
 
     TTextEdit();
-    static TWindow* Create();
-    static TClassId ClassId() { return &TTextEdit::Create; }
-    const char* GetClassName() const override;
-    bool IsKindOf(TClassId id) const override;
+    WINDOW_CLASS(TTextEdit, TText)
     void Init(TWindowStyle& style) override;
     void Draw() override;
     bool OnMouseDown(const TPoint& point) override;

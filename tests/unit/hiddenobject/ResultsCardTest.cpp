@@ -30,7 +30,7 @@ TEST(LevelStatsPanelTest, CardZoomsInOnceAndShowsTimesOrTheirAbsence) {
     TWindowStyle style;
     card.CreateGraphics(style);
     EXPECT_FALSE(card.Tick(300)) << "an idle card does not zoom";
-    card.running = true;
+    card.Start();
     std::vector<bool> ticks;
     for (int i = 0; i < 3; ++i) ticks.push_back(card.Tick(100));
     EXPECT_EQ(ticks, (std::vector<bool>{false, true, false}));

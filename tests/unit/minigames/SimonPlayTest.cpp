@@ -127,7 +127,7 @@ TEST_F(SimonPlayTest, EachAppearanceIsWonAtItsMilestone) {
             ASSERT_FALSE(HasFatalFailure());
         }
         const SimonStatsPanel& card = simon_->GetResults();
-        EXPECT_TRUE(card.running);
+        EXPECT_TRUE(card.IsRunning());
         EXPECT_EQ(card.roundsCompleted, c.rounds);
         EXPECT_EQ(card.hintsEarned, c.award);
         EXPECT_EQ(score->GetHintCount(), bank + c.award);

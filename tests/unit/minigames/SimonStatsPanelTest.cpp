@@ -77,7 +77,7 @@ TEST_F(SimonStatsPanelTest, ShowsTheGamesFiguresAndTheHintBank) {
     card.Start();
     card.Tick(300);
     card.Reset();
-    EXPECT_FALSE(card.running);
+    EXPECT_FALSE(card.IsRunning());
     EXPECT_FALSE(card.IsZoomed());
     EXPECT_EQ(card.GetRows()[0].value, "0");
     EXPECT_EQ(card.GetRows()[1].value, "0");

@@ -4,6 +4,7 @@
 #include "framework/window/Button.h"
 #include "framework/window/ModalWindow.h"
 #include "framework/window/Text.h"
+#include "framework/window/WindowClass.h"
 #include "framework/window/WindowManager.h"
 #include "framework/window/WindowStyle.h"
 
@@ -19,7 +20,7 @@ std::vector<std::string> calls;
 // Records the order of its creation steps.
 class Probe : public TWindow {
 public:
-    static TWindow* Create() { return new Probe; }
+    WINDOW_CLASS(Probe, TWindow)
     void Init(TWindowStyle&) override { calls.push_back("init " + GetName().std()); }
     void PostChildrenInit(TWindowStyle&) override { calls.push_back("post " + GetName().std()); }
 };
@@ -89,7 +90,7 @@ TEST_F(Layout, AButtonCommandClosesItsOwnDialog) {
 }
 
 TEST_F(Layout, WindowsAreInitialisedBeforeTheirChildrenAndFinishedAfter) {
-    Manager().AddWindowType("Probe", &Probe::Create);
+    Manager().AddWindowType("Probe", Probe::ClassId());
     Run("DoModal('HiddenObject/script/order.lua')");
     EXPECT_EQ(calls, (std::vector<std::string>{"init parent", "init child", "post child", "post parent"}));
 }

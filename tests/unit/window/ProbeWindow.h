@@ -2,7 +2,7 @@
 // A window that records the callbacks it gets, and windows built in code for
 // the window tests. Every test starts with a fresh window manager.
 #include "framework/window/ModalWindow.h"
-#include "framework/window/Window.h"
+#include "framework/window/WindowClass.h"
 #include "framework/window/WindowManager.h"
 
 #include <gtest/gtest.h>
@@ -16,9 +16,7 @@ public:
     ~ProbeWindow() override {
         if (onDestroy) onDestroy();
     }
-    static TWindow* Create() { return new ProbeWindow; }
-    static TClassId ClassId() { return &ProbeWindow::Create; }
-    bool IsKindOf(TClassId id) const override { return id == ClassId() || TWindow::IsKindOf(id); }
+    WINDOW_CLASS(ProbeWindow, TWindow)
 
     bool OnMouseDown(const TPoint&) override { return Record("down", consumesMouse); }
     bool OnMouseUp(const TPoint&) override { return Record("up", consumesMouse); }

@@ -66,23 +66,26 @@ TEST_F(WindowTree, FindParentModalWalksTheModalStack) {
 TEST_F(WindowTree, IsKindOfAcceptsTheClassAndItsFrameworkBases) {
     struct Case {
         TWindow* (*create)();
+        const char* name;
         std::vector<TClassId> yes;
         std::vector<TClassId> no;
     };
     const std::vector<Case> cases = {
-        {TWindow::Create, {TWindow::ClassId()}, {TText::ClassId(), TModalWindow::ClassId()}},
-        {TModalWindow::Create, {TModalWindow::ClassId(), TWindow::ClassId()}, {TButton::ClassId()}},
-        {TText::Create, {TText::ClassId(), TWindow::ClassId()}, {TTextEdit::ClassId(), TButton::ClassId()}},
+        {TWindow::Create, "TWindow", {TWindow::ClassId()}, {TText::ClassId(), TModalWindow::ClassId()}},
+        {TModalWindow::Create, "TModalWindow", {TModalWindow::ClassId(), TWindow::ClassId()}, {TButton::ClassId()}},
+        {TText::Create, "TText", {TText::ClassId(), TWindow::ClassId()}, {TTextEdit::ClassId(), TButton::ClassId()}},
         {TTextEdit::Create,
+         "TTextEdit",
          {TTextEdit::ClassId(), TText::ClassId(), TWindow::ClassId()},
          {TButton::ClassId(), TSlider::ClassId()}},
-        {TButton::Create, {TButton::ClassId(), TWindow::ClassId()}, {TText::ClassId()}},
-        {TSlider::Create, {TSlider::ClassId(), TWindow::ClassId()}, {TButton::ClassId()}},
-        {TImage::Create, {TImage::ClassId(), TWindow::ClassId()}, {TText::ClassId()}},
-        {ProbeWindow::Create, {ProbeWindow::ClassId(), TWindow::ClassId()}, {TModalWindow::ClassId()}},
+        {TButton::Create, "TButton", {TButton::ClassId(), TWindow::ClassId()}, {TText::ClassId()}},
+        {TSlider::Create, "TSlider", {TSlider::ClassId(), TWindow::ClassId()}, {TButton::ClassId()}},
+        {TImage::Create, "TImage", {TImage::ClassId(), TWindow::ClassId()}, {TText::ClassId()}},
+        {ProbeWindow::Create, "ProbeWindow", {ProbeWindow::ClassId(), TWindow::ClassId()}, {TModalWindow::ClassId()}},
     };
     for (const Case& c : cases) {
         std::unique_ptr<TWindow> window(c.create());
+        EXPECT_STREQ(window->GetClassName(), c.name);
         for (TClassId id : c.yes) EXPECT_TRUE(window->IsKindOf(id)) << window->GetClassName();
         for (TClassId id : c.no) EXPECT_FALSE(window->IsKindOf(id)) << window->GetClassName();
     }
