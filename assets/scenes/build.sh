@@ -6,8 +6,10 @@
 # The level files and name lists in data/ come from the same scripts:
 #   /usr/bin/python3 assets/scenes/<scene>.py --data data
 set -euo pipefail
-out=${1:?usage: build.sh OUTPUT_DIR}
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../build-args.sh"
+build_args "build.sh OUTPUT_DIR" 1 "$@"
+out=$1
 # Debian's interpreter: it is the one with the cairo and numpy modules.
 py=/usr/bin/python3
 stamps="$out/.stamps/scenes"

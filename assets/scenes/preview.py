@@ -1,12 +1,13 @@
 #!/usr/bin/python3
 """Composes a built scene as the game draws it, and checks its objects.
 
-  preview.py BUILD_OUT LEVEL_XML PREVIEW_PNG [--listed-only-marks]
+  preview.py BUILD_OUT LEVEL_XML PREVIEW_PNG
 
 Draws the layers, then every object centred at its position, in file order.
 Reports each listed object's opaque pixels (alpha >= 150) and how many of
 them stay visible under the objects drawn after it and above the panel.
 """
+import argparse
 import os
 import subprocess
 import sys
@@ -47,7 +48,12 @@ def over(dst, src, x0, y0):
 
 
 def main():
-    out, level, dest = sys.argv[1:4]
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("out", metavar="BUILD_OUT", help="the generated data folder the pictures are in")
+    parser.add_argument("level", metavar="LEVEL_XML", help="the scene's level file")
+    parser.add_argument("dest", metavar="PREVIEW_PNG", help="the picture to write")
+    args = parser.parse_args()
+    out, level, dest = args.out, args.level, args.dest
     root = ET.parse(level).getroot()
     canvas = np.zeros((600, 800, 4), np.float32)
     for bi in root.find("Backgroundlayer").findall("BackgroundImage"):

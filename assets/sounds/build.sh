@@ -2,8 +2,10 @@
 # Renders the game's music and sound effects into OUT/<data path>.ogg,
 # skipping files that are newer than their sources.
 set -euo pipefail
-out=${1:?usage: build.sh OUTPUT_DIR}
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../build-args.sh"
+build_args "build.sh OUTPUT_DIR" 1 "$@"
+out=$1
 # the Debian interpreter has python3-numpy even when another python3 is first on PATH
 python=
 for candidate in python3 /usr/bin/python3; do

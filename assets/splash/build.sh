@@ -3,8 +3,10 @@
 # as JPEG (opaque), everything else as PNG with alpha. A picture is rendered
 # again only when its SVG (or this script) is newer.
 set -euo pipefail
-out=${1:?usage: build.sh OUTPUT_DIR}
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../build-args.sh"
+build_args "build.sh OUTPUT_DIR" 1 "$@"
+out=$1
 dest="$out/Splash"
 mkdir -p "$dest"
 

@@ -2,6 +2,7 @@
 
 A picture is up to date when its stamp records the hash of the generator files it comes
 from (its own module plus every shared module of gen/)."""
+import argparse
 import hashlib
 import importlib
 import os
@@ -60,8 +61,12 @@ def _render(job):
 
 
 def main():
-    out = os.path.abspath(sys.argv[1])
-    only = set(sys.argv[2:])
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("out", metavar="OUTPUT_DIR", help="the generated data folder")
+    parser.add_argument("only", nargs="*", metavar="NAME", help="render only these pictures (NAME* for a prefix)")
+    args = parser.parse_args()
+    out = os.path.abspath(args.out)
+    only = set(args.only)
     mods = load_modules()
     shared = _hash_files(SHARED)
     digests = {}

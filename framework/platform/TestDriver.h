@@ -2,7 +2,8 @@
 // A test driver: a Lua script in a Lua state of its own (never the game's),
 // run as a coroutine that the frame loop resumes once per frame, before that
 // frame's events are delivered. Its functions are bound in
-// TestDriverBinding.cpp.
+// TestDriverBinding.cpp; `require` finds Lua modules in the script's own
+// folder only.
 #include "framework/platform/DriverHost.h"
 
 #include <filesystem>

@@ -4,7 +4,7 @@
 -- second win whose retry is declined, leading to the story screen.
 -- Screenshots of play, the rebus answer, the results card and the retry offer.
 -- data: tests/fixtures/concentration +game
-local C = dofile(debug.getinfo(1, "S").source:match("^@(.*/)") .. "lib/concentration.lua")
+local C = require "lib.concentration"
 local expect, state = C.expect, C.state
 local out = os.getenv("E2E_OUT") or "."
 

@@ -2,7 +2,7 @@
 -- open the pause menu, and the skip question's "yes" moves the flow on
 -- without hints, from both puzzles of the flow to the story screen.
 -- data: tests/fixtures/concentration +game
-local C = dofile(debug.getinfo(1, "S").source:match("^@(.*/)") .. "lib/concentration.lua")
+local C = require "lib.concentration"
 local expect, state = C.expect, C.state
 local out = os.getenv("E2E_OUT") or "."
 

@@ -2,7 +2,7 @@
 -- without times, the third slot's award, and so a retry offer even on the
 -- first puzzle of the flow; declining it moves on.
 -- data: tests/fixtures/concentration +game
-local C = dofile(debug.getinfo(1, "S").source:match("^@(.*/)") .. "lib/concentration.lua")
+local C = require "lib.concentration"
 local expect, state = C.expect, C.state
 local out = os.getenv("E2E_OUT") or "."
 

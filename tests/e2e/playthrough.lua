@@ -4,14 +4,14 @@
 -- through their driver queries, each retry offer declined) up to the
 -- high-score table, which must hold the player with a positive score.
 -- A picture of each kind of screen once it is ready, and of the table.
-local here = debug.getinfo(1, "S").source:match("^@(.*/)")
-local scene = dofile(here .. "lib/scene.lua")
-local C = dofile(here .. "lib/concentration.lua")
+local scene = require "lib.scene"
+local C = require "lib.concentration"
 local expect, shown = C.expect, C.shown
 local player = "Wren"
 
 -- The screen scripts of the flow, in order, as the game reads them.
 local function flowScripts()
+  local here = debug.getinfo(1, "S").source:match("^@(.*/)")
   local file = assert(io.open(here .. "../../data/gameflow.xml"))
   local scripts = {}
   for script in file:read("a"):gmatch("<Script>(.-)</Script>") do scripts[#scripts + 1] = script end

@@ -1,6 +1,6 @@
 -- A first start in timeless mode, switched on in the main menu: the first
 -- scene shows no clock, and its results card gives no times.
-local scene = dofile(debug.getinfo(1, "S").source:match("^@(.*/)") .. "lib/scene.lua")
+local scene = require "lib.scene"
 local expect = scene.expect
 
 scene.startNewGame({ timeless = true })

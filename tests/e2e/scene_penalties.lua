@@ -2,7 +2,7 @@
 -- penalty time (and show the penalty help once); spread-out misses cost
 -- nothing; clicks on the object list are never penalised.
 -- args: --step 16
-local scene = dofile(debug.getinfo(1, "S").source:match("^@(.*/)") .. "lib/scene.lua")
+local scene = require "lib.scene"
 local expect = scene.expect
 local penaltyTime = 15000  -- settings.xml "PenaltyTime"
 

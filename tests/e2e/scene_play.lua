@@ -1,7 +1,7 @@
 -- A player's first scene from the load screen to the results card and on to
 -- the next screen of the game flow: objects found through game("listed"), a
 -- hint, two quick finds, the pause menu, the score and the hint bank.
-local scene = dofile(debug.getinfo(1, "S").source:match("^@(.*/)") .. "lib/scene.lua")
+local scene = require "lib.scene"
 local expect = scene.expect
 
 scene.startNewGame()

@@ -13,12 +13,14 @@ generated=$(dirname "$binary")/generated-data
 data=$out/data
 rm -rf "$out"
 mkdir -p "$data" "$out/home"
+# The driver written below loads the shared helpers from its own folder.
+ln -s "$root/tests/e2e/lib" "$out/lib"
 cp -rs --remove-destination "$generated/." "$data/"
 cp -rs --remove-destination "$root/data/." "$data/"
 cp -rs --remove-destination "$root/tests/fixtures/scene-flow/." "$data/"
 
 cat >"$out/refused.lua" <<LUA
-local scene = dofile("$root/tests/e2e/lib/scene.lua")
+local scene = require "lib.scene"
 wait_until(function()
   if top_modal() == "FlashContainer" then click(400, 300) end
   return top_modal() == "nameentry"

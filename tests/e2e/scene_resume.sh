@@ -11,6 +11,8 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 home=$out/home
 rm -rf "$out"
 mkdir -p "$out"
+# The drivers written below load the shared helpers from their own folder.
+ln -s "$root/tests/e2e/lib" "$out/lib"
 
 run() {  # run NAME: runs the driver text on stdin with the game's own data
   cat >"$out/$1.lua"
@@ -22,7 +24,7 @@ run() {  # run NAME: runs the driver text on stdin with the game's own data
   fi
 }
 
-lib="local scene = dofile('$root/tests/e2e/lib/scene.lua')"
+lib='local scene = require "lib.scene"'
 continue='
 wait_until(function()
   if top_modal() == "FlashContainer" then click(400, 300) end

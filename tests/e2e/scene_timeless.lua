@@ -1,7 +1,7 @@
 -- Timeless mode: no clock, a burst of missed clicks costs 5 points (and none
 -- when the score is below 5), and the scene can be restarted, which gives
 -- back the penalty and takes back the scene's points.
-local scene = dofile(debug.getinfo(1, "S").source:match("^@(.*/)") .. "lib/scene.lua")
+local scene = require "lib.scene"
 local expect = scene.expect
 
 scene.startNewGame({ timeless = true })

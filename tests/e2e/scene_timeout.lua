@@ -3,7 +3,7 @@
 -- time-out gives back the scene's points and hints, hides the objects anew
 -- and offers to try again, which opens the scene afresh.
 -- args: --step 250
-local scene = dofile(debug.getinfo(1, "S").source:match("^@(.*/)") .. "lib/scene.lua")
+local scene = require "lib.scene"
 local expect = scene.expect
 
 scene.startNewGame()

@@ -5,6 +5,7 @@ their own centre and placed with a transform; each is rendered into its own
 PNG cropped symmetrically about that centre, so the centre written into the
 level file is exactly the placement point of the source.
 """
+import argparse
 import math
 import os
 import sys
@@ -167,12 +168,15 @@ class Scene:
                 raise SystemExit("%s: %s lies under the object panel" % (self.name, p.key))
 
     def main(self):
-        """scene.py OUT [--data DATA_DIR]: render pictures, optionally write the level files."""
+        """Renders the pictures into OUT, writes the level files into DATA_DIR, or both."""
+        parser = argparse.ArgumentParser(description="Renders the scene %s." % self.name)
+        parser.add_argument("out", nargs="?", metavar="OUT", help="folder for the pictures")
+        parser.add_argument("--data", metavar="DATA_DIR", help="also write Level.xml and objectNameList.xml here")
+        args = parser.parse_args()
+        if args.out is None and args.data is None:
+            parser.error("give OUT, --data DATA_DIR or both")
         self.check()
-        args = sys.argv[1:]
-        if "--data" in args:
-            i = args.index("--data")
-            self.write_data(args[i + 1])
-            del args[i:i + 2]
-        if args:
-            self.render(args[0], int(os.environ.get("SCENE_JOBS", "2")))
+        if args.data is not None:
+            self.write_data(args.data)
+        if args.out is not None:
+            self.render(args.out, int(os.environ.get("SCENE_JOBS", "2")))

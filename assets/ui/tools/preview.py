@@ -2,10 +2,10 @@
 
 usage: preview.py DATA_DIR OUT.png [BACKGROUND=name] name@cx,cy[@scale] ... [text:x,y,size,#rgb,words]
 Pictures are drawn centred at (cx, cy) as the game draws them; text items imitate labels."""
+import argparse
 import base64
 import os
 import subprocess
-import sys
 import tempfile
 
 
@@ -24,9 +24,14 @@ def size_of(path):
 
 
 def main():
-    data, out = sys.argv[1], sys.argv[2]
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("data", metavar="DATA_DIR", help="the generated data folder")
+    parser.add_argument("out", metavar="OUT.png", help="the picture to write")
+    parser.add_argument("items", nargs="*", metavar="ITEM", help="name@cx,cy[@scale], text:... or rect:...")
+    args = parser.parse_args()
+    data, out = args.data, args.out
     items = []
-    for arg in sys.argv[3:]:
+    for arg in args.items:
         if arg.startswith("text:"):
             x, y, size, col, words = arg[5:].split(",", 4)
             items.append(f'<text x="{x}" y="{int(y) + int(size) * 0.8}" font-family="Linux Libertine O" '

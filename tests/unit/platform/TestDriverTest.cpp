@@ -36,13 +36,13 @@ public:
 
 class TestDriverTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        if (!script.empty()) fs::remove(script);
-    }
+    void TearDown() override { fs::remove_all(base); }
 
-    // Loads the script text into a fresh driver.
+    // Loads the script text, saved as driver.lua in `folder`, into a fresh
+    // driver.
     TestDriver& load(const std::string& text) {
-        script = fs::temp_directory_path() / ("umbravale-driver-" + std::to_string(::getpid()) + ".lua");
+        fs::create_directories(folder);
+        script = folder / "driver.lua";
         std::ofstream(script) << text;
         driver = std::make_unique<TestDriver>(host);
         driver->Load(script);
@@ -61,6 +61,8 @@ protected:
     }
 
     FakeHost host;
+    const fs::path base = fs::temp_directory_path() / ("umbravale-driver-" + std::to_string(::getpid()));
+    fs::path folder = base;
     fs::path script;
     std::unique_ptr<TestDriver> driver;
 };
@@ -207,4 +209,26 @@ TEST_F(TestDriverTest, ScreenshotsAndPixels) {
     ASSERT_EQ(driver->GetState(), TestDriver::EState::kFinished) << driver->GetFailure();
     EXPECT_EQ(host.screenshots, (std::vector<std::string>{"/tmp/e2e-out-dir/shot.png", "/tmp/absolute.png"}));
     fs::remove_all("/tmp/e2e-out-dir");
+}
+
+TEST_F(TestDriverTest, RequireFindsLuaModulesBesideTheScriptOnly) {
+    fs::create_directories(folder / "lib");
+    std::ofstream(folder / "lib" / "steps.lua") << "return { answer = 42 }";
+    ::setenv("LUA_PATH_5_4", "/nowhere/?.lua", 1);
+    load("local steps = require 'lib.steps'\n"
+         "assert(steps.answer == 42 and require 'lib.steps' == steps)\n"
+         "assert(package.path == '" + (folder / "?.lua").string() + "')\n"
+         "assert(package.cpath == '' and package.loadlib == nil and #package.searchers == 2)\n"
+         "local ok, message = pcall(require, 'missing')\n"
+         "assert(not ok and message:find('missing.lua', 1, true))");
+    runToEnd();
+    ::unsetenv("LUA_PATH_5_4");
+    EXPECT_EQ(driver->GetState(), TestDriver::EState::kFinished) << driver->GetFailure();
+}
+
+TEST_F(TestDriverTest, AFolderThatNoModulePathCanNameFailsTheLoad) {
+    folder /= "a;b";
+    load("frames(1)");
+    EXPECT_EQ(driver->GetState(), TestDriver::EState::kFailed);
+    EXPECT_NE(driver->GetFailure().find("holds ';' or '?'"), std::string::npos) << driver->GetFailure();
 }
