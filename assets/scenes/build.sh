@@ -5,6 +5,7 @@
 # when its script, lib/ or this file is newer than its stamp.
 # The level files and name lists in data/ come from the same scripts:
 #   /usr/bin/python3 assets/scenes/<scene>.py --data data
+# and the level_files test (tools/check-level-files.sh) fails when they drift.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../build-args.sh"

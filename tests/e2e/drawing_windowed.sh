@@ -60,17 +60,13 @@ fi
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
   run windowed --windowed
 
-# compare prints the count of pixels that differ by more than the fuzz.
-differing=$(compare -metric AE -fuzz 10% "$out/headless/drawing.png" "$out/windowed/drawing.png" \
-  "$out/difference.png" 2>&1 >/dev/null)
-if ! [[ $differing =~ ^[0-9.e+]+$ ]]; then
-  echo "drawing_windowed: cannot compare the screenshots: $differing" >&2
-  exit 1
-fi
-differing=$(printf '%.0f' "$differing")
-if [ "$differing" -gt "$max_differing_pixels" ]; then
-  echo "drawing_windowed: $differing pixels differ between the headless and windowed screenshots" \
-    "(at most $max_differing_pixels may); see $out/difference.png" >&2
-  exit 1
-fi
+differing=$("$root/tools/compare-pictures.sh" "$out/headless/drawing.png" "$out/windowed/drawing.png" \
+  "$out/difference.png" "$max_differing_pixels")
+case $? in
+  0) ;;
+  1) echo "drawing_windowed: $differing pixels differ between the headless and windowed screenshots" \
+       "(at most $max_differing_pixels may); see $out/difference.png" >&2
+     exit 1 ;;
+  *) exit 1 ;;
+esac
 echo "e2e drawing_windowed: passed ($differing pixels differ by more than 10%)"
