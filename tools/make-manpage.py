@@ -20,10 +20,9 @@ def escape(text):
 
 
 def term(text):
-    # Options bold, their values (words in capitals) in italics.
-    words = [("\\fI%s\\fR" if w.isupper() and not w.startswith("-") else "\\fB%s\\fR") % escape(w)
-             for w in text.split()]
-    return " ".join(words)
+    # The name bold, the values it takes in italics.
+    first, *values = text.split()
+    return " ".join(["\\fB%s\\fR" % escape(first)] + ["\\fI%s\\fR" % escape(v) for v in values])
 
 
 def main(source, program, date, output):
