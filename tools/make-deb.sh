@@ -46,23 +46,24 @@ printf 'Source: umbravale\n\nPackage: umbravale\nArchitecture: any\n' >"$work/sr
 depends=$(cd "$work/src" && dpkg-shlibdeps -O "$stage/usr/$bindir/umbravale" 2>/dev/null |
   sed -n 's/^shlibs:Depends=//p')
 [ -n "$depends" ] || { echo "make-deb.sh: dpkg-shlibdeps found no libraries" >&2; exit 1; }
-# Fonts: each font entry's families, in order, become alternatives.
-while IFS= read -r families; do
+# Fonts: each font entry's families, in order, become alternatives; the
+# package is the one holding the face the entry draws plain text with.
+while IFS='|' read -r families style; do
   alternatives=()
   IFS=, read -ra names <<<"$families"
   for name in "${names[@]}"; do
     name=$(echo "$name" | sed 's/^ *//; s/ *$//')
-    file=$(fc-list ":family=$name" file | head -n 1 | sed 's/: *$//')
+    file=$(fc-list ":family=$name:style=$style" file | head -n 1 | sed 's/: *$//')
     [ -n "$file" ] || continue
     package=$(dpkg -S "$(readlink -f "$file")" 2>/dev/null | head -n 1 | cut -d: -f1)
     [ -n "$package" ] && alternatives+=("$package")
   done
   if [ ${#alternatives[@]} -eq 0 ]; then
-    echo "make-deb.sh: no installed package holds the font \"$families\" of data/fonts.xml" >&2
+    echo "make-deb.sh: no installed package holds the font \"$families\" ($style) of data/fonts.xml" >&2
     exit 1
   fi
   depends+=", $(printf '%s\n' "${alternatives[@]}" | awk '!seen[$0]++' | paste -sd'|' | sed 's/|/ | /g')"
-done < <(sed -n 's/.*family="\([^"]*\)".*/\1/p' data/fonts.xml | sort -u)
+done < <(sed -n 's/.*family="\([^"]*\)" style="\([^"]*\)".*/\1|\2/p' data/fonts.xml | sort -u)
 
 install -d "$stage/DEBIAN"
 {
