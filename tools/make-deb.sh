@@ -62,8 +62,9 @@ while IFS='|' read -r families style; do
     echo "make-deb.sh: no installed package holds the font \"$families\" ($style) of data/fonts.xml" >&2
     exit 1
   fi
-  depends+=", $(printf '%s\n' "${alternatives[@]}" | awk '!seen[$0]++' | paste -sd'|' | sed 's/|/ | /g')"
-done < <(sed -n 's/.*family="\([^"]*\)" style="\([^"]*\)".*/\1|\2/p' data/fonts.xml | sort -u)
+  printf '%s\n' "${alternatives[@]}" | awk '!seen[$0]++' | paste -sd'|' | sed 's/|/ | /g'
+done < <(sed -n 's/.*family="\([^"]*\)" style="\([^"]*\)".*/\1|\2/p' data/fonts.xml) >"$work/fonts"
+depends+=$(awk '!seen[$0]++ { printf ", %s", $0 }' "$work/fonts")
 
 install -d "$stage/DEBIAN"
 {
