@@ -18,7 +18,8 @@ exec 9>"$root/build/.make-deb.lock"
 flock 9
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DUMBRAVALE_TESTS=OFF -DUMBRAVALE_BENCH=OFF \
   -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games >/dev/null
-cmake --build "$build" -j"${UMBRAVALE_JOBS:-$(nproc)}"
+# The build's progress goes to stderr: stdout is the package's path alone.
+cmake --build "$build" -j"${UMBRAVALE_JOBS:-$(nproc)}" >&2
 # shellcheck source=/dev/null
 . "$build/packaging/package.env"
 arch=$(dpkg --print-architecture)

@@ -13,7 +13,7 @@ source_dir=$(readlink -f "${1:?usage: deb.sh SOURCE_DIR BUILD_DIR}")
 build_dir=$(readlink -f "${2:?usage: deb.sh SOURCE_DIR BUILD_DIR}")
 fail() { echo "package test: $*" >&2; exit 1; }
 
-package=$("$source_dir/tools/make-deb.sh" | tail -n 1)
+package=$("$source_dir/tools/make-deb.sh")
 [ -f "$package" ] || fail "tools/make-deb.sh made no package"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
