@@ -6,6 +6,8 @@
 # from the program's shared libraries (dpkg-shlibdeps) and from the packages
 # that hold the fonts data/fonts.xml names. The screenshots the metainfo
 # names are taken with the game's test driver into build/deb/screenshots/.
+# UMBRAVALE_JOBS sets the build's parallel jobs (default: every processor),
+# UMBRAVALE_MAINTAINER the package's Maintainer field.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
