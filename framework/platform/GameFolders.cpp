@@ -11,6 +11,11 @@ bool isDirectory(const fs::path& path) {
     return fs::is_directory(path, ec);
 }
 
+bool isSameFolder(const fs::path& a, const fs::path& b) {
+    std::error_code ec;
+    return !a.empty() && !b.empty() && fs::equivalent(a, b, ec);
+}
+
 bool resolveData(const LaunchOptions& options, const BuildDataFolders& build,
                  const EnvironmentLookup& environment, GameFoldersResult& result) {
     std::vector<std::string> chosen = options.dataDirs;
@@ -31,15 +36,23 @@ bool resolveData(const LaunchOptions& options, const BuildDataFolders& build,
         }
         return true;
     }
-    if (isDirectory(build.installed)) {
-        result.folders.dataRoots = {build.installed};
+    if (build.executable.empty()) {
+        result.error = "cannot tell where this program is installed: give the game data with --data DIR";
+        return false;
+    }
+    const fs::path programFolder = build.executable.parent_path();
+    const fs::path installed = (programFolder / build.besideExecutable).lexically_normal();
+    if (isDirectory(installed)) {
+        result.folders.dataRoots = {installed};
         return true;
     }
-    for (const auto& root : {build.generated, build.source}) {
-        if (isDirectory(root)) result.folders.dataRoots.push_back(root);
+    if (isSameFolder(programFolder, build.buildTree)) {
+        for (const auto& root : {build.generated, build.source}) {
+            if (isDirectory(root)) result.folders.dataRoots.push_back(root);
+        }
     }
     if (result.folders.dataRoots.empty()) {
-        result.error = "no game data folder: give one with --data DIR";
+        result.error = "no game data in \"" + installed.string() + "\": give one with --data DIR";
         return false;
     }
     return true;
@@ -81,6 +94,12 @@ GameFoldersResult ResolveGameFolders(const LaunchOptions& options, const BuildDa
     GameFoldersResult result;
     if (resolveData(options, build, environment, result)) resolveHome(options, environment, result);
     return result;
+}
+
+fs::path RunningExecutable() {
+    std::error_code ec;
+    fs::path executable = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::path() : executable;
 }
 
 std::optional<std::string> ProcessEnvironment(const char* name) {

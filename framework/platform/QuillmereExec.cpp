@@ -42,7 +42,9 @@ int QuillmereExec(void*, void*, const char* commandLine, int, TGameMain gameMain
         return refuse("--driver: cannot read \"" + *options.driverFile + "\"");
     }
     const auto folders = ResolveGameFolders(
-        options, {UMBRAVALE_INSTALL_DATA_DIR, UMBRAVALE_SOURCE_DATA_DIR, UMBRAVALE_GENERATED_DATA_DIR},
+        options,
+        {RunningExecutable(), UMBRAVALE_DATA_BESIDE_BINARY, UMBRAVALE_BUILD_DIR, UMBRAVALE_SOURCE_DATA_DIR,
+         UMBRAVALE_GENERATED_DATA_DIR},
         ProcessEnvironment);
     if (!folders.error.empty()) return refuse(folders.error);
     DataPaths::SetDataRoots(folders.folders.dataRoots);

@@ -11,7 +11,8 @@ function scene.state()
 end
 
 -- Splash, the first player's name, the main menu (new game, and timeless
--- mode when asked), the first story (skipped): the first scene is loading.
+-- mode when asked; options.atMenu is called there), the first story
+-- (skipped): the first scene is loading.
 function scene.startNewGame(options)
   options = options or {}
   wait_until(function()
@@ -24,6 +25,7 @@ function scene.startNewGame(options)
   click_window("enterok")
   wait_until(function() return top_modal() == "mainmenu" end, 300)
   frames(5)
+  if options.atMenu then options.atMenu() end
   if options.timeless then
     click_window("timelessmodebutton")
     frames(2)

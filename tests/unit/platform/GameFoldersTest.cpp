@@ -17,7 +17,10 @@ protected:
         fs::create_directories(root / "source");
         fs::create_directories(root / "generated");
         fs::create_directories(root / "chosen");
-        build = {root / "installed", root / "source", root / "generated"};
+        fs::create_directories(root / "build");
+        fs::create_directories(root / "prefix" / "games");
+        build = {root / "build" / "umbravale", "../share/umbravale/data", root / "build", root / "source",
+                 root / "generated"};
         environment["HOME"] = (root / "user").string();
     }
     void TearDown() override { fs::remove_all(root); }
@@ -42,9 +45,33 @@ TEST_F(GameFoldersTest, BuildTreeSearchesGeneratedDataBeforeSource) {
     EXPECT_EQ(result.folders.dataRoots, (std::vector<fs::path>{root / "generated", root / "source"}));
 }
 
+TEST_F(GameFoldersTest, InstalledProgramReadsTheDataBesideIt) {
+    const fs::path installed = root / "prefix" / "share" / "umbravale" / "data";
+    fs::create_directories(installed);
+    build.executable = root / "prefix" / "games" / "umbravale";
+    const auto result = resolve();
+    ASSERT_EQ(result.error, "");
+    EXPECT_EQ(result.folders.dataRoots, std::vector<fs::path>{installed});
+}
+
+// A program copied out of its build tree or installed without its data must
+// not fall back on the tree it was built from.
+TEST_F(GameFoldersTest, ProgramOutsideItsBuildTreeNeverReadsIt) {
+    for (const fs::path& executable : {root / "prefix" / "games" / "umbravale", root / "build" / "sub" / "umbravale"}) {
+        build.executable = executable;
+        const auto result = resolve();
+        EXPECT_TRUE(result.folders.dataRoots.empty()) << executable;
+        const fs::path lookedIn = (executable.parent_path() / build.besideExecutable).lexically_normal();
+        EXPECT_NE(result.error.find(lookedIn.string()), std::string::npos)
+            << "the error names the folder looked in: " << result.error;
+    }
+    build.executable.clear();
+    EXPECT_NE(resolve().error.find("--data"), std::string::npos);
+}
+
 TEST_F(GameFoldersTest, DataFolderPrecedence) {
-    fs::create_directories(root / "installed");
-    EXPECT_EQ(resolve().folders.dataRoots, std::vector<fs::path>{root / "installed"});
+    fs::create_directories(root / "share" / "umbravale" / "data");
+    EXPECT_EQ(resolve().folders.dataRoots, std::vector<fs::path>{root / "share" / "umbravale" / "data"});
 
     environment["UMBRAVALE_DATA"] = (root / "source").string();
     EXPECT_EQ(resolve().folders.dataRoots, std::vector<fs::path>{root / "source"});
