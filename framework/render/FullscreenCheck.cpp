@@ -1,8 +1,7 @@
 #include "framework/render/FullscreenCheck.h"
 
+#include "framework/core/Warning.h"
 #include "framework/render/WindowGeometry.h"
-
-#include <cstdio>
 
 namespace {
 // How long a window manager may take to answer a switch.
@@ -46,10 +45,10 @@ void FullscreenCheck::Follow(SDL_Window* window) {
     }
     if (SDL_GetTicks() - askedAt_ < kGrantMs) return;
     if (stage_ == Stage::kFullscreenAsked) {
-        std::fprintf(stderr, "display: full screen was not granted; covering the desktop with a window instead\n");
+        Warn("display: full screen was not granted; covering the desktop with a window instead");
         coverDesktop(window);
     } else {
-        std::fprintf(stderr, "display: the desktop-sized window was refused too; playing in a window\n");
+        Warn("display: the desktop-sized window was refused too; playing in a window");
         restoreWindow(window);
     }
 }
