@@ -12,7 +12,7 @@ packages=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth openbox x11-utils
   # the package and its checks (tools/make-deb.sh, tests/package/)
-  dpkg-dev strace lintian desktop-file-utils appstream
+  dpkg-dev fontconfig strace lintian desktop-file-utils appstream
   # fonts the font map names
   fonts-dejavu-core fonts-liberation fonts-ebgaramond fonts-linuxlibertine
   # asset pipeline
