@@ -1,6 +1,6 @@
 -- A new player's way into the first scene, as the package's test plays it
 -- with the unpacked program; its pictures are the metainfo's screenshots.
-local scene = dofile(debug.getinfo(1, "S").source:match("^@(.*/)") .. "lib/scene.lua")
+local scene = require "lib.scene"
 
 scene.startNewGame({ atMenu = function() frames(30); screenshot("main_menu.png") end })
 scene.begin()
