@@ -23,7 +23,8 @@ struct TEvent;
 struct TMessage;
 
 // A class id is the address of a window class's static creation function;
-// calling it makes a new instance.
+// calling it makes a new instance. Window classes below TWindow declare
+// theirs with WINDOW_CLASS (framework/window/WindowClass.h).
 typedef TWindow* (*TClassId)();
 
 class TWindow {
