@@ -94,9 +94,9 @@ play() {
       cat "$out/$run/stderr" >&2
       exit 1
     fi
-    sleep 0.5
     import -window root "$out/$run/$name-screen.png"
     windowAt "$run" >"$out/$run/$name-window"
+    touch "$out/$run/$name-seen"
   done
   if ! wait "$game"; then
     echo "fullscreen_x11: $run: the game failed" >&2
