@@ -140,6 +140,17 @@ void PlayerPrefs::RemoveInvalidPlayers() {
     }
 }
 
+void PlayerPrefs::SetPauseScreenDisabled(bool disabled, const PauseScreenHold* setter) {
+    pauseScreenDisabled_ = disabled;
+    pauseScreenSetter_ = setter;
+}
+
+void PlayerPrefs::ReleasePauseScreenDisabled(const PauseScreenHold* setter) {
+    if (pauseScreenSetter_ != setter) return;
+    pauseScreenDisabled_ = false;
+    pauseScreenSetter_ = nullptr;
+}
+
 void PlayerPrefs::ChangeCurrentUserName(const str& name) {
     HighScoreTable::Instance().RenamePlayer(GetCurrentUserName(), name);
     store_->SetStr("name", name, store_->GetInt("curuser", 0, -1), true);

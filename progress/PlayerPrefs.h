@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class PauseScreenHold;
 class TPrefs;
 
 class PlayerPrefs {
@@ -61,13 +62,18 @@ public:
     void SetWindowText(const str& child, const str& text);
     void PopAllChildWindows();
 
-    // Flags that windows set and read.
-    bool IsPauseScreenDisabled() { return pauseScreenDisabled; }
+    // Flags that windows set and read; screens set the first through a
+    // PauseScreenHold.
+    bool IsPauseScreenDisabled() { return pauseScreenDisabled_; }
     bool IsMainMenu() { return mainMenu; }
-    bool pauseScreenDisabled = true;
     bool mainMenu = true;
 
 private:
+    friend class PauseScreenHold;
+    void SetPauseScreenDisabled(bool disabled, const PauseScreenHold* setter);
+    // Clears the flag if `setter` was the last to set it.
+    void ReleasePauseScreenDisabled(const PauseScreenHold* setter);
+
     PlayerPrefs();
     void BindScriptFunctions();
     int ReadCurrentPlayerInt(const str& key, int fallback);
@@ -76,6 +82,8 @@ private:
     static bool IsDisplayFullscreen();
 
     std::unique_ptr<TPrefs> store_;
+    bool pauseScreenDisabled_ = true;
+    const PauseScreenHold* pauseScreenSetter_ = nullptr;
     int gameMode_ = 0;
     str currentGame_;
 };
