@@ -35,8 +35,11 @@ public:
     // Changing players.
     void CreateNewUser(const str& name);
     void SetCurrentUser(int index);
+    // Deleting another player leaves the current player current.
     void DeleteUser(int index);
     void ChangeCurrentUserName(const str& name);
+    // Renames player `index`, current or not (and its high-score entry).
+    void ChangeUserName(int index, const str& name);
     bool IsNameInUse(const str& name, int index, bool newPlayer);
     bool IsNameInvalid(const str& name);
     str GetLowerCase(const str& text);
