@@ -2,10 +2,21 @@
 
 #include "progress/PlayerPrefs.h"
 
+PauseScreenHold::PauseScreenHold() {
+    if (PlayerPrefs* prefs = PlayerPrefs::Instance()) prefs->newestPauseScreenHold_ = this;
+}
+
 PauseScreenHold::~PauseScreenHold() {
-    if (PlayerPrefs* prefs = PlayerPrefs::Instance()) prefs->ReleasePauseScreenDisabled(this);
+    PlayerPrefs* prefs = PlayerPrefs::Instance();
+    if (!prefs || prefs->newestPauseScreenHold_ != this) return;
+    prefs->pauseScreenDisabled_ = false;
+    prefs->newestPauseScreenHold_ = nullptr;
 }
 
 void PauseScreenHold::Set(bool disabled) {
-    if (PlayerPrefs* prefs = PlayerPrefs::Instance()) prefs->SetPauseScreenDisabled(disabled, this);
+    PlayerPrefs* prefs = PlayerPrefs::Instance();
+    if (!prefs) return;
+    // Preferences made after the hold have no newer screen to defer to.
+    if (!prefs->newestPauseScreenHold_) prefs->newestPauseScreenHold_ = this;
+    if (prefs->newestPauseScreenHold_ == this) prefs->pauseScreenDisabled_ = disabled;
 }

@@ -147,17 +147,6 @@ void PlayerPrefs::RemoveInvalidPlayers() {
     }
 }
 
-void PlayerPrefs::SetPauseScreenDisabled(bool disabled, const PauseScreenHold* setter) {
-    pauseScreenDisabled_ = disabled;
-    pauseScreenSetter_ = setter;
-}
-
-void PlayerPrefs::ReleasePauseScreenDisabled(const PauseScreenHold* setter) {
-    if (pauseScreenSetter_ != setter) return;
-    pauseScreenDisabled_ = false;
-    pauseScreenSetter_ = nullptr;
-}
-
 void PlayerPrefs::ChangeCurrentUserName(const str& name) { ChangeUserName(store_->GetInt("curuser", 0, -1), name); }
 
 void PlayerPrefs::ChangeUserName(int index, const str& name) {

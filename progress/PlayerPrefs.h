@@ -73,9 +73,6 @@ public:
 
 private:
     friend class PauseScreenHold;
-    void SetPauseScreenDisabled(bool disabled, const PauseScreenHold* setter);
-    // Clears the flag if `setter` was the last to set it.
-    void ReleasePauseScreenDisabled(const PauseScreenHold* setter);
 
     PlayerPrefs();
     void BindScriptFunctions();
@@ -86,7 +83,7 @@ private:
 
     std::unique_ptr<TPrefs> store_;
     bool pauseScreenDisabled_ = true;
-    const PauseScreenHold* pauseScreenSetter_ = nullptr;
+    const PauseScreenHold* newestPauseScreenHold_ = nullptr;
     int gameMode_ = 0;
     str currentGame_;
 };
