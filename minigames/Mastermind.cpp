@@ -14,7 +14,6 @@
 #include "progress/PlayerPrefs.h"
 #include "progress/ScreenFader.h"
 
-
 namespace {
 str pictureName(const char* stem, int colour) { return str::format("%s%d", stem, colour + 1); }
 }  // namespace

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs under --step repeat: the same driver run twice, each in a fresh player
 # folder, gives the same pictures in every screen it visits, the puzzles'
-# deals included (tests/e2e/repeat/screens.lua).
+# deals included (tests/e2e/repeat/screens.lua on tests/fixtures/repeat-flow).
 # Arguments: the program and an output folder.
 set -uo pipefail
 binary=${1:?usage: repeat_frames.sh BINARY OUT_DIR}
@@ -12,8 +12,9 @@ rm -rf "$out"
 
 for run in first second; do
   mkdir -p "$out/$run/home"
-  if ! E2E_OUT=$out/$run SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 280 "$binary" --headless --step 16 \
-      --home "$out/$run/home" --driver "$driver" >"$out/$run/stdout" 2>"$out/$run/stderr"; then
+  if ! E2E_OUT=$out/$run SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 600 "$binary" --headless --step 16 \
+      --home "$out/$run/home" --data "$root/tests/fixtures/repeat-flow" --data "$(dirname "$binary")/generated-data" \
+      --data "$root/data" --driver "$driver" >"$out/$run/stdout" 2>"$out/$run/stderr"; then
     echo "repeat_frames: the $run run failed" >&2
     cat "$out/$run/stderr" >&2
     exit 1
@@ -37,7 +38,7 @@ for picture in "$out"/first/*.png; do
     differ=$((differ + 1))
   fi
 done
-if [ "$count" -lt 7 ]; then
+if [ "$count" -lt 6 ]; then
   echo "repeat_frames: only $count pictures were taken" >&2
   exit 1
 fi

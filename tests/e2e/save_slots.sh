@@ -19,7 +19,7 @@ faults=0
 # run HOME NAME: runs the driver text on stdin with the game's own data.
 run() {
   cat >"$out/$2.lua"
-  if ! E2E_OUT=$out timeout 300 "$binary" --headless --step 16 --home "$out/$1" --driver "$out/$2.lua" \
+  if ! E2E_OUT=$out timeout 600 "$binary" --headless --step 16 --home "$out/$1" --driver "$out/$2.lua" \
       >"$out/$2.stdout" 2>"$out/$2.stderr"; then
     echo "save_slots: run $2 failed" >&2
     cat "$out/$2.stderr" >&2

@@ -1,6 +1,6 @@
--- The game's first screens, one of each kind, with a picture of each at a
--- moment that shows what its random draws dealt: the first story page, each
--- scene's listed objects, Mastermind's code revealed (and the code of the
+-- One screen of each kind (tests/fixtures/repeat-flow over the game's data),
+-- with a picture of each at a moment that shows what its random draws dealt:
+-- the first story page, the scene's listed objects, Mastermind's code revealed (and the code of the
 -- retry, which must differ from the one just shown), Simon's first sequence
 -- lit, two of Concentration's cards turned. repeat_frames.sh runs it twice.
 local here = debug.getinfo(1, "S").source:match("^@(.*/)")
@@ -36,8 +36,14 @@ local function playScene(name)
   click_window("ok")
 end
 
-scene.startNewGame()
-playScene("scene1")
+wait_until(function() return top_modal() == "mainmenu" end, 300)
+frames(5)
+click_window("newgame")
+wait_until(function() return top_modal() == "storyscreen" and shown("next") end, 300)
+picture("story")
+click_window("skip")
+wait_until(function() return top_modal() == "thegame" end, 300)
+playScene("scene")
 
 local function mastermindReady()
   local s = game("mastermind")
@@ -56,18 +62,11 @@ log("mastermind: code " .. shownCode .. ", after the retry " .. retryCode)
 expect(retryCode ~= shownCode, "the retry dealt the code just shown, " .. shownCode)
 skipPuzzle()
 
-wait_until(function() return game("flow_index") == 3 and top_modal() == "thegame" end, 300)
-playScene("scene2")
-
 waitCalm("SimonWindow", function() return shown("skip") and not game("simon").help_popup end)
 wait_until(function() return game("simon").phase ~= "intro" end, 300)
 frames(20)
 picture("simon")
 skipPuzzle()
-
-wait_until(function() return top_modal() == "storyscreen" and shown("next") end, 300)
-picture("story2")
-click_window("skip")
 
 wait_until(function() return top_modal() == "ConcentrationWindow" end, 300)
 C.waitPuzzle()
