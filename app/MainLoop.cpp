@@ -28,13 +28,17 @@ void pauseOnFocusLost() {
         RunScriptText("StopScrolling();");
         return;
     }
+    // The menu opens no pause menu, so the flag that keeps one shut does not
+    // concern it: its flashes stop while the game is in the background.
+    if (name == kMainMenu) {
+        RunScriptText("SendGameMessage('pause');");
+        return;
+    }
     PlayerPrefs* prefs = PlayerPrefs::Instance();
-    if (prefs && prefs->pauseScreenDisabled) return;
+    if (prefs && prefs->IsPauseScreenDisabled()) return;
     if (name == kConcentration || name == kSimon || name == kMastermind || name == kScene) {
         RunScriptText("SendGameMessage('simplepause');");
         RunScriptText("DoModal('HiddenObject/script/pause.lua');");
-    } else if (name == kMainMenu) {
-        RunScriptText("SendGameMessage('pause');");
     }
 }
 

@@ -12,6 +12,7 @@ public:
     void Configure(const str& overlay, const str& background, const str& script);
     void Start() { clock_.Start(); }
     bool IsRunning() const { return clock_.IsRunning(); }
+    PopupClock& GetClock() { return clock_; }
     int GetElapsed() const { return clock_.GetElapsed(); }
     void Tick(int ms);
     // Returns whether the effect runs.

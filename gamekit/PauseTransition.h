@@ -10,6 +10,7 @@ public:
     void LoadPictures();
     void Start() { clock_.Start(); }
     bool IsRunning() const { return clock_.IsRunning(); }
+    PopupClock& GetClock() { return clock_; }
     void Tick(int ms);
     void Draw();
 

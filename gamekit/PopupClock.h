@@ -9,6 +9,11 @@ public:
     static constexpr int kDuration = 500;
 
     void Start() { running_ = true; }
+    // Drops the effect where it is; its midpoint no longer comes.
+    void Cancel() {
+        running_ = false;
+        elapsed_ = 0;
+    }
     bool IsRunning() const { return running_; }
     int GetElapsed() const { return elapsed_; }
 

@@ -40,6 +40,9 @@ template <class T> void BindFunction(const char* n, T* o, void (T::*m)(const str
 template <class T> void BindFunction(const char* n, T* o, void (T::*m)(const str&, const str&)) {
     ScriptBridge::Bind(n, o, [o, m](TLuaCall& call) { (o->*m)(call.GetString(1, str()), call.GetString(2, str())); });
 }
+template <class T> void BindFunction(const char* n, T* o, void (T::*m)(int, const str&)) {
+    ScriptBridge::Bind(n, o, [o, m](TLuaCall& call) { (o->*m)(call.GetInt(1, 0), call.GetString(2, str())); });
+}
 template <class T> void BindFunction(const char* n, T* o, bool (T::*m)(const str&)) {
     ScriptBridge::Bind(n, o, [o, m](TLuaCall& call) { call.PushBool((o->*m)(call.GetString(1, str()))); });
 }

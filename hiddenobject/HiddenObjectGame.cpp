@@ -19,10 +19,6 @@
 namespace {
 const char* const kVeil = "HiddenObject/UI/Background/pausescreen";
 
-void setPauseScreenDisabled(bool disabled) {
-    if (PlayerPrefs* prefs = PlayerPrefs::Instance()) prefs->pauseScreenDisabled = disabled;
-}
-
 str playerName() {
     PlayerPrefs* prefs = PlayerPrefs::Instance();
     return prefs ? prefs->GetCurrentUserName() : str();
@@ -47,7 +43,7 @@ void prepareStringTables(const str& levelFile) {
 }  // namespace
 
 HiddenObjectGame::HiddenObjectGame() {
-    setPauseScreenDisabled(true);
+    pauseHold_.Set(true);
     prepareStringTables(GameFlowController::Instance()->GetCurrentInformation());
     TGameState::GetInstance()->SetState("++PlayedSimpleGame", 0);
     TPlatform::SetConfig("vsync", "1");
@@ -182,6 +178,11 @@ void HiddenObjectGame::PauseEffectSounds(bool paused) {
     }
 }
 
+void HiddenObjectGame::HoldForPause(bool held) {
+    PauseSounds(held);
+    if (!held) StartWindowAnimation(0, true, true, false);
+}
+
 void HiddenObjectGame::KillMusic() {
     if (const TSoundRef& music = level_.GetMusic()) music->Kill();
 }
@@ -198,6 +199,7 @@ bool HiddenObjectGame::IsOverlayActive() const {
 }
 
 void HiddenObjectGame::HandleMessage(const str& message) {
+    if (pauseLatch_.Handle(message, !results_.IsRunning())) return;
     ScoreManager* score = ScoreManager::Instance();
     if (message == "quit") {
         level_.SaveChosenObjects();
@@ -213,11 +215,11 @@ void HiddenObjectGame::HandleMessage(const str& message) {
     } else if (message == "resetgame_trigger") {
         if (level_.IsComplete()) return;
         if (!IsOverlayActive()) {
-            setPauseScreenDisabled(true);
+            pauseHold_.Set(true);
             restartPopup_.Start();
         }
     } else if (message == "resetgame_no") {
-        setPauseScreenDisabled(false);
+        pauseHold_.Set(false);
     } else if (message == "resetgame") {
         RestartLevel();
     } else if (message == "next") {
@@ -229,22 +231,6 @@ void HiddenObjectGame::HandleMessage(const str& message) {
         ++startCounter_;
         // The card's button has done its part; it must not stand over the fade.
         ShowChild("ok", false);
-    } else if (message == "unpause") {
-        pauseLatch_ = false;
-    } else if (message == "pause") {
-        if (results_.IsRunning()) return;
-        if (!pauseScreen_.IsRunning() && !pauseLatch_) {
-            pauseScreen_.Start();
-            PauseSounds(true);
-        }
-        pauseLatch_ = false;
-    } else if (message == "simplepause") {
-        if (results_.IsRunning()) return;
-        PauseSounds(true);
-        pauseLatch_ = true;
-    } else if (message == "resume") {
-        PauseSounds(false);
-        StartWindowAnimation(0, true, true, false);
     } else if (message == "pauseSfx") {
         PauseEffectSounds(true);
     } else if (message == "resumeSfx") {

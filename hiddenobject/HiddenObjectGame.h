@@ -10,6 +10,7 @@
 #include "gamekit/ImageButton.h"
 #include "hiddenobject/LoadScreen.h"
 #include "gamekit/MessagePanel.h"
+#include "gamekit/PauseLatch.h"
 #include "gamekit/PauseTransition.h"
 #include "hiddenobject/HiddenObjectLevel.h"
 #include "hiddenobject/MisclickTracker.h"
@@ -20,6 +21,7 @@
 #include "framework/audio/Sound.h"
 #include "framework/window/WindowClass.h"
 #include "progress/GameClock.h"
+#include "progress/PauseScreenHold.h"
 #include "hiddenobject/LevelStatsPanel.h"
 
 #include <vector>
@@ -64,7 +66,7 @@ public:
     bool IsBannerShown() const { return banner_.IsShown(); }
     bool IsOverlayActive() const;
     int GetStartCounter() const { return startCounter_; }
-    bool IsPauseLatched() const { return pauseLatch_; }
+    bool IsPauseLatched() const { return pauseLatch_.IsLatched(); }
     // Whether a click at the point would reach this window's play (not a
     // child window, the panel or the hint button).
     bool IsOpenPlayPoint(const TPoint& point);
@@ -76,6 +78,7 @@ private:
     void ShowChild(const char* name, bool shown);
     void PauseSounds(bool paused);
     void PauseEffectSounds(bool paused);
+    void HoldForPause(bool held);
     void KillMusic();
 
     // Per-frame parts of play.
@@ -102,6 +105,8 @@ private:
     GameClock clock_;
     LoadScreen loadScreen_;
     PauseTransition pauseScreen_;
+    PauseLatch pauseLatch_{pauseScreen_.GetClock(), [this](bool held) { HoldForPause(held); }};
+    PauseScreenHold pauseHold_;
     DialogPopup gameOverPopup_;
     DialogPopup restartPopup_;
     DialogPopup penaltyHelpPopup_;
@@ -128,7 +133,6 @@ private:
     bool levelEndPending_ = false;
     int levelEndTime_ = 0;
     bool hurryUpPending_ = true;
-    bool pauseLatch_ = false;
     int launchSlot_ = 0;
     int stopSlot_ = 0;
     bool tutorialChecked_ = false;

@@ -12,10 +12,6 @@
 #include <algorithm>
 
 namespace {
-void setPauseScreenDisabled(bool disabled) {
-    if (PlayerPrefs* prefs = PlayerPrefs::Instance()) prefs->pauseScreenDisabled = disabled;
-}
-
 bool faderIsIdle() { return ScreenFader::Instance()->GetState() == ScreenFader::kIdle; }
 }  // namespace
 
@@ -75,7 +71,7 @@ bool HiddenObjectGame::OnTaskAnimate() {
         levelEndTime_ += ms;
         if (levelEndTime_ > kResultsDelay) {
             resultsSound_->Play(false);
-            setPauseScreenDisabled(true);
+            pauseHold_.Set(true);
             ScoreManager::Instance()->SnapshotScore();
             results_.Start();
             levelEndPending_ = false;

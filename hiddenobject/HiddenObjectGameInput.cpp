@@ -26,7 +26,7 @@ bool HiddenObjectGame::OnMouseDown(const TPoint& point) {
         startCounter_ = 1;
         ScreenFader::Instance()->SetCommand("");
         ScreenFader::Instance()->StartFadeOut();
-        if (PlayerPrefs* prefs = PlayerPrefs::Instance()) prefs->pauseScreenDisabled = false;
+        pauseHold_.Set(false);
         return true;
     }
     if (!faderIsIdle()) return true;

@@ -20,10 +20,6 @@ bool helpStillDue(const char* key) {
     if (!prefs) return false;
     return prefs->GetStore().GetInt(key, 1, prefs->GetCurrentUser()) != 0;
 }
-
-void setPauseScreenDisabled(bool disabled) {
-    if (PlayerPrefs* prefs = PlayerPrefs::Instance()) prefs->pauseScreenDisabled = disabled;
-}
 }  // namespace
 
 void HiddenObjectGame::RunQuickFindRule(unsigned now) {
@@ -102,12 +98,12 @@ void HiddenObjectGame::LoseLevel() {
     levelLost_ = true;
     RollBackLostLevel();
     HandleMessage("gamelose");
-    setPauseScreenDisabled(true);
+    pauseHold_.Set(true);
     gameOverPopup_.Start();
 }
 
 void HiddenObjectGame::RestartLevel() {
-    setPauseScreenDisabled(false);
+    pauseHold_.Set(false);
     level_.ResetChosenObjects();
     RollBackRestartedLevel();
     level_.ChooseObjects();

@@ -25,10 +25,6 @@ const char* const kPanelPicture = "Mastermind/Image/retryscreen";
 const char* const kButtons[] = {"skip", "pause", "hint", "skip_Disabled", "pause_Disabled",
                                 "rebus_ok", "ok", "retry_yes", "retry_no"};
 
-void setPauseScreenDisabled(bool disabled) {
-    if (PlayerPrefs* prefs = PlayerPrefs::Instance()) prefs->pauseScreenDisabled = disabled;
-}
-
 TTextGraphic* makeText(int size) { return TTextGraphic::Create("0", 500, 100, 0, kGameFont, size, kCreatedTextColor); }
 }  // namespace
 
@@ -55,7 +51,6 @@ Concentration::Concentration() {
     pausePopup_.Configure("", "HiddenObject/UI/Background/dialog", "HiddenObject/Script/pause.lua");
     skipPopup_.Configure("", "HiddenObject/UI/Background/smalldialog", "HiddenObject/Script/skip.lua");
     helpPopup_.Configure("", "HiddenObject/UI/HelpWindow/background", "HiddenObject/Script/concentrationhelp.lua");
-    pauseLatch_ = false;
     RegisterConcentrationQueries(this);
 }
 
@@ -107,7 +102,7 @@ void Concentration::PostChildrenInit(TWindowStyle& style) {
 
 void Concentration::ResetGame() {
     retryPanel_.Hide();
-    setPauseScreenDisabled(false);
+    pauseHold_.Set(false);
     clock_.Restart();
 
     lastClockTime_ = 0;
@@ -181,14 +176,20 @@ bool Concentration::IsWindowActive() {
     return !results_.IsRunning() && !rebusPanel_.IsShown() && !retryPanel_.IsShown();
 }
 
+void Concentration::HoldForPause(bool held) {
+    PlayMusic(!held);
+    if (!held) StartWindowAnimation(0, true, true, false);
+}
+
 void Concentration::HandleMessage(const str& message) {
+    if (pauseLatch_.Handle(message, !results_.IsRunning())) return;
     if (message == "activateSkip") {
         skipPopup_.Start();
     } else if (message == "skip") {
         if (!inPlay_) return;
         clock_.Pause();
         inPlay_ = false;
-        setPauseScreenDisabled(true);
+        pauseHold_.Set(true);
         ShowChild("skip", false);
         FadeToNext();
     } else if (message == "rebus") {
@@ -212,22 +213,6 @@ void Concentration::HandleMessage(const str& message) {
             results_.SetHintsEarned(earned);
             retryPanel_.Show();
         }
-    } else if (message == "unpause") {
-        pauseLatch_ = false;
-    } else if (message == "pause") {
-        if (results_.IsRunning()) return;
-        if (!pausePopup_.IsRunning() && !pauseLatch_) {
-            PlayMusic(false);
-            pausePopup_.Start();
-        }
-        pauseLatch_ = false;
-    } else if (message == "simplepause") {
-        if (results_.IsRunning()) return;
-        PlayMusic(false);
-        pauseLatch_ = true;
-    } else if (message == "resume") {
-        PlayMusic(true);
-        StartWindowAnimation(0, true, true, false);
     } else if (message == "next") {
         if (results_.IsRunning()) return;
         retryPanel_.Hide();

@@ -7,6 +7,7 @@
 // the buttons as children of this window; the puzzle shows and hides them
 // by name and hears them through SendGameMessage.
 #include "gamekit/DialogPopup.h"
+#include "gamekit/PauseLatch.h"
 #include "gamekit/MessagePanel.h"
 #include "gamekit/SceneObject.h"
 #include "framework/audio/Sound.h"
@@ -16,6 +17,7 @@
 #include "minigames/ConcentrationAward.h"
 #include "minigames/ConcentrationBoard.h"
 #include "progress/GameClock.h"
+#include "progress/PauseScreenHold.h"
 #include "minigames/ConcentrationStatsPanel.h"
 
 class Concentration : public TWindow {
@@ -47,7 +49,7 @@ public:
     bool IsInPlay() const { return inPlay_; }
     bool IsRebusShown() const { return rebusPanel_.IsShown(); }
     bool IsRetryShown() const { return retryPanel_.IsShown(); }
-    bool IsPauseLatched() const { return pauseLatch_; }
+    bool IsPauseLatched() const { return pauseLatch_.IsLatched(); }
     bool IsCelebrationSent() const { return celebrationSent_; }
     // The pause, skip or help popup plays.
     bool IsPopupRunning() const {
@@ -66,6 +68,7 @@ private:
     void ShowPanelButtons();
     void FadeToNext();
     void PlayMusic(bool playing);
+    void HoldForPause(bool held);
 
     // Parts of the frame.
     bool IsCovered() const;
@@ -76,7 +79,8 @@ private:
     DialogPopup pausePopup_;
     DialogPopup skipPopup_;
     DialogPopup helpPopup_;
-    bool pauseLatch_ = false;
+    PauseLatch pauseLatch_{pausePopup_.GetClock(), [this](bool held) { HoldForPause(held); }};
+    PauseScreenHold pauseHold_;
     bool tutorialChecked_ = false;
     unsigned lastClockTime_ = 0;
 

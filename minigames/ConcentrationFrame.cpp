@@ -108,7 +108,7 @@ void Concentration::TickSolvedBoard(unsigned delta) {
         return;
     }
     if (board_.GetLabelTime() > kRebusDelay) {
-        if (PlayerPrefs* prefs = PlayerPrefs::Instance()) prefs->pauseScreenDisabled = true;
+        pauseHold_.Set(true);
         if (inPlay_) rebusPanel_.Show();
     }
     if (!results_.IsRunning()) return;

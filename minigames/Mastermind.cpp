@@ -1,5 +1,6 @@
 #include "minigames/Mastermind.h"
 
+#include "gamekit/PlaySeed.h"
 #include "gamekit/ScriptBridge.h"
 #include "framework/core/GameState.h"
 #include "framework/core/Random.h"
@@ -13,13 +14,7 @@
 #include "progress/PlayerPrefs.h"
 #include "progress/ScreenFader.h"
 
-#include <ctime>
-
 namespace {
-void setPauseScreenDisabled(bool disabled) {
-    if (PlayerPrefs* prefs = PlayerPrefs::Instance()) prefs->pauseScreenDisabled = disabled;
-}
-
 str pictureName(const char* stem, int colour) { return str::format("%s%d", stem, colour + 1); }
 }  // namespace
 
@@ -27,7 +22,7 @@ Mastermind::Mastermind() {
     for (auto& row : board_) {
         for (int& hole : row) hole = kEmpty;
     }
-    setPauseScreenDisabled(true);
+    pauseHold_.Set(true);
     TGameState::GetInstance()->SetState("++PlayedSimpleGame", 0);
     TPlatform::SetConfig(TPlatform::kVSync, "1");
     ScreenFader::Instance()->StartFadeIn();
@@ -35,7 +30,6 @@ Mastermind::Mastermind() {
     pausePopup_.Configure("", "HiddenObject/UI/Background/dialog", "HiddenObject/Script/pause.lua");
     skipPopup_.Configure("", "HiddenObject/UI/Background/smalldialog", "HiddenObject/Script/skip.lua");
     helpPopup_.Configure("", "HiddenObject/UI/HelpWindow/background", "HiddenObject/Script/mastermindhelp.lua");
-    pauseLatch_ = false;
     RegisterMastermindQueries(this);
 }
 
@@ -47,7 +41,6 @@ Mastermind::~Mastermind() {
     for (const TSoundRef& sound : {pegPlacedSound_, revealSound_, feedbackSound_}) {
         if (sound) sound->Kill();
     }
-    setPauseScreenDisabled(false);
 }
 
 void Mastermind::Init(TWindowStyle& style) {
@@ -98,13 +91,17 @@ void Mastermind::ResetGame() {
     inputEnabled_ = true;
     rowComplete_ = false;
     hoverGo_ = false;
-    setPauseScreenDisabled(false);
+    pauseHold_.Set(false);
 }
 
+// Seeded like the scenes' draws, so that runs under --step repeat.
 void Mastermind::GenerateCode(int colourCount) {
     TRandom random;
-    random.Seed(static_cast<unsigned>(std::time(nullptr)));
-    code_ = GenerateMastermindCode(colourCount, [&random] { return random.RandDouble(); });
+    random.Seed(PlaySeedSeconds());
+    const auto draw = [&random] { return random.RandDouble(); };
+    code_ = codeDealt_ ? GenerateMastermindCodeUnlike(code_, colourCount, draw)
+                       : GenerateMastermindCode(colourCount, draw);
+    codeDealt_ = true;
     colourCount_ = colourCount;
 }
 
@@ -153,7 +150,15 @@ void Mastermind::FadeToNext() {
     fader->StartFadeOut();
 }
 
+void Mastermind::HoldForPause(bool held) {
+    if (music_) music_->Pause(held);
+    if (!held) StartWindowAnimation(0, true, true, false);
+}
+
 void Mastermind::HandleMessage(const str& message) {
+    // The Pause button and Escape wait for the player's turn; a lost focus does not.
+    const bool mayPause = !results_.IsRunning() && (inputEnabled_ || message != "pause");
+    if (pauseLatch_.Handle(message, mayPause)) return;
     if (message == "activateSkip") {
         skipPopup_.Start();
     } else if (message == "go") {
@@ -164,33 +169,17 @@ void Mastermind::HandleMessage(const str& message) {
         selectedColour_ = kEmpty;
     } else if (message == "reveal") {
         if (inputEnabled_) revealing_ = true;
-    } else if (message == "unpause") {
-        pauseLatch_ = false;
-    } else if (message == "pause") {
-        if (!inputEnabled_ || results_.IsRunning()) return;
-        if (!pausePopup_.IsRunning() && !pauseLatch_) {
-            if (music_) music_->Pause(true);
-            pausePopup_.Start();
-        }
-        pauseLatch_ = false;
-    } else if (message == "simplepause") {
-        if (results_.IsRunning()) return;
-        if (music_) music_->Pause(true);
-        pauseLatch_ = true;
     } else if (message == "quit") {
         GameProgress::Instance()->Save();
     } else if (message == "retry") {
         if (music_) music_->Kill();
         results_.hintBonus = 0;
         ResetGame();
-    } else if (message == "resume") {
-        if (music_) music_->Pause(false);
-        StartWindowAnimation(0, true, true, false);
     } else if (message == "skip") {
         if (!inputEnabled_) return;
         HideRetryPanel();
         inputEnabled_ = false;
-        setPauseScreenDisabled(true);
+        pauseHold_.Set(true);
         rowComplete_ = false;
         results_.Reset();
         FadeToNext();

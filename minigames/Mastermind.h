@@ -9,6 +9,7 @@
 // name: "reveal", "go", "skip", "pause", "hint", "ok", "retry_yes",
 // "retry_no".
 #include "gamekit/DialogPopup.h"
+#include "gamekit/PauseLatch.h"
 #include "gamekit/MessagePanel.h"
 #include "gamekit/SceneObject.h"
 #include "framework/audio/Sound.h"
@@ -19,6 +20,7 @@
 #include "minigames/MastermindConfig.h"
 #include "minigames/MastermindHintPegBoard.h"
 #include "minigames/MastermindStatsPanel.h"
+#include "progress/PauseScreenHold.h"
 
 class Mastermind : public TWindow {
 public:
@@ -59,7 +61,7 @@ public:
     bool IsRevealing() const { return revealing_; }
     bool IsInputEnabled() const { return inputEnabled_; }
     bool IsCelebrationSent() const { return celebrationSent_; }
-    bool IsPauseLatched() const { return pauseLatch_; }
+    bool IsPauseLatched() const { return pauseLatch_.IsLatched(); }
     bool IsRetryShown() const { return retryPanel_.IsShown(); }
     // One of the pause, skip and help popups is opening its dialog.
     bool IsPopupRunning() const;
@@ -79,6 +81,7 @@ private:
     void FadeToNext();
     void ShowChild(const char* name, bool shown);
     void HideRetryPanel();
+    void HoldForPause(bool held);
 
     // Per-frame parts.
     void CheckTutorial();
@@ -95,6 +98,7 @@ private:
 
     // Game state.
     MastermindCode code_{};
+    bool codeDealt_ = false;
     int board_[kRows][kMastermindPositions];
     MastermindCode guess_{};
     int colourCount_ = kColourPictures;
@@ -119,7 +123,8 @@ private:
     DialogPopup pausePopup_;
     DialogPopup skipPopup_;
     DialogPopup helpPopup_;
-    bool pauseLatch_ = false;
+    PauseLatch pauseLatch_{pausePopup_.GetClock(), [this](bool held) { HoldForPause(held); }};
+    PauseScreenHold pauseHold_;
     bool tutorialChecked_ = false;
     unsigned lastTime_ = 0;
     unsigned frameTime_ = 0;

@@ -15,3 +15,10 @@ MastermindCode GenerateMastermindCode(int colourCount, const std::function<doubl
     }
     return code;
 }
+
+MastermindCode GenerateMastermindCodeUnlike(const MastermindCode& previous, int colourCount,
+                                            const std::function<double()>& draw) {
+    MastermindCode code = GenerateMastermindCode(colourCount, draw);
+    while (code == previous) code = GenerateMastermindCode(colourCount, draw);
+    return code;
+}

@@ -16,10 +16,6 @@ const TColor kTitleColor(173 / 255.0f, 193 / 255.0f, 161 / 255.0f, 1);
 const TColor kLegendColor(0.5f, 0.65f, 0.72f, 1);
 const TColor kBlack(0, 0, 0, 1);
 
-void setPauseScreenDisabled(bool disabled) {
-    if (PlayerPrefs* prefs = PlayerPrefs::Instance()) prefs->pauseScreenDisabled = disabled;
-}
-
 void drawText(TTextGraphic* graphic, const str& text, int x, int y, const TColor& color, int size) {
     if (!graphic) return;
     graphic->SetText(text);
@@ -66,7 +62,7 @@ bool Mastermind::OnTaskAnimate() {
     if (!revealing_) SwingMastermindPulse(pulse_, pulseRising_, static_cast<float>(delta));
     if (inputEnabled_) RunLoss(delta);
     if (!RunWin(delta)) return true;
-    if (!inputEnabled_) setPauseScreenDisabled(true);
+    if (!inputEnabled_) pauseHold_.Set(true);
     return true;
 }
 
@@ -93,7 +89,7 @@ bool Mastermind::RunWin(unsigned delta) {
     pulse_ += static_cast<float>(delta);
     if (results_.IsRunning()) {
         inputEnabled_ = false;
-        setPauseScreenDisabled(true);
+        pauseHold_.Set(true);
     }
     if (pulse_ > kCelebrationAt && !celebrationSent_) {
         particles_.GetScript()->DoLuaString("globalDraw  = true;", -1, 0);
@@ -108,7 +104,7 @@ bool Mastermind::RunWin(unsigned delta) {
     ScoreManager* score = ScoreManager::Instance();
     score->SetHintCount(score->GetHintCount() + award);
     results_.hintBonus += award;
-    setPauseScreenDisabled(true);
+    pauseHold_.Set(true);
     results_.Start();
     return true;
 }

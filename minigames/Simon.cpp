@@ -22,10 +22,6 @@
 namespace {
 const TColor kParchment(0.8f, 0.77f, 0.71f, 1);
 const TColor kBlack(0, 0, 0, 1);
-
-void setPauseScreenDisabled(bool disabled) {
-    if (PlayerPrefs* prefs = PlayerPrefs::Instance()) prefs->pauseScreenDisabled = disabled;
-}
 }  // namespace
 
 Simon::Simon() : effect_(nullptr) {
@@ -47,7 +43,6 @@ Simon::Simon() : effect_(nullptr) {
 
     ScreenFader::Instance()->StartFadeIn();
     running_ = true;
-    pauseLatch_ = false;
     if (PlayerPrefs* prefs = PlayerPrefs::Instance()) prefs->SetGame("simon");
 
     pausePopup_.Configure("", "HiddenObject/UI/Background/dialog", "HiddenObject/Script/pause.lua");
@@ -148,20 +143,21 @@ bool Simon::IsWindowActive() { return !results_.IsRunning(); }
 
 int Simon::GetInstanceCount() { return GameFlowController::Instance()->GetOccurrenceOfCurrent(); }
 
+// The pause menu is worked with the plain arrow; play sets its own cursor again.
+void Simon::HoldForPause(bool held) {
+    if (held) {
+        SetSimonCursor(SimonCursor::ArrowFile);
+    } else {
+        StartWindowAnimation(0, true, true, false);
+    }
+}
+
 void Simon::HandleMessage(const str& message) {
+    if (pauseLatch_.Handle(message, !results_.IsRunning())) return;
     if (message == "activateSkip") {
         skipPopup_.Start();
     } else if (message == "quit") {
         GameProgress::Instance()->Save();
-    } else if (message == "unpause") {
-        pauseLatch_ = false;
-    } else if (message == "pause") {
-        if (results_.IsRunning()) return;
-        if (!pausePopup_.IsRunning() && !pauseLatch_) {
-            SetSimonCursor(SimonCursor::ArrowFile);
-            pausePopup_.Start();
-        }
-        pauseLatch_ = false;
     } else if (message == "retry") {
         Restart();
     } else if (message == "ok") {
@@ -171,16 +167,12 @@ void Simon::HandleMessage(const str& message) {
     } else if (message == "skip") {
         for (const char* name : {"statistics_ok", "pause", "skip", "simonhint"}) ShowChild(name, false);
         FadeToNext();
-        setPauseScreenDisabled(true);
+        pauseHold_.Set(true);
     } else if (message == "continue") {
         sequence_.ClearInput();
         sequence_.SetStep(0);
         phase_ = SimonState::IntroWait;
         SetAllPadsIdle();
-    } else if (message == "simplepause") {
-        if (!results_.IsRunning()) pauseLatch_ = true;
-    } else if (message == "resume") {
-        StartWindowAnimation(0, true, true, false);
     }
 }
 

@@ -8,6 +8,7 @@
 // The screen script's buttons are children of this window, shown and hidden
 // by name: "skip", "pause", "simonhint" and the card's "statistics_ok".
 #include "gamekit/DialogPopup.h"
+#include "gamekit/PauseLatch.h"
 #include "framework/audio/Sound.h"
 #include "framework/fx/LuaParticleSystem.h"
 #include "framework/render/TextGraphic.h"
@@ -16,6 +17,7 @@
 #include "minigames/SimonPad.h"
 #include "minigames/SimonSequence.h"
 #include "minigames/SimonStatsPanel.h"
+#include "progress/PauseScreenHold.h"
 
 #include <memory>
 #include <vector>
@@ -51,7 +53,7 @@ public:
     const SimonStatsPanel& GetResults() const { return results_; }
     bool IsRunning() const { return running_; }
     int GetMilestone() const { return milestone_; }
-    bool IsPauseLatched() const { return pauseLatch_; }
+    bool IsPauseLatched() const { return pauseLatch_.IsLatched(); }
     bool IsPausePopupRunning() const { return pausePopup_.IsRunning(); }
     bool IsSkipPopupRunning() const { return skipPopup_.IsRunning(); }
     bool IsFailurePopupRunning() const { return failurePopup_.IsRunning(); }
@@ -67,6 +69,7 @@ private:
     void RunEffectScript(const str& text);
     void FadeToNext();
     bool IsDialogOver() const;
+    void HoldForPause(bool held);
 
     // The rounds.
     void TickPhase(int delta);
@@ -83,7 +86,6 @@ private:
     bool running_ = true;
     int milestone_ = 0;
     int milestoneOffset_ = 0;
-    bool pauseLatch_ = false;
     bool tutorialChecked_ = false;
     unsigned lastClockTime_ = 0;
     int frameDelta_ = 0;
@@ -91,6 +93,8 @@ private:
     TSoundRef winSound_, sequenceCompleteSound_, gameOverSound_;
     TTextureRef frame_, hand_;
     DialogPopup pausePopup_, skipPopup_, helpPopup_, failurePopup_;
+    PauseLatch pauseLatch_{pausePopup_.GetClock(), [this](bool held) { HoldForPause(held); }};
+    PauseScreenHold pauseHold_;
     TTextGraphic* roundsValue_ = nullptr;
     TTextGraphic* hintText_ = nullptr;
     TTextGraphic* roundsLabel_ = nullptr;

@@ -12,10 +12,6 @@
 #include "progress/ScreenFader.h"
 
 namespace {
-void setPauseScreenDisabled(bool disabled) {
-    if (PlayerPrefs* prefs = PlayerPrefs::Instance()) prefs->pauseScreenDisabled = disabled;
-}
-
 // Where the win's flourish flies to.
 constexpr float kFlourishX = 209;
 constexpr float kFlourishY = 307;
@@ -51,7 +47,7 @@ bool Simon::OnTaskAnimate() {
             ShowChild("skip", true);
             ShowChild("pause", true);
             ShowChild("simonhint", true);
-            setPauseScreenDisabled(false);
+            pauseHold_.Set(false);
         }
     }
 
@@ -124,7 +120,7 @@ void Simon::StartNextRound() {
         results_.hintsEarned += award;
         sequenceCompleteSound_->Play(false);
         results_.Start();
-        setPauseScreenDisabled(true);
+        pauseHold_.Set(true);
     } else {
         pads_[static_cast<std::size_t>(sequence_.GetPad(0))]->Light();
     }

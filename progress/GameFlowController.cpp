@@ -6,6 +6,7 @@
 #include "gamekit/ScriptBridge.h"
 #include "framework/data/XmlNode.h"
 #include "progress/GameProgress.h"
+#include "progress/ScoreManager.h"
 
 
 namespace {
@@ -73,7 +74,10 @@ void GameFlowController::Next() {
     progress->SetLevelScore(0);
     progress->SetQuickBonus(0);
     progress->SetTimeBonus(0);
+    // The save copies the score manager's clock, which still holds the time of
+    // the screen just left: the new screen's first record starts at 0.
     progress->SetLevelClock(0);
+    ScoreManager::Instance()->SetLevelClock(0);
     progress->SetFlowIndex(index_);
     progress->Save();
     Open(index_);

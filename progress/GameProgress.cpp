@@ -32,6 +32,12 @@ void GameProgress::GetSceneObjects(int indices[10], bool flags[10]) const {
     }
 }
 
+void GameProgress::SetFlowIndex(int v) {
+    record_.flowIndex = v;
+    recordPlayer_ = player_;
+    recordTimeless_ = timeless_;
+}
+
 str GameProgress::MakeKey(const str& base) const {
     return timeless_ ? base + "_timeless" : base;
 }
@@ -61,13 +67,18 @@ bool GameProgress::Load() {
     SavableGameData::Bytes bytes{};
     loaded_ = prefs->GetStore().GetBinary(MakeKey("SavableGameData"), bytes.data(), bytes.size(), player_) ==
               TPrefs::kRecordRead;
-    if (loaded_) record_ = SavableGameData::Decode(bytes);
+    if (loaded_) {
+        record_ = SavableGameData::Decode(bytes);
+        recordPlayer_ = player_;
+        recordTimeless_ = timeless_;
+    }
     return loaded_;
 }
 
 void GameProgress::Save() {
     PlayerPrefs* prefs = PlayerPrefs::Instance();
     if (!prefs || record_.flowIndex == -1) return;
+    if (recordPlayer_ != player_ || recordTimeless_ != timeless_) return;
     ScoreManager* score = ScoreManager::Instance();
     record_.levelClock = score->GetLevelClock();
     SetHintCount(score->GetHintCount());

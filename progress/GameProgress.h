@@ -27,7 +27,9 @@ public:
     int GetHintCount() const { return record_.hintCount; }
     void SetHintCount(int n) { record_.hintCount = n > kMaxHints ? kMaxHints : n; }
     int GetFlowIndex() const { return record_.flowIndex; }
-    void SetFlowIndex(int v) { record_.flowIndex = v; }
+    // Setting the flow position starts the record in the present player's
+    // and mode's slot.
+    void SetFlowIndex(int v);
     int GetPenalty() const { return record_.penalty; }
     void SetPenalty(int v) { record_.penalty = v; }
 
@@ -47,6 +49,9 @@ public:
 
     bool Load();
     bool WasLoaded() const { return loaded_; }
+    // Writes the record into the slot it was read from or started in, and
+    // nowhere else: after a switch of player or mode it writes nothing, so no
+    // slot ever receives another player's or mode's game.
     void Save();
 
     // The base key, with "_timeless" appended in timeless mode.
@@ -59,4 +64,7 @@ private:
     int player_ = 0;
     bool timeless_ = false;
     bool loaded_ = false;
+    // The slot of the record in memory.
+    int recordPlayer_ = 0;
+    bool recordTimeless_ = false;
 };

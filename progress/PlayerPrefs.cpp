@@ -50,6 +50,7 @@ void PlayerPrefs::BindScriptFunctions() {
     BindFunction("SetCurrentUser", this, &PlayerPrefs::SetCurrentUser);
     BindFunction("GetCurrentUser", this, &PlayerPrefs::GetCurrentUser);
     BindFunction("ChangeCurrentUserName", this, &PlayerPrefs::ChangeCurrentUserName);
+    BindFunction("ChangeUserName", this, &PlayerPrefs::ChangeUserName);
     BindFunction("DeleteUser", this, &PlayerPrefs::DeleteUser);
     BindFunction("SetWindowText", this, &PlayerPrefs::SetWindowText);
     BindFunction("IsNameInUse", this, &PlayerPrefs::IsNameInUse);
@@ -124,7 +125,13 @@ void PlayerPrefs::CreateNewUser(const str& name) {
 }
 
 void PlayerPrefs::DeleteUser(int i) {
-    store_->DeleteUser(i);
+    const int current = GetCurrentUser();
+    if (!store_->DeleteUser(i)) return;
+    if (i != current) {
+        // The players after the deleted one move down a place.
+        SetCurrentUser(i < current ? current - 1 : current);
+        return;
+    }
     if (i == GetNumUsers()) --i;
     SetCurrentUser(i);
 }
@@ -140,9 +147,12 @@ void PlayerPrefs::RemoveInvalidPlayers() {
     }
 }
 
-void PlayerPrefs::ChangeCurrentUserName(const str& name) {
-    HighScoreTable::Instance().RenamePlayer(GetCurrentUserName(), name);
-    store_->SetStr("name", name, store_->GetInt("curuser", 0, -1), true);
+void PlayerPrefs::ChangeCurrentUserName(const str& name) { ChangeUserName(store_->GetInt("curuser", 0, -1), name); }
+
+void PlayerPrefs::ChangeUserName(int index, const str& name) {
+    if (index < 0 || index >= GetNumUsers()) return;
+    HighScoreTable::Instance().RenamePlayer(GetUserName(index), name);
+    store_->SetStr("name", name, index, true);
 }
 
 bool PlayerPrefs::IsNameInUse(const str& name, int index, bool newPlayer) {

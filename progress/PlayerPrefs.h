@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class PauseScreenHold;
 class TPrefs;
 
 class PlayerPrefs {
@@ -34,8 +35,11 @@ public:
     // Changing players.
     void CreateNewUser(const str& name);
     void SetCurrentUser(int index);
+    // Deleting another player leaves the current player current.
     void DeleteUser(int index);
     void ChangeCurrentUserName(const str& name);
+    // Renames player `index`, current or not (and its high-score entry).
+    void ChangeUserName(int index, const str& name);
     bool IsNameInUse(const str& name, int index, bool newPlayer);
     bool IsNameInvalid(const str& name);
     str GetLowerCase(const str& text);
@@ -61,13 +65,15 @@ public:
     void SetWindowText(const str& child, const str& text);
     void PopAllChildWindows();
 
-    // Flags that windows set and read.
-    bool IsPauseScreenDisabled() { return pauseScreenDisabled; }
+    // Flags that windows set and read; screens set the first through a
+    // PauseScreenHold.
+    bool IsPauseScreenDisabled() { return pauseScreenDisabled_; }
     bool IsMainMenu() { return mainMenu; }
-    bool pauseScreenDisabled = true;
     bool mainMenu = true;
 
 private:
+    friend class PauseScreenHold;
+
     PlayerPrefs();
     void BindScriptFunctions();
     int ReadCurrentPlayerInt(const str& key, int fallback);
@@ -76,6 +82,8 @@ private:
     static bool IsDisplayFullscreen();
 
     std::unique_ptr<TPrefs> store_;
+    bool pauseScreenDisabled_ = true;
+    const PauseScreenHold* newestPauseScreenHold_ = nullptr;
     int gameMode_ = 0;
     str currentGame_;
 };

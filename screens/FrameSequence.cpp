@@ -16,6 +16,13 @@ bool FrameSequence::Next() {
 }
 
 bool FrameSequence::Previous() {
+    // Back during the first page's turn turns it round: the first page comes
+    // back in place of the second.
+    if (current_ == 0 && !idle_ && from_ < to_) {
+        from_ = to_;
+        to_ = current_;
+        return false;
+    }
     if (current_ <= 0) return false;
     from_ = current_;
     to_ = current_ - 1;

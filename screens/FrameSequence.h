@@ -19,8 +19,9 @@ public:
     // Starts a forward transition (turning a backward one round). True when
     // the current page is the last one.
     bool Next();
-    // Starts a backward transition; false, changing nothing, on the first
-    // page. Otherwise true when the page it goes to is not the first.
+    // Starts a backward transition (turning the first page's forward one
+    // round); false, changing nothing else, on the first page. Otherwise true
+    // when the page it goes to is not the first.
     bool Previous();
     bool IsLast() const;
     bool HasPrevious() const;

@@ -26,10 +26,8 @@ TMainMenu::TMainMenu() {
     BindFunction("SendGameMessage", this, &TMainMenu::SendGameMessage);
     BindFunction("QuitGame", this, &TMainMenu::QuitGame);
     GameProgress::Instance()->SetPlayer(currentPlayer());
-    if (PlayerPrefs* prefs = PlayerPrefs::Instance()) {
-        prefs->mainMenu = true;
-        prefs->pauseScreenDisabled = true;
-    }
+    if (PlayerPrefs* prefs = PlayerPrefs::Instance()) prefs->mainMenu = true;
+    pauseHold_.Set(true);
 }
 
 TMainMenu::~TMainMenu() { ScriptBridge::Forget(this); }

@@ -4,6 +4,7 @@
 // the menu script's messages into game-flow actions and flashes the
 // decorative layers "layer0" to "layer3".
 #include "framework/window/WindowClass.h"
+#include "progress/PauseScreenHold.h"
 #include "screens/MenuFlash.h"
 
 class TMainMenu : public TWindow {
@@ -33,5 +34,6 @@ private:
     void LeaveMenu();
 
     bool paused_ = false;
+    PauseScreenHold pauseHold_;
     MenuFlash flash_;
 };

@@ -35,9 +35,13 @@ TOptions::TOptions() {
     BindFunction("OnApply", this, &TOptions::OnApply);
     BindFunction("OnClose", this, &TOptions::OnClose);
     BindFunction("OnReset", this, &TOptions::OnReset);
-    savedEffectsVolume_ = sound()->GetVolume(TSound::kEffectsType);
-    savedMusicVolume_ = sound()->GetVolume(TSound::kMusicType);
-    savedMute_ = ReadPlayerInt("soundoff", 0);
+    opening_.effectsVolume = sound()->GetVolume(TSound::kEffectsType);
+    opening_.musicVolume = sound()->GetVolume(TSound::kMusicType);
+    opening_.soundLevel = ReadPlayerInt("soundlevel", kDefaultLevel);
+    opening_.musicLevel = ReadPlayerInt("musiclevel", kDefaultLevel);
+    opening_.mute = ReadPlayerInt("soundoff", 0);
+    opening_.fullscreenPref = ReadPlayerInt("fullscreen", 1);
+    opening_.fullscreen = isFullscreen();
     music_ = TSound::Get("HiddenObject/Audio/Music/mainmenumusic.ogg", true, TSound::kMusicType);
     // Opened from inside a game the menu music is silent: play it so that
     // the player hears the music volume change.
@@ -111,11 +115,17 @@ void TOptions::OnApply() {
     if (PlayerPrefs* prefs = PlayerPrefs::Instance()) prefs->SetFullscreenPref(on);
 }
 
+// Defaults stores its values at once; a cancel after it must leave the
+// stored settings and what plays as they were.
 void TOptions::OnClose() {
-    setEffectsVolume(savedEffectsVolume_);
-    sound()->SetTypeVolume(TSound::kMusicType, savedMusicVolume_);
-    StorePlayerInt("soundoff", savedMute_);
-    sound()->SetVolume(1.0f - static_cast<float>(savedMute_));
+    setEffectsVolume(opening_.effectsVolume);
+    sound()->SetTypeVolume(TSound::kMusicType, opening_.musicVolume);
+    StorePlayerInt("soundlevel", opening_.soundLevel);
+    StorePlayerInt("musiclevel", opening_.musicLevel);
+    StorePlayerInt("soundoff", opening_.mute);
+    StorePlayerInt("fullscreen", opening_.fullscreenPref);
+    sound()->SetVolume(1.0f - static_cast<float>(opening_.mute));
+    if (isFullscreen() != opening_.fullscreen) setDisplay(opening_.fullscreen);
 }
 
 void TOptions::OnReset() {

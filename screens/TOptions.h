@@ -1,7 +1,8 @@
 #pragma once
 // The options window: sound-effect and music volume sliders, a mute box and
 // a full-screen box. The sliders change the volumes at once; SaveVolumes
-// stores them, OnClose puts back what was in force when the window opened.
+// stores them. OnClose (cancel) puts back what was heard, stored and shown
+// when the window opened, whatever Defaults or the boxes stored meanwhile.
 #include "framework/audio/Sound.h"
 #include "framework/window/WindowClass.h"
 
@@ -28,8 +29,16 @@ private:
     int ReadPlayerInt(const char* key, int fallback) const;
     void StorePlayerInt(const char* key, int value);
 
-    float savedEffectsVolume_ = 0;
-    float savedMusicVolume_ = 0;
-    int savedMute_ = 0;
+    // What OnClose puts back.
+    struct Opening {
+        float effectsVolume = 0;
+        float musicVolume = 0;
+        int soundLevel = 0;
+        int musicLevel = 0;
+        int mute = 0;
+        int fullscreenPref = 1;
+        bool fullscreen = false;
+    };
+    Opening opening_;
     TSoundRef music_;
 };

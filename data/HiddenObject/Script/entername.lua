@@ -21,8 +21,7 @@ local function acceptName()
   if IsNameInvalid(name) then return reopenWith(typed, "nameinvalid") end
   if IsNameInUse(name, entry.index or GetCurrentUser(), newPlayer) then return reopenWith(typed, "nameinuse") end
   if entry.mode == "rename" then
-    SetCurrentUser(entry.index)
-    ChangeCurrentUserName(name)
+    ChangeUserName(entry.index, name)
   else
     CreateNewUser(name)
   end

@@ -12,6 +12,10 @@ struct Counter {
     void Take(const str& text) { last = text; }
     int Value() { return 41 + calls; }
     bool Check(const str& name, int index, bool flag) { return name == "ok" && index == 3 && flag; }
+    void Rename(int index, const str& name) {
+        calls = index;
+        last = name;
+    }
 };
 
 TScript* script() { return TWindowManager::GetInstance()->GetScript(); }
@@ -28,6 +32,10 @@ TEST(ScriptBridge, CallsReachTheBoundObjectWithConvertedArguments) {
     EXPECT_EQ(counter.last, "hi");
     EXPECT_EQ(script()->GetGlobalNumber("v"), 42);
     EXPECT_TRUE(script()->GetGlobalBool("c"));  // 3.9 is truncated to 3
+    BindFunction("Rename", &counter, &Counter::Rename);
+    ASSERT_TRUE(script()->DoLuaString("Rename(2, 'Anna')", -1, 0));
+    EXPECT_EQ(counter.calls, 2);
+    EXPECT_EQ(counter.last, "Anna");
     ScriptBridge::Forget(&counter);
 }
 

@@ -49,3 +49,19 @@ TEST(MastermindCode, SeededCodesUseTheirPalette) {
     EXPECT_EQ(colours4.size(), 4u);
     EXPECT_EQ(colours5.size(), 5u);
 }
+
+// A retry within the same second seeds its draws as the game before did.
+TEST(MastermindCode, ARetryNeverDealsTheCodeJustShown) {
+    for (const int colourCount : {2, 3, 5}) {
+        for (unsigned seed = 1; seed <= 50; ++seed) {
+            TRandom shown;
+            shown.Seed(seed);
+            const MastermindCode previous = GenerateMastermindCode(colourCount, [&shown] { return shown.RandDouble(); });
+            TRandom retry;
+            retry.Seed(seed);
+            const MastermindCode next =
+                GenerateMastermindCodeUnlike(previous, colourCount, [&retry] { return retry.RandDouble(); });
+            EXPECT_NE(next, previous) << colourCount << " colours, seed " << seed;
+        }
+    }
+}

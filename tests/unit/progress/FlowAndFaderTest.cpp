@@ -2,6 +2,7 @@
 #include "framework/window/WindowManager.h"
 #include "progress/GameFlowController.h"
 #include "progress/GameProgress.h"
+#include "progress/ScoreManager.h"
 #include "progress/ScreenFader.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +53,17 @@ TEST_F(FlowTest, NextRunsEveryScreenThenTheHighScores) {
     EXPECT_EQ(opened(), "abaHH");
     EXPECT_EQ(flow->GetCurrentInformation(), "");
     EXPECT_EQ(GameProgress::Instance()->GetFlowIndex(), 2);
+}
+
+// The save at each step copies the score manager's clock: the screen just
+// left must not lend its time to the next one.
+TEST_F(FlowTest, EachScreenStartsWithItsOwnClock) {
+    flow->Next();
+    ScoreManager::Instance()->SetLevelClock(83000);
+    GameProgress::Instance()->SetLevelClock(83000);
+    flow->Next();
+    EXPECT_EQ(ScoreManager::Instance()->GetLevelClock(), 0);
+    EXPECT_EQ(GameProgress::Instance()->GetLevelClock(), 0);
 }
 
 TEST_F(FlowTest, ResumeOutsideTheFlowStartsAfresh) {

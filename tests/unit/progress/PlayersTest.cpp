@@ -56,7 +56,8 @@ TEST_F(PlayersTest, DeletingMakesANeighbourCurrent) {
         std::vector<std::string> left;
         int current;
     };
-    const Case cases[] = {{1, {"a", "c"}, 1}, {2, {"a", "b"}, 1}, {0, {"b", "c"}, 0}};
+    // "c", the last made, is current; deleting another player leaves it current.
+    const Case cases[] = {{1, {"a", "c"}, 1}, {2, {"a", "b"}, 1}, {0, {"b", "c"}, 1}};
     for (const auto& c : cases) {
         SetUp();
         for (const char* n : {"a", "b", "c"}) prefs->CreateNewUser(n);
@@ -68,6 +69,44 @@ TEST_F(PlayersTest, DeletingMakesANeighbourCurrent) {
     prefs->CreateNewUser("only");
     prefs->DeleteUser(0);
     EXPECT_EQ(prefs->GetCurrentUser(), -1);
+}
+
+TEST_F(PlayersTest, RenamingAnotherPlayerLeavesTheCurrentOne) {
+    for (const char* n : {"Ann", "Bob"}) prefs->CreateNewUser(n);
+    HighScoreTable::Instance().Submit("Ann", 40);
+    prefs->ChangeUserName(0, "Anna");
+    EXPECT_EQ(names(), (std::vector<std::string>{"Anna", "Bob"}));
+    EXPECT_EQ(prefs->GetCurrentUser(), 1);
+    EXPECT_TRUE(HighScoreTable::Instance().ContainsName("anna"));
+    prefs->ChangeUserName(5, "Nobody");
+    EXPECT_EQ(prefs->GetNumUsers(), 2) << "no player is made by a rename";
+}
+
+// A record read or started in one player's and mode's slot is never saved
+// into another; that slot keeps its own game.
+TEST_F(PlayersTest, ARecordIsSavedOnlyIntoItsOwnSlot) {
+    GameProgress* p = GameProgress::Instance();
+    TPrefs& store = prefs->GetStore();
+    unsigned char record[88];
+    prefs->CreateNewUser("Ann");
+    p->SetFlowIndex(4);
+    p->Save();
+    ASSERT_EQ(store.GetBinary("SavableGameData", record, 88, 0), TPrefs::kRecordRead);
+
+    prefs->CreateNewUser("Bob");
+    p->Save();
+    EXPECT_NE(store.GetBinary("SavableGameData", record, 88, 1), TPrefs::kRecordRead) << "Ann's game in Bob's slot";
+    EXPECT_TRUE(p->IsNewUser());
+    prefs->SetCurrentUser(0);
+    p->ToggleTimeless();
+    p->Save();
+    EXPECT_NE(store.GetBinary("SavableGameData_timeless", record, 88, 0), TPrefs::kRecordRead)
+        << "the timed game in the timeless slot";
+    p->ToggleTimeless();
+    p->SetFlowIndex(-1);
+    ASSERT_TRUE(p->Load());
+    EXPECT_EQ(p->GetFlowIndex(), 4);
+    p->SetFlowIndex(-1);
 }
 
 TEST_F(PlayersTest, NamesInUseCompareWithoutLetterCase) {
@@ -119,8 +158,8 @@ TEST_F(PlayersTest, FlagsAndModes) {
 TEST_F(PlayersTest, SavedGameKeysFollowTheMode) {
     prefs->CreateNewUser("Fay");
     GameProgress* p = GameProgress::Instance();
-    p->SetFlowIndex(3);
     p->ToggleTimeless();
+    p->SetFlowIndex(3);
     EXPECT_TRUE(p->IsNewUser());
     p->Save();
     TPrefs& store = prefs->GetStore();

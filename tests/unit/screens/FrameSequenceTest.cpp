@@ -88,6 +88,17 @@ TEST(FrameSequence, PagesBackAndReversesRunningTransitions) {
            });
 }
 
+TEST(FrameSequence, BackDuringTheFirstTurnTurnsItRound) {
+    run(3, {
+               {"next", 0, false, 0, 0, 1, 0, false, false, true},
+               {"update", 200, false, 0, 0, 1, 200, false, false, true},
+               // The second page is wiped off over the first again; it stays the first.
+               {"previous", 0, false, 0, 1, 0, 200, false, false, true},
+               {"update", 301, true, 0, 0, 1, 0, true, false, false},
+               {"previous", 0, false, 0, 0, 1, 0, true, false, false},
+           });
+}
+
 TEST(FrameSequence, ShortStories) {
     SCOPED_TRACE("one page: last at once, next ends it");
     run(1, {{"next", 0, true, 0, 0, 1, 0, false, true, true}});
