@@ -49,7 +49,7 @@ check() {
   echo "fullscreen_x11: $run/$name: $count pixels differ"
 }
 
-# windowAt RUN: the game window's picture area on the screen, as a geometry
+# windowAt: the game window's picture area on the screen, as a geometry
 # (a window manager puts its frame around it).
 windowAt() {
   xwininfo -name Umbravale | awk '
@@ -94,8 +94,14 @@ play() {
       cat "$out/$run/stderr" >&2
       exit 1
     fi
-    import -window root "$out/$run/$name-screen.png"
-    windowAt "$run" >"$out/$run/$name-window"
+    # A window manager may still be moving the window: capture until the
+    # window stood still across the capture.
+    for _ in $(seq 20); do
+      windowAt >"$out/$run/$name-window"
+      sleep 0.3
+      import -window root "$out/$run/$name-screen.png"
+      [ "$(windowAt)" = "$(cat "$out/$run/$name-window")" ] && break
+    done
     touch "$out/$run/$name-seen"
   done
   if ! wait "$game"; then

@@ -8,12 +8,20 @@ type_text("Ann")
 key("enter")
 wait_until(function() return top_modal() == "mainmenu" end, 300)
 
--- Long enough for a window manager to answer, and for the capture.
+-- A second or two of real time for a window manager (or the game's own
+-- full-screen check) to answer; then the picture holds until the script has
+-- captured the screen and says so with a file.
 local function settle(name)
-  frames(90)
+  local start = os.time()
+  wait_until(function() return os.time() >= start + 2 end, 100000)
   screenshot(name .. ".png")
   log("captured " .. name)
-  frames(240)
+  local seen = os.getenv("E2E_OUT") .. "/" .. name .. "-seen"
+  wait_until(function()
+    local file = io.open(seen)
+    if file then file:close() end
+    return file ~= nil
+  end, 100000)
 end
 
 settle("fullscreen")
