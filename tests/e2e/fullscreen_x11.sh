@@ -13,8 +13,10 @@ binary=${1:?usage: fullscreen_x11.sh BINARY OUT_DIR}
 out=${2:?usage: fullscreen_x11.sh BINARY OUT_DIR}
 root=$(cd "$(dirname "$0")/../.." && pwd)
 driver=$root/tests/e2e/fullscreen/menu.lua
-# Of 480000 pixels; a shifted or cropped picture differs in nearly all.
-max_differing_pixels=20000
+# Of 480000 pixels: a shifted or cropped picture differs in 260000 or more,
+# while the menu's flashing layers (which go on between the game's picture
+# and the capture) can change up to about 50000.
+max_differing_pixels=100000
 rm -rf "$out"
 mkdir -p "$out"
 
