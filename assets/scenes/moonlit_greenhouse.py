@@ -28,12 +28,17 @@ FRAME = "#26302c"
 TILE_U, TILE_V = 30, 15
 
 
+CANDLE = (690, 500)
+
+
 def lighting(xx, yy):
-    """Moonlight: cool, strongest along the beam from the upper right, falling into a dark vignette."""
+    """Moonlight: cool, strongest along the beam from the upper right, falling into a dark vignette;
+    a candle left burning on the floor throws a small warm pool at the lower right."""
     beam = np.exp(-(((xx - 470) + (yy - 330) * 0.55) / 220) ** 2)
     d = np.hypot((xx - 450) / 540, (yy - 280) / 400)
     v = np.clip(1.0 - 0.9 * d ** 2.2, 0.2, 1.0) * (0.66 + 0.4 * beam)
-    return np.stack([v * 0.8, v * 0.9, v * 1.0], axis=-1)
+    warm = 0.55 * np.exp(-((xx - CANDLE[0]) ** 2 + ((yy - CANDLE[1]) * 1.5) ** 2) / (2 * 85.0 ** 2))
+    return np.stack([v * 0.8 + warm, v * 0.9 + warm * 0.68, v * 1.0 + warm * 0.3], axis=-1)
 
 
 sc = Scene("MoonlitGreenhouse", 2, 390000, LIGHT, RIM, lighting, grey=0.12, object_grey=0.45,
@@ -353,6 +358,12 @@ def floor_things(s):
         put(s, x, y, plants.leaf, r.uniform(8, 14), r.uniform(3, 5), shade("#6a6a3a", r.uniform(-0.2, 0.2)),
             r.uniform(0, 360), vein=False)
     put(s, 180, 500, props.sack, 88, 52, "#86744e", tied=False, spill="#3a2a1a", seed=9)
+    # a candle stub on an upturned pot, left burning
+    put(s, CANDLE[0], CANDLE[1] + 24, plants.terracotta_pot, 30, 16, "#8a4a30")
+    s.open(CANDLE[0], CANDLE[1] + 8, 0, 0.8)
+    props.candle(s, 14, 8, "#d8c49a", lit=True)
+    s.close()
+    s.glow(CANDLE[0], CANDLE[1] + 20, 70, "#ffb060", 0.16, 26)
     # hose coiled on the floor
     for k in range(4):
         s.add('<path d="%s" fill="none" stroke="#1a2418" stroke-width="6.5"/>' % ellipse(720, 470, 44 - k * 7, 13 - k * 2))
