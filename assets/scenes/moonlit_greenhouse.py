@@ -28,7 +28,7 @@ FRAME = "#26302c"
 TILE_U, TILE_V = 30, 15
 
 
-CANDLE = (690, 500)
+CANDLE = (612, 500)
 
 
 def lighting(xx, yy):
