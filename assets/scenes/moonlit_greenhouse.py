@@ -365,9 +365,19 @@ def floor_things(s):
     s.close()
     s.glow(CANDLE[0], CANDLE[1] + 20, 70, "#ffb060", 0.16, 26)
     # hose coiled on the floor
+    # hose coiled on the floor: each turn a rubber tube with its sheen on the moonward side, the end
+    # with a brass nozzle trailing out of the coil
+    s.shadow(720, 474, 50, 12, 0.5)
     for k in range(4):
-        s.add('<path d="%s" fill="none" stroke="#1a2418" stroke-width="6.5"/>' % ellipse(720, 470, 44 - k * 7, 13 - k * 2))
-        s.add('<path d="%s" fill="none" stroke="#4a6a44" stroke-width="4"/>' % ellipse(720, 470, 44 - k * 7, 13 - k * 2))
+        ring = ellipse(720, 470 - k * 1.5, 44 - k * 7, 13 - k * 2)
+        s.add('<path d="%s" fill="none" stroke="#1a2418" stroke-width="6.5"/>' % ring)
+        s.add('<path d="%s" fill="none" stroke="#4a6a44" stroke-width="4"/>' % ring)
+        rx, ry = 44 - k * 7, 13 - k * 2
+        s.line("M%s,%s A%s,%s 0 0,1 %s,%s" % (fmt(720 - rx * 0.2), fmt(470 - k * 1.5 - ry * 0.98), fmt(rx), fmt(ry),
+                                             fmt(720 + rx * 0.95), fmt(470 - k * 1.5 - ry * 0.3)), "#a8c8a0", 1.0, 0.5)
+    s.line("M676,470 Q660,486 640,488", "#1a2418", 6.5)
+    s.line("M676,470 Q660,486 640,488", "#4a6a44", 4)
+    s.shape(rect(630, 484, 12, 7, 2), BRASS[2], 0.5, kind="cyl", gloss=0.45, sw=1.0)
 
 
 def hanging(s):
