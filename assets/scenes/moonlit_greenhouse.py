@@ -28,15 +28,21 @@ FRAME = "#26302c"
 TILE_U, TILE_V = 30, 15
 
 
+CANDLE = (612, 500)
+
+
 def lighting(xx, yy):
-    """Moonlight: cool, strongest along the beam from the upper right, falling into a dark vignette."""
+    """Moonlight: cool, strongest along the beam from the upper right, falling into a dark vignette;
+    a candle left burning on the floor throws a small warm pool at the lower right."""
     beam = np.exp(-(((xx - 470) + (yy - 330) * 0.55) / 220) ** 2)
     d = np.hypot((xx - 450) / 540, (yy - 280) / 400)
     v = np.clip(1.0 - 0.9 * d ** 2.2, 0.2, 1.0) * (0.66 + 0.4 * beam)
-    return np.stack([v * 0.74, v * 0.86, v * 1.0], axis=-1)
+    warm = 0.55 * np.exp(-((xx - CANDLE[0]) ** 2 + ((yy - CANDLE[1]) * 1.5) ** 2) / (2 * 85.0 ** 2))
+    return np.stack([v * 0.8 + warm, v * 0.9 + warm * 0.68, v * 1.0 + warm * 0.3], axis=-1)
 
 
-sc = Scene("MoonlitGreenhouse", 2, 390000, LIGHT, RIM, lighting, grey=0.6)
+sc = Scene("MoonlitGreenhouse", 2, 390000, LIGHT, RIM, lighting, grey=0.12, object_grey=0.45,
+           object_knee=0.45)
 
 
 # ---------------------------------------------------------------- sky
@@ -113,7 +119,7 @@ def masonry():
     ft = rng.uniform(0.3, 0.75, (400, 400))[tv % 400, tu % 400]
     speck = art.noise(600, 800, 0.5, 48)
     stone = art.ramp(ft * 0.6 + art.noise(600, 800, 1.6, 44) * 0.2 + speck * 0.16 + 0.14,
-                     ["#2e302e", "#4a4a46", "#67655e", "#827e72", "#989282"])
+                     ["#302c28", "#4c4640", "#6a625a", "#867b6c", "#9c9080"])
     fu = ((u + off) % TILE_U) / TILE_U
     fv = (v % TILE_V) / TILE_V
     px_u = 190 / dy
@@ -196,25 +202,48 @@ def glass_sheen(s):
     s.glow(MOON[0] - 40, MOON[1] + 40, 70, "#e8f0ff", 0.12)
 
 
+def grain(s, x, y, w, h, seed, colour, vertical=False):
+    """Wood grain on a board: fine wavy lines along it, darker knots, lighter streaks."""
+    r = random.Random(seed)
+    n = max(2, int((w if vertical else h) / 2.6))
+    for k in range(n):
+        c = (k + 0.5) / n
+        wob = [r.uniform(-0.6, 0.6) for _ in range(4)]
+        if vertical:
+            x0 = x + c * w
+            d = "M%s,%s C%s,%s %s,%s %s,%s" % (fmt(x0), fmt(y), fmt(x0 + wob[0]), fmt(y + h * 0.33), fmt(x0 + wob[1]),
+                                              fmt(y + h * 0.66), fmt(x0 + wob[2]), fmt(y + h))
+        else:
+            y0 = y + c * h
+            d = "M%s,%s C%s,%s %s,%s %s,%s" % (fmt(x), fmt(y0), fmt(x + w * 0.33), fmt(y0 + wob[0]), fmt(x + w * 0.66),
+                                              fmt(y0 + wob[1]), fmt(x + w), fmt(y0 + wob[2]))
+        s.line(d, shade(colour, -0.45) if k % 2 else shade(colour, 0.3), 0.6, r.uniform(0.25, 0.5), cap="butt")
+    if not vertical:
+        for _ in range(int(w / 90)):
+            kx, ky = r.uniform(x + 10, x + w - 10), y + h * r.uniform(0.3, 0.7)
+            s.fill(ellipse(kx, ky, 3.2, min(1.6, h * 0.2)), shade(colour, -0.5), 0.6)
+
+
 def bench(s):
     top = 330
     s.shadow(175, 440, 170, 14, 0.6)
     s.fill(rect(26, top + 14, 298, 96), "#0e1210", 0.7)
     for x in (32, 306):
         s.shape(rect(x, top + 10, 14, 104), WOOD[2], 0.5, kind="cyl")
+        grain(s, x + 1, top + 18, 12, 94, x, WOOD[2], vertical=True)
     s.shape(rect(26, 404, 296, 8), WOOD[2], 0.45, rim=0.6)
+    grain(s, 28, 405, 292, 6, 7, WOOD[2])
     s.shape(poly([(20, top - 10), (330, top - 10), (336, top + 6), (14, top + 6)]), WOOD[3], 0.35, rim=1.0)
+    grain(s, 24, top - 8, 306, 12, 8, WOOD[3])
+    for x in (118, 224):
+        s.line("M%s,%s L%s,%s" % (x, top - 10, x - 2, top + 6), WOOD[0], 1.0, 0.7)
     s.shape(rect(14, top + 6, 322, 12, 1), WOOD[2], 0.5, rim=0.6)
+    grain(s, 16, top + 8, 318, 8, 9, WOOD[2])
     # under the bench: stacked pots, a sack
     for k in range(4):
         put(s, 250, 404 - k * 7, plants.terracotta_pot, 34 - k, 20)
     put(s, 290, 404, plants.terracotta_pot, 26, 18)
-    s.open(80, 404)
-    s.shadow(0, 0, 34, 6, 0.6)
-    s.shape(smooth([(-30, 0), (-32, -26), (-18, -44), (0, -50), (20, -42), (30, -20), (28, 0)], t=0.4), "#8a7a5a",
-            0.55, kind="sphere", gloss=0.15)
-    s.line("M-14,-40 q12,6 26,-2", "#4a3a24", 1.4)
-    s.close()
+    put(s, 80, 404, props.sack, 60, 44, "#8e7c58", seed=2)
 
 
 def bench_top(s):
@@ -313,12 +342,7 @@ def floor_things(s):
     s.fill(ellipse(0, -35, 17, 2.6), "#1a2220")
     s.close()
     # soil sack and small pots along the wall
-    s.open(384, 404)
-    s.shadow(0, 0, 30, 5, 0.55)
-    s.shape(smooth([(-26, 0), (-28, -30), (-20, -44), (20, -46), (28, -30), (26, 0)], t=0.3), "#8a7a5a", 0.5,
-            kind="cyl")
-    s.fill(rect(-14, -30, 28, 14, 2), "#5a4a32", 0.8)
-    s.close()
+    put(s, 384, 404, props.sack, 54, 42, "#9a8660", label="#c8b890", seed=5)
     for x in (344, 360, 548):
         put(s, x, 404, plants.terracotta_pot, 16, 13)
     # crate of bulbs
@@ -333,16 +357,27 @@ def floor_things(s):
         x, y = r.uniform(200, 720), r.uniform(420, 520)
         put(s, x, y, plants.leaf, r.uniform(8, 14), r.uniform(3, 5), shade("#6a6a3a", r.uniform(-0.2, 0.2)),
             r.uniform(0, 360), vein=False)
-    s.open(180, 500)
-    s.shadow(0, 0, 50, 9, 0.55)
-    s.shape(smooth([(-44, 0), (-46, -30), (-30, -48), (0, -54), (30, -48), (44, -24), (42, 0)], t=0.4), "#7a6a4a",
-            0.55, kind="sphere")
-    s.shape(ellipse(0, -50, 24, 5), "#2a2014", 0.2, rim=0.6, sw=1.0)
+    put(s, 180, 500, props.sack, 88, 52, "#86744e", tied=False, spill="#3a2a1a", seed=9)
+    # a candle stub on an upturned pot, left burning
+    put(s, CANDLE[0], CANDLE[1] + 24, plants.terracotta_pot, 30, 16, "#8a4a30")
+    s.open(CANDLE[0], CANDLE[1] + 8, 0, 0.8)
+    props.candle(s, 14, 8, "#d8c49a", lit=True)
     s.close()
+    s.glow(CANDLE[0], CANDLE[1] + 20, 70, "#ffb060", 0.16, 26)
     # hose coiled on the floor
+    # hose coiled on the floor: each turn a rubber tube with its sheen on the moonward side, the end
+    # with a brass nozzle trailing out of the coil
+    s.shadow(720, 474, 50, 12, 0.5)
     for k in range(4):
-        s.add('<path d="%s" fill="none" stroke="#1a2418" stroke-width="6.5"/>' % ellipse(720, 470, 44 - k * 7, 13 - k * 2))
-        s.add('<path d="%s" fill="none" stroke="#4a6a44" stroke-width="4"/>' % ellipse(720, 470, 44 - k * 7, 13 - k * 2))
+        ring = ellipse(720, 470 - k * 1.5, 44 - k * 7, 13 - k * 2)
+        s.add('<path d="%s" fill="none" stroke="#1a2418" stroke-width="6.5"/>' % ring)
+        s.add('<path d="%s" fill="none" stroke="#4a6a44" stroke-width="4"/>' % ring)
+        rx, ry = 44 - k * 7, 13 - k * 2
+        s.line("M%s,%s A%s,%s 0 0,1 %s,%s" % (fmt(720 - rx * 0.2), fmt(470 - k * 1.5 - ry * 0.98), fmt(rx), fmt(ry),
+                                             fmt(720 + rx * 0.95), fmt(470 - k * 1.5 - ry * 0.3)), "#a8c8a0", 1.0, 0.5)
+    s.line("M676,470 Q660,486 640,488", "#1a2418", 6.5)
+    s.line("M676,470 Q660,486 640,488", "#4a6a44", 4)
+    s.shape(rect(630, 484, 12, 7, 2), BRASS[2], 0.5, kind="cyl", gloss=0.45, sw=1.0)
 
 
 def hanging(s):
@@ -430,7 +465,7 @@ def on_hook(draw):
     return f
 
 
-sc.hidden("obj_wateringcan", "Watering Can", 486, 446, fg.watering_can, scale=0.9, score=40)
+sc.hidden("obj_wateringcan", "Watering Can", 486, 446, lambda s: fg.watering_can(s, "#66746a"), scale=0.9, score=40)
 sc.hidden("obj_trowel", "Trowel", 238, 318, fg.trowel, rot=-8, scale=0.9, score=45)
 sc.hidden("obj_shears", "Pruning Shears", 130, 398, fg.shears, rot=80, scale=0.8, score=50)
 sc.hidden("obj_snail", "Snail", 600, 364, fg.snail, rot=-10, scale=0.75, score=50)
@@ -438,12 +473,13 @@ sc.hidden("obj_butterfly", "Butterfly", 700, 214, fg.butterfly, rot=15, scale=0.
 sc.hidden("obj_ladybird", "Ladybird", 380, 232, fg.ladybird, rot=30, scale=1.0, score=60)
 sc.hidden("obj_glove", "Gardening Glove", 84, 316, fg.glove, rot=-70, scale=0.8, score=45)
 sc.hidden("obj_lantern", "Lantern", 300, 112, fg.lantern, scale=0.85, score=40)
-sc.hidden("obj_seedpacket", "Seed Packet", 180, 304, fg.seed_packet, rot=-12, scale=0.75, score=45)
+sc.hidden("obj_seedpacket", "Seed Packet", 180, 304, lambda s: fg.seed_packet(s, "#a8966e", "#6a4a4a"), rot=-12,
+          scale=0.75, score=45)
 sc.hidden("obj_pear", "Pear", 242, 182, fg.pear, scale=0.75, score=45)
 sc.hidden("obj_strawberry", "Strawberry", 742, 392, fg.strawberry, scale=0.9, score=55)
 sc.hidden("obj_acorn", "Acorn", 372, 478, fg.acorn, rot=60, scale=1.0, score=60)
 sc.hidden("obj_pinecone", "Pine Cone", 466, 282, fg.pinecone, rot=8, scale=0.75, score=50)
-sc.hidden("obj_teacup", "Teacup", 306, 312, fg.teacup, scale=0.7, score=45)
+sc.hidden("obj_teacup", "Teacup", 306, 312, lambda s: fg.teacup(s, "#a29a86", "#4a5a6a"), scale=0.7, score=45)
 sc.hidden("obj_feather", "Bird Feather", 606, 462, lambda s: fg.feather(s, "#7a7a6a", 70), rot=12, score=55)
 sc.hidden("obj_dragonfly", "Dragonfly", 210, 120, fg.dragonfly, rot=-60, scale=0.9, score=55)
 sc.hidden("obj_hedgehog", "Hedgehog", 170, 392, fg.hedgehog, scale=0.8, score=50)

@@ -247,17 +247,25 @@ def horseshoe(s, metal=IRON[3]):
 
 
 def magnifier(s, metal=BRASS[2], handle=WOOD[1]):
-    """A magnifying glass, lens at -x, handle towards +x."""
-    s.shadow(4, 10, 44, 9, 0.3)
-    s.open(14, 0, 0)
-    s.shape(rect(8, -4, 34, 8, 4), handle, 0.5, kind="cyl", gloss=0.3)
-    s.shape(rect(2, -5, 9, 10, 2), metal, 0.5, kind="cyl", gloss=0.45)
+    """A magnifying glass, lens at -x, handle towards +x: a brass shank runs out of the rim into the
+    ferrule, so the handle is one piece with the ring."""
+    s.shadow(6, 10, 46, 9, 0.3)
+    # the handle is drawn upright and turned, so its round shading runs across it
+    s.open(0, 0, -90)
+    s.shape(smooth([(-4, 18), (-4.6, 34), (-5.6, 44), (-4.4, 52), (4.4, 52), (5.6, 44), (4.6, 34), (4, 18)]),
+            handle, 0.5, kind="cyl", gloss=0.3)
+    s.line("M-4.8,42.5 H4.8", shade(handle, -0.45), 1.0)
+    s.shape("M-3.6,0 L-2.4,13 L2.4,13 L3.6,0 Z", metal, 0.5, kind="cyl", gloss=0.45, sw=1.1)
+    s.shape(rect(-5, 12, 10, 9, 2), metal, 0.5, kind="cyl", gloss=0.45)
+    s.line("M-5,15.5 H5", shade(metal, -0.4), 0.9)
     s.close()
     s.fill(ellipse(-16, 0, 17, 17), "#8e968a", 0.64)
     s.fill(ellipse(-12, 4, 9, 8), "#5a6a56", 0.3)
     s.highlight("M-27,-6 A12,12 0 0,1 -18,-13", 2, 0.8)
     ring = ellipse(-16, 0, 19, 19) + " " + ellipse(-16, 0, 15, 15)
     s.shape(ring, metal, 0.5, kind="sphere", gloss=0.45, extra=' fill-rule="evenodd"')
+    # the boss where the shank is set into the rim
+    s.shape(ellipse(2.6, 0, 3.2, 4.2), metal, 0.5, kind="sphere", gloss=0.5, sw=1.1)
 
 
 def scroll(s, paper="#d2bc8c", tie="#7a2a20", length=86):

@@ -67,11 +67,30 @@ def ivy_leaf(s, size, colour, angle):
 
 
 def terracotta_pot(s, w, h, colour="#a4583a"):
+    """A clay pot: a rolled rim casting its shadow on the body, mottled clay, a damp darker foot,
+    soil in the mouth."""
+    r = random.Random(int(w * 131 + h * 17))
     s.shadow(0, 0, w * 0.7, 4.5, 0.55)
-    s.shape(poly([(-w * 0.42, -h + 8), (w * 0.42, -h + 8), (w * 0.32, 0), (-w * 0.32, 0)]), colour, 0.55,
-            kind="cyl", gloss=0.2)
+    body = poly([(-w * 0.42, -h + 8), (w * 0.42, -h + 8), (w * 0.32, 0), (-w * 0.32, 0)])
+    s.shape(body, colour, 0.55, kind="cyl", gloss=0.2)
+    if w > 14:
+        for _ in range(int(w / 6)):
+            y = r.uniform(-h + 12, -3)
+            half = w * (0.32 + 0.1 * (-y / h))
+            x = r.uniform(-half * 0.8, half * 0.8)
+            s.fill(ellipse(x, y, r.uniform(1, 2.6) * w / 40, r.uniform(0.8, 2) * w / 40),
+                   shade(colour, r.uniform(-0.25, 0.2)), 0.45)
+        s.fill(body, "url(#%s)" % s.linear([(0, "#000000", 0), (70, "#000000", 0), (100, "#1a0c06", 0.35)],
+                                          0, 0, 0, 100))
+        s.fill(poly([(-w * 0.42, -h + 8), (w * 0.42, -h + 8), (w * 0.41, -h + 11), (-w * 0.41, -h + 11)]),
+               "#1a0c06", 0.4)
     s.shape(rect(-w / 2, -h, w, 9, 2), shade(colour, 0.06), 0.5, kind="cyl", gloss=0.2)
+    s.line("M%s,%s h%s" % (fmt(-w / 2 + 2), fmt(-h + 0.8), fmt(w - 4)), shade(colour, 0.45), 0.8, 0.6)
     s.fill(ellipse(0, -h + 1, w * 0.44, 2.5), "#2a1c12")
+    if w > 20:
+        for _ in range(int(w / 5)):
+            s.fill(ellipse(r.uniform(-w * 0.38, w * 0.38), -h + 1 + r.uniform(-1.2, 1.2), 0.9, 0.6),
+                   r.choice(["#4a3624", "#5a4630", "#1a120a"]))
 
 
 def potted_plant(s, w, h, kind, seed=0, pot_colour="#a4583a", green=None):
@@ -140,12 +159,21 @@ def palm_frond(s, length, angle, colour, seed=0):
 
 
 def palm(s, h, colour="#3e5e34", seed=0):
-    """A tall palm in a big pot; base centre at origin."""
+    """A tall palm in a big pot; base centre at origin. The trunk is wrapped in the fibrous
+    bases of old fronds, lit along its right side."""
     r = random.Random(seed)
-    s.shape(smooth([(-6, -60), (-9, -h * 0.6), (-5, -h), (5, -h), (9, -h * 0.6), (6, -60)], t=0.3),
-            "#6a5a3a", 0.5, kind="cyl")
-    for k in range(int(h // 16)):
-        s.line("M-8,%s q8,4 16,0" % fmt(-64 - k * 14), "#4a3a24", 1.0, 0.8)
+    trunk = smooth([(-8, -60), (-11, -h * 0.6), (-6, -h), (6, -h), (11, -h * 0.6), (8, -60)], t=0.3)
+    s.shape(trunk, "#6a5636", 0.55, kind="cyl", gloss=0.2)
+    n = int(h // 12)
+    for k in range(n):
+        y = -64 - k * 12
+        wd = 9 + 3 * math.sin(math.pi * k / n)
+        s.shape("M%s,%s q%s,%s %s,0 l-2,6 q%s,3 %s,0 Z" % (fmt(-wd), fmt(y), fmt(wd), fmt(5), fmt(2 * wd), fmt(-wd + 2),
+                                                        fmt(-2 * wd + 4)),
+                shade("#6a5636", r.uniform(-0.15, 0.08)), 0.45, kind="cyl", gloss=0.15, sw=0.9, rim=0.7)
+        for j in range(3):
+            x = r.uniform(-wd + 2, wd - 2)
+            s.line("M%s,%s l%s,5" % (fmt(x), fmt(y + 1), fmt(r.uniform(-2, 2))), "#3a2a16", 0.7, 0.6)
     for k, ang in enumerate((-175, -150, -120, -95, -70, -40, -10, -135, -55)):
         s.open(0, -h)
         palm_frond(s, r.uniform(100, 140), ang, shade(colour, r.uniform(-0.12, 0.1)), seed + k)

@@ -4,6 +4,7 @@ Standing props have their origin at the middle of their base (where the
 contact shadow goes); objects meant to be found have it at their centre.
 """
 import math
+import random
 
 from art import ellipse, rect, poly, smooth, mix, shade, fmt
 
@@ -236,3 +237,57 @@ def cobweb(s, r, opacity=0.35):
             mx, my = (p[0] + q[0]) / 2 * 0.9, (p[1] + q[1]) / 2 * 0.9
             d += " Q%s,%s %s,%s" % (fmt(mx), fmt(my), fmt(q[0]), fmt(q[1]))
         s.line(d, "#e8e0d0", 0.5, opacity)
+
+
+def sack(s, w, h, colour="#9a8a68", tied=True, label=None, spill=None, seed=0):
+    """A burlap sack standing on its base: a woven skin clipped to its outline, sagging folds, a
+    rolled or tied neck, an optional stencilled label and soil spilled at its foot."""
+    r = random.Random(seed)
+    hw = w / 2
+    top = -h
+    body = smooth([(-hw, 0), (-hw * 1.06, -h * 0.45), (-hw * 0.82, -h * 0.82), (-hw * 0.36, top * 0.97),
+                   (hw * 0.36, top), (hw * 0.84, -h * 0.8), (hw * 1.04, -h * 0.42), (hw, 0)], t=0.45)
+    s.shadow(0, 0, hw * 1.25, 6 + h * 0.08, 0.6)
+    s.shape(body, colour, 0, rim=0, outline=None)
+    cid = s.clip(body)
+    weave = []
+    step = 2.6
+    y = top
+    while y < 0:
+        weave.append("M%s,%s H%s" % (fmt(-hw * 1.1), fmt(y), fmt(hw * 1.1)))
+        y += step
+    x = -hw * 1.1
+    while x < hw * 1.1:
+        weave.append("M%s,%s V0" % (fmt(x), fmt(top)))
+        x += step
+    s.add('<g clip-path="url(#%s)">' % cid)
+    s.line(" ".join(weave[0::2]), shade(colour, -0.35), 0.7, 0.45, cap="butt")
+    s.line(" ".join(weave[1::2]), shade(colour, 0.25), 0.5, 0.3, cap="butt")
+    for k in range(4):
+        x0 = r.uniform(-hw * 0.6, hw * 0.6)
+        s.line("M%s,%s Q%s,%s %s,-2" % (fmt(x0 * 0.6), fmt(top * 0.8), fmt(x0 + r.uniform(-8, 8)), fmt(top * 0.45),
+                                        fmt(x0 * 1.1)), shade(colour, -0.5), 1.6, 0.45)
+        s.line("M%s,%s Q%s,%s %s,-2" % (fmt(x0 * 0.6 + 2), fmt(top * 0.8), fmt(x0 + 2 + r.uniform(-8, 8)),
+                                        fmt(top * 0.45), fmt(x0 * 1.1 + 2)), shade(colour, 0.35), 0.9, 0.35)
+    if label:
+        s.fill(rect(-hw * 0.45, top * 0.55, hw * 0.9, h * 0.26, 2), label, 0.75)
+        for k in range(2):
+            s.line("M%s,%s h%s" % (fmt(-hw * 0.32), fmt(top * (0.47 - k * 0.09)), fmt(hw * (0.64 - k * 0.2))),
+                   shade(label, -0.55), 1.6, 0.7, cap="butt")
+    s.add("</g>")
+    s.fill(body, "url(#%s)" % s.sphere_gradient(0.55, 0.12))
+    s.shape(body, "none", 0, rim=0.9)
+    if tied:
+        s.shape(smooth([(-hw * 0.3, top + 3), (-hw * 0.4, top - 8), (0, top - 14), (hw * 0.4, top - 8),
+                        (hw * 0.3, top + 3)], t=0.4), shade(colour, -0.05), 0.5, sw=1.2)
+        s.line("M%s,%s Q0,%s %s,%s" % (fmt(-hw * 0.3), fmt(top + 1), fmt(top + 5), fmt(hw * 0.3), fmt(top + 1)),
+               "#5a4026", 2.4)
+        s.line("M%s,%s q-4,6 -8,8 M%s,%s q3,7 1,11" % (fmt(hw * 0.05), fmt(top + 3), fmt(hw * 0.1), fmt(top + 3)),
+               "#5a4026", 1.3)
+    else:
+        s.shape(ellipse(0, top + 2, hw * 0.72, 5 + h * 0.04), shade(colour, 0.08), 0.3, rim=0.9, sw=1.2)
+        s.fill(ellipse(0, top + 2.5, hw * 0.6, 3.4 + h * 0.03), spill or "#2a1c12")
+    if spill:
+        for _ in range(14):
+            x = r.uniform(-hw * 1.3, hw * 1.3)
+            s.fill(ellipse(x, r.uniform(-2, 3), r.uniform(1.2, 3.2), r.uniform(0.8, 1.8)), shade(spill, r.uniform(-0.2, 0.2)))

@@ -33,10 +33,17 @@ class Piece:
 
 
 class Scene:
-    def __init__(self, name, music, level_time, light, rim, lighting=None, grey=0.0):
+    def __init__(self, name, music, level_time, light, rim, lighting=None, grey=0.0, object_grey=None,
+                 object_knee=None):
+        """grey takes that share of colour out of every picture of the scene; object_grey, when
+        given, is the share for the listed objects, and object_knee the brightness above which
+        their light parts are compressed, so things drawn brighter than the room settle into its
+        palette instead of jumping out."""
+        self.object_knee = object_knee
         self.name = name
         self.lighting = lighting
         self.grey = grey
+        self.object_grey = grey if object_grey is None else object_grey
         self.music = music
         self.level_time = level_time
         self.light = light
@@ -54,14 +61,19 @@ class Scene:
         (vignette, falloff from the light) so both darken alike."""
         self.layers.append((name, make, speed, jpeg, lit))
 
-    def light_pixels(self, a, x0, y0):
+    def light_pixels(self, a, x0, y0, grey=None, knee=None):
         if self.lighting is None:
             return a
+        grey = self.grey if grey is None else grey
         h, w = a.shape[:2]
         yy, xx = np.mgrid[y0:y0 + h, x0:x0 + w].astype(np.float32)
-        if self.grey:
+        if grey:
             luma = a[..., :3] @ np.array([0.3, 0.59, 0.11], np.float32)
-            a[..., :3] = a[..., :3] * (1 - self.grey) + luma[..., None] * self.grey
+            a[..., :3] = a[..., :3] * (1 - grey) + luma[..., None] * grey
+        if knee:
+            luma = np.maximum(a[..., :3] @ np.array([0.3, 0.59, 0.11], np.float32), 1e-4)
+            squeezed = np.where(luma > knee, knee + (luma - knee) * 0.45, luma)
+            a[..., :3] *= (squeezed / luma)[..., None]
         a[..., :3] *= self.lighting(xx, yy)
         return a
 
@@ -116,7 +128,7 @@ class Scene:
         hw, hh = min(hw, r), min(hh, r)
         a = a[r - hh:r + hh, r - hw:r + hw].copy()
         x0, y0 = int(round(p.x)) - hw, int(round(p.y)) - hh
-        art.write_rgba(self.light_pixels(a, x0, y0), path)
+        art.write_rgba(self.light_pixels(a, x0, y0, *((self.object_grey, self.object_knee) if p.listed else ())), path)
 
     def render(self, out, jobs=2):
         with ThreadPoolExecutor(jobs) as pool:

@@ -143,13 +143,17 @@ def window_light(s, x, y, w, h, op=1.0):
                stroke="#2a1a10", sw=max(0.6, w * 0.1), extra=f'opacity="{f(0.7 * op)}"')
 
 
-def manor(s, cx, base, scale, fill, lit=True, seed=5, rim=None):
-    """Gothic manor silhouette: hall, two towers with spires, gables, lit windows."""
+def manor(s, cx, base, scale, fill, lit=True, seed=5, rim=None, foot=0):
+    """Gothic manor silhouette: hall, two towers with spires, gables, lit windows. The buildings
+    overlap where they meet, so no sky shows between them; `foot` runs the walls on below the
+    base, for a manor sunk into ground drawn over it."""
     k = scale
+    bottom = base + foot * k
     parts = []
-    # main hall
-    parts.append(poly_d([(cx - 60 * k, base), (cx - 60 * k, base - 50 * k), (cx - 30 * k, base - 78 * k),
-                         (cx, base - 50 * k), (cx + 30 * k, base - 78 * k), (cx + 60 * k, base - 50 * k), (cx + 60 * k, base)]))
+    # main hall, its end walls running into both towers
+    parts.append(poly_d([(cx - 70 * k, base), (cx - 70 * k, base - 50 * k), (cx - 60 * k, base - 50 * k),
+                         (cx - 30 * k, base - 78 * k), (cx, base - 50 * k), (cx + 30 * k, base - 78 * k),
+                         (cx + 60 * k, base - 50 * k), (cx + 64 * k, base - 50 * k), (cx + 64 * k, base)]))
     # left tower
     parts.append(poly_d([(cx - 92 * k, base), (cx - 92 * k, base - 100 * k), (cx - 96 * k, base - 100 * k),
                          (cx - 80 * k, base - 160 * k), (cx - 64 * k, base - 100 * k), (cx - 68 * k, base - 100 * k),
@@ -164,15 +168,18 @@ def manor(s, cx, base, scale, fill, lit=True, seed=5, rim=None):
     parts.append(poly_d([(cx + 36 * k, base - 70 * k), (cx + 36 * k, base - 90 * k), (cx + 44 * k, base - 90 * k), (cx + 44 * k, base - 64 * k)]))
     # wings
     parts.append(poly_d([(cx - 130 * k, base), (cx - 130 * k, base - 34 * k), (cx - 111 * k, base - 52 * k),
-                         (cx - 92 * k, base - 34 * k), (cx - 92 * k, base)]))
-    parts.append(poly_d([(cx + 92 * k, base), (cx + 92 * k, base - 40 * k), (cx + 120 * k, base - 40 * k), (cx + 120 * k, base)]))
+                         (cx - 92 * k, base - 34 * k), (cx - 90 * k, base - 34 * k), (cx - 90 * k, base)]))
+    parts.append(poly_d([(cx + 90 * k, base), (cx + 90 * k, base - 40 * k), (cx + 120 * k, base - 40 * k), (cx + 120 * k, base)]))
+    if foot:
+        # one plinth under every building, down into the ground
+        parts.append(poly_d([(cx - 130 * k, base - 1), (cx + 120 * k, base - 1), (cx + 120 * k, bottom), (cx - 130 * k, bottom)]))
     d = " ".join(parts)
     if rim:
         # moonlit rim on the edges that face the light: the silhouette shifted away from it
         cl = s.clip(d)
         s.path(d, fill=rim, extra='opacity="0.55"')
         s.add(f'<g clip-path="{cl}"><path d="{d}" fill="{fill}" transform="translate({f(-1.4 * max(1, k))},{f(1.0 * max(1, k))})"/></g>')
-        s.texture("stone", cx - 140 * k, base - 220 * k, 280 * k, 220 * k, seed + 90, dark=0.35, light=0.12, clip=d,
+        s.texture("stone", cx - 140 * k, base - 220 * k, 280 * k, 220 * k + foot * k, seed + 90, dark=0.35, light=0.12, clip=d,
                   dark_rgb=(0, 0, 0), light_rgb=(170, 160, 220), scale=1.5)
     else:
         s.path(d, fill=fill)
@@ -191,6 +198,51 @@ def manor(s, cx, base, scale, fill, lit=True, seed=5, rim=None):
         # rose window
         glow(s, cx, base - 52 * k, 12 * k, 12 * k, CANDLE[2], 0.5)
         s.add(f'<circle cx="{f(cx)}" cy="{f(base - 52 * k)}" r="{f(5 * k)}" fill="{CANDLE[1]}" opacity="0.85"/>')
+
+
+def manor_on_hill(s, cx, base, scale, fill, hill, trees, lit=True, seed=5, rim=None, hill_rim=None, road=None):
+    """The manor standing on a wooded knoll: the knoll's crest behind it, the buildings sunk into
+    it, and a near slope with pines in front hiding the line where the walls meet the ground.
+    Give the knoll the colour of the ridge it rises from, so only its lit crest parts them.
+    `road` is the x where a path reaches the gate; no pine grows on it."""
+    k = scale
+    rng = random.Random(seed)
+    n = 120
+    xs = np.linspace(cx - 320 * k, cx + 320 * k, n)
+    t = (xs - cx) / (320 * k)
+    bump = np.clip(1 - t * t, 0, 1) ** 1.5
+    crest = [(x, base + 60 * k - 64 * k * b + 3 * k * v) for x, b, v in zip(xs, bump, noise1d(n, seed, 4, 4))]
+    s.path(poly_d(crest + [(xs[-1], 600), (xs[0], 600)]), fill=hill)
+    if hill_rim:
+        lit_line(s, crest, bump, hill_rim, max(1.0, 1.4 * k), 0.5)
+    manor(s, cx, base, k, fill, lit=lit, seed=seed, rim=rim, foot=60)
+    # the near slope: its edge wanders across the walls' feet
+    near = [(x, base + 4 * k + 58 * k * (1 - b) + 5 * k * v) for x, b, v in zip(xs, bump, noise1d(n, seed + 1, 5, 6))]
+    s.path(poly_d(near + [(xs[-1], 600), (xs[0], 600)]), fill=hill)
+    if hill_rim:
+        lit_line(s, near, bump, hill_rim, max(0.8, 1.0 * k), 0.3)
+    ds = []
+    x = xs[0] + 20 * k
+    while x < xs[-1] - 20 * k:
+        if road is None or abs(x - road) > 10 * k + 6:
+            y = float(np.interp(x, xs, [p[1] for p in near])) + 4 * k
+            h = rng.uniform(16, 40) * k if abs(x - cx) < 130 * k else rng.uniform(30, 70) * k
+            ds.append(pine(x, y, h, rng))
+        x += rng.uniform(7, 16) * k
+    d = " ".join(ds)
+    if hill_rim:
+        s.path(d, fill=hill_rim, extra=f'opacity="0.4" transform="translate(0,{f(-max(1.0, 1.2 * k))})"')
+    s.path(d, fill=trees)
+
+
+def lit_line(s, points, weight, colour, width, opacity):
+    """A moonlit edge along a line, strongest where `weight` (0..1 per point) is high."""
+    for i in range(len(points) - 1):
+        w = (weight[i] + weight[i + 1]) / 2
+        if w > 0.15:
+            (x0, y0), (x1, y1) = points[i], points[i + 1]
+            s.path(f"M{f(x0)},{f(y0)} L{f(x1)},{f(y1)}", stroke=colour, sw=width,
+                   extra=f'opacity="{f(opacity * min(1.0, (w - 0.15) * 2))}"')
 
 
 def cottage(s, x, base, k, fill, lit=True, flip=False, seed=0):

@@ -23,7 +23,9 @@ def caption(s, text):
           f'text-anchor="middle" fill="#e6dcc0">{text}</text>')
 
 
-def night_vale(s, seed, moon=(600, 110, 40, 0.0), manor=(560, 360, 0.55), water_y=(420, 470)):
+def night_vale(s, seed, moon=(600, 110, 40, 0.0), manor=(560, 360, 0.55), water_y=(420, 470), road=None):
+    """The vale by night; with `road` (the x where a path reaches its gate) the manor stands on a
+    wooded knoll of its own."""
     sc.sky(s, 800, 600, NIGHT)
     sc.stars(s, 800, 320, seed=seed, count=180)
     if moon:
@@ -33,7 +35,10 @@ def night_vale(s, seed, moon=(600, 110, 40, 0.0), manor=(560, 360, 0.55), water_
     sc.fog(s, 800, 325, 28, "#8a7cb0", 0.3, seed=seed + 3)
     mid = sc.ridge(s, 800, 600, 372, 34, seed + 4, "#2b244a", rough=5)
     sc.forest(s, mid, seed + 5, "#231d40", 12, 28, density=0.14)
-    if manor:
+    if manor and road is not None:
+        sc.manor_on_hill(s, manor[0], manor[1], manor[2], "#17132c", "#2b244a", "#231d40", seed=seed + 6,
+                         rim="#8f84c0", hill_rim="#6e64a0", road=road)
+    elif manor:
         sc.manor(s, manor[0], manor[1], manor[2], "#17132c", lit=True, seed=seed + 6, rim="#8f84c0")
     sc.fog(s, 800, 392, 22, "#7a6c9c", 0.28, seed=seed + 7)
     if water_y:
@@ -98,7 +103,7 @@ def s1p2(s):
 @picture("Story/story1/3", 800, 600, "jpg")
 @page
 def s1p3(s):
-    night_vale(s, 130, moon=(150, 100, 30, 0.5), manor=(600, 330, 0.5), water_y=None)
+    night_vale(s, 130, moon=(150, 100, 30, 0.5), manor=(600, 330, 0.5), water_y=None, road=595)
     ground = sc.ridge(s, 800, 600, 420, 24, 131, "#1a1530", rough=4)
     # the old road winding to the manor
     road = "M300,600 C340,530 520,520 470,470 C430,430 560,410 590,334 L600,334 C580,420 470,440 520,480 C580,530 460,560 470,600 Z"
@@ -304,7 +309,8 @@ def s3p3(s):
     sc.fog(s, 800, 360, 30, "#ffd8c0", 0.35, seed=333)
     mid = sc.ridge(s, 800, 600, 392, 30, 334, "#5a4068", rough=5)
     sc.forest(s, mid, 335, "#4a3458", 12, 26, density=0.14)
-    sc.manor(s, 600, 380, 0.55, "#3a2846", lit=False, seed=336, rim="#ffd8a0")
+    sc.manor_on_hill(s, 600, 376, 0.55, "#3a2846", "#5a4068", "#4a3458", lit=False, seed=336, rim="#ffd8a0",
+                     hill_rim="#ffc8a0")
     hills = sc.ridge(s, 800, 600, 440, 20, 337, "#3a2a44", rough=4)
     for i, x in enumerate((90, 150, 215, 290)):
         sc.cottage(s, x, sc.height_at(hills, x) + 5, 0.9, "#2e2038", lit=False, flip=i % 2 == 0)
