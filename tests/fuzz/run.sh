@@ -4,6 +4,10 @@
 #
 #   tests/fuzz/run.sh SECONDS [TARGET...]      (all targets when none is named)
 #
+# With KEEP=1, the inputs of the runs that reach code the seeds, the kept
+# corpus and the regression inputs do not are then added to
+# tests/fuzz/corpus/TARGET/ (SECONDS 0: only that, from the last runs).
+#
 # A run starts from the target's seeds (the game's data and the test
 # fixtures, as listed by CMake), its kept corpus and its regression inputs;
 # it goes on past a finding. Findings (crash-*, timeout-*, oom-*, leak-*) land
@@ -36,6 +40,7 @@ run_target() {
   while IFS= read -r file; do
     [ -n "$file" ] && cp "$file" "$seeds/$(sha1sum <"$file" | cut -c1-16)"
   done <$out/tests/fuzz/seeds/"$target".txt
+  [ "$seconds" -gt 0 ] || return 0
   $out/tests/fuzz/fuzz_"$target" "$corpus" "$seeds" -max_total_time="$seconds" -timeout=10 \
     -rss_limit_mb=2048 -max_len=65536 -close_fd_mask=3 -fork=1 -ignore_crashes=1 -ignore_timeouts=1 \
     -ignore_ooms=1 -artifact_prefix="$findings/" >$out/logs/"$target".log 2>&1 || true
@@ -43,6 +48,27 @@ run_target() {
   runs=$(grep -o '^#[0-9]*' $out/logs/"$target".log | tail -1 | tr -d '#')
   printf '%-14s %12s executions  %s findings\n' "$target" "${runs:-?}" "$(ls "$findings" | wc -l)"
 }
-export -f run_target
+keep_corpus() {
+  local target=$1 kept=tests/fuzz/corpus/$1 scratch=$out/merge/$1 regressions=tests/fuzz/regressions/$1
+  rm -rf "$scratch"
+  mkdir -p "$scratch" "$kept"
+  cp "$out/seeds/$target"/* "$scratch"/
+  for file in "$kept"/* "$regressions"/*; do
+    if [ -f "$file" ]; then cp "$file" "$scratch/$(sha1sum <"$file" | cut -c1-40)"; fi
+  done
+  local before
+  before=$(ls "$scratch")
+  $out/tests/fuzz/fuzz_"$target" -merge=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=3 "$scratch" \
+    "$out/corpus/$target" >$out/logs/"$target".merge.log 2>&1
+  local added=0
+  for file in $(ls "$scratch"); do
+    if ! grep -qx "$file" <<<"$before"; then cp "$scratch/$file" "$kept/$file"; added=$((added + 1)); fi
+  done
+  printf '%-14s %5d inputs kept\n' "$target" "$added"
+}
+export -f run_target keep_corpus
 export out seconds
 printf '%s\n' "$@" | xargs -P "$jobs" -I{} bash -c 'run_target {}'
+if [ "${KEEP:-0}" = 1 ]; then
+  printf '%s\n' "$@" | xargs -P "$jobs" -I{} bash -c 'keep_corpus {}'
+fi
