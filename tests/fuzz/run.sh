@@ -27,8 +27,11 @@ if [ $# -eq 0 ]; then
 fi
 cmake --build $out -j6 --target "${@/#/fuzz_}"
 
-# The scratch data folders of the targets are written for every input.
-if [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
+# The targets write their scratch data folders for every input: in memory
+# when possible, and in a folder of the run's own, as libFuzzer's processes
+# end without cleaning up.
+scratch_root=/tmp
+if [ -w /dev/shm ]; then scratch_root=/dev/shm; fi
 export ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
@@ -41,9 +44,12 @@ run_target() {
     [ -n "$file" ] && cp "$file" "$seeds/$(sha1sum <"$file" | cut -c1-16)"
   done <$out/tests/fuzz/seeds/"$target".txt
   [ "$seconds" -gt 0 ] || return 0
+  TMPDIR=$(mktemp -d "$scratch_root/umbravale-fuzz-$target.XXXXXX")
+  export TMPDIR
   $out/tests/fuzz/fuzz_"$target" "$corpus" "$seeds" -max_total_time="$seconds" -timeout=10 \
     -rss_limit_mb=2048 -max_len=65536 -close_fd_mask=3 -fork=1 -ignore_crashes=1 -ignore_timeouts=1 \
     -ignore_ooms=1 -artifact_prefix="$findings/" >$out/logs/"$target".log 2>&1 || true
+  rm -rf "$TMPDIR"
   local runs
   runs=$(grep -o '^#[0-9]*' $out/logs/"$target".log | tail -1 | tr -d '#')
   printf '%-14s %12s executions  %s findings\n' "$target" "${runs:-?}" "$(ls "$findings" | wc -l)"
@@ -58,8 +64,11 @@ keep_corpus() {
   done
   local before
   before=$(ls "$scratch")
+  TMPDIR=$(mktemp -d "$scratch_root/umbravale-fuzz-$target.XXXXXX")
+  export TMPDIR
   $out/tests/fuzz/fuzz_"$target" -merge=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=3 "$scratch" \
     "$out/corpus/$target" >$out/logs/"$target".merge.log 2>&1
+  rm -rf "$TMPDIR"
   local added=0
   for file in $(ls "$scratch"); do
     if ! grep -qx "$file" <<<"$before"; then cp "$scratch/$file" "$kept/$file"; added=$((added + 1)); fi
@@ -67,7 +76,7 @@ keep_corpus() {
   printf '%-14s %5d inputs kept\n' "$target" "$added"
 }
 export -f run_target keep_corpus
-export out seconds
+export out seconds scratch_root
 printf '%s\n' "$@" | xargs -P "$jobs" -I{} bash -c 'run_target {}'
 if [ "${KEEP:-0}" = 1 ]; then
   printf '%s\n' "$@" | xargs -P "$jobs" -I{} bash -c 'keep_corpus {}'
