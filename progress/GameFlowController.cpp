@@ -22,6 +22,8 @@ GameFlowController::GameFlowController()
     : music_(TSound::Get("HiddenObject/Audio/Music/mainmenumusic.ogg", false, 1001)) {}
 
 void GameFlowController::Load() {
+    scripts_.clear();
+    information_.clear();
     TXmlNode document;
     document.ParseFile("gameflow.xml");
     TXmlNode flow = document.GetChild("GameFlow");

@@ -11,6 +11,7 @@ class GameFlowController {
 public:
     static GameFlowController* Instance();
 
+    // Reads gameflow.xml, in place of what was read before.
     void Load();
     void Reset() { index_ = -1; }
     void Next();
