@@ -5,6 +5,7 @@
 #include "gamekit/ScriptBridge.h"
 #include "framework/data/XmlNode.h"
 #include "progress/GameProgress.h"
+#include "progress/ScreenAward.h"
 
 #include <cstdio>
 
@@ -76,6 +77,7 @@ void GameFlowController::Next() {
     progress->SetLevelClock(0);
     progress->SetFlowIndex(index_);
     progress->Save();
+    ScreenAward::Forget();
     Open(index_);
 }
 
