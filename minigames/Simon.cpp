@@ -23,6 +23,9 @@ namespace {
 const TColor kParchment(0.8f, 0.77f, 0.71f, 1);
 const TColor kBlack(0, 0, 0, 1);
 
+// Every button the screen script gives the puzzle.
+const char* const kGameButtons[] = {"statistics_ok", "pause", "skip", "simonhint", "pause_Disabled", "skip_Disabled"};
+
 void setPauseScreenDisabled(bool disabled) {
     if (PlayerPrefs* prefs = PlayerPrefs::Instance()) prefs->pauseScreenDisabled = disabled;
 }
@@ -132,6 +135,13 @@ void Simon::SetAllPadsIdle() {
 
 void Simon::RunEffectScript(const str& text) { effect_.GetScript()->DoLuaString(text, -1, 0); }
 
+void Simon::ShowGameButtons(bool live) {
+    for (const char* name : {"pause", "skip"}) {
+        ShowChild(name, live);
+        ShowChild((str(name) + "_Disabled").c_str(), !live);
+    }
+}
+
 void Simon::FadeToNext() {
     ScreenFader::Instance()->SetCommand("next");
     ScreenFader::Instance()->StartFadeOut();
@@ -170,12 +180,13 @@ void Simon::HandleMessage(const str& message) {
         pauseLatch_ = false;
     } else if (message == "retry") {
         Restart();
+        ShowGameButtons(true);
     } else if (message == "ok") {
         // The buttons would stand over the fade.
-        for (const char* name : {"statistics_ok", "pause", "skip", "simonhint"}) ShowChild(name, false);
+        for (const char* name : kGameButtons) ShowChild(name, false);
         FadeToNext();
     } else if (message == "skip") {
-        for (const char* name : {"statistics_ok", "pause", "skip", "simonhint"}) ShowChild(name, false);
+        for (const char* name : kGameButtons) ShowChild(name, false);
         FadeToNext();
         setPauseScreenDisabled(true);
     } else if (message == "continue") {

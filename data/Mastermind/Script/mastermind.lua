@@ -24,15 +24,6 @@ local function iconButton(name, icon, cx, cy, command)
   }
 end
 
--- Its greyed twin, which does nothing.
-local function disabledIcon(name, icon, cx, cy)
-  local picture = "HiddenObject/UI/Button/icon_" .. icon .. "_disabled"
-  return Window {
-    type = "Button", name = name, x = cx - 24, y = cy - 24, w = 48, h = 48, visible = false,
-    style = { picture = picture, overpicture = picture, downpicture = picture, hitalpha = 40 },
-  }
-end
-
 return Window {
   type = "ModalWindow", name = "MastermindWindow",
   Window { type = "Image", name = "board", style = { picture = "Mastermind/Image/background" } },
@@ -57,9 +48,9 @@ return Window {
     },
     -- On the bottom bar, right of the hint counter.
     iconButton("pause", "menu", 624, 566, function() SendGameMessage("pause") end),
-    disabledIcon("pause_Disabled", "menu", 624, 566),
+    kit.DisabledIcon("pause_Disabled", "menu", 624, 566),
     iconButton("skip", "next", 676, 566, function() SendGameMessage("activateSkip") end),
-    disabledIcon("skip_Disabled", "next", 676, 566),
+    kit.DisabledIcon("skip_Disabled", "next", 676, 566),
     iconButton("hint", "help", 728, 566, function() DoModal("HiddenObject/Script/mastermindhelp.lua") end),
     kit.Button("ok", "small", 400, 380, "okbutton", function() SendGameMessage("ok") end, hidden),
     kit.Button("retry_yes", "small", 337, 420, "yesbutton", function() SendGameMessage("retry") end, hidden),
