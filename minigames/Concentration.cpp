@@ -14,7 +14,6 @@
 #include "progress/GameFlowController.h"
 #include "progress/GameProgress.h"
 #include "progress/PlayerPrefs.h"
-#include "progress/ScoreManager.h"
 #include "progress/ScreenFader.h"
 
 namespace {
@@ -127,8 +126,6 @@ void Concentration::ResetGame() {
     }
     board_.Deal(permutation, cellPictures_);
 
-    ScoreManager* score = ScoreManager::Instance();
-    score->SetHintCount(score->GetHintCount() - results_.GetHintsEarned());
     retryPanel_.SetPicture(kPanelPicture, 26);
     retryPanel_.SetHeader(retryHeader_, 0, 32);
     results_.Reset();
@@ -207,15 +204,11 @@ void Concentration::HandleMessage(const str& message) {
     } else if (message == "ok") {
         ShowChild("ok", false);
         const bool firstVisit = GameFlowController::Instance()->GetOccurrenceOfCurrent() < 2;
-        if (results_.GetHintsEarned() == award_.hints[0] && firstVisit) {
+        if (gameAward_ == award_.hints[0] && firstVisit) {
             for (const char* name : {"pause", "skip", "hint"}) ShowChild(name, false);
             FadeToNext();
         } else {
-            // The card keeps its hints earned, so that a retry takes them back
-            // (otherwise every retry would add its award to the bank again).
-            const int earned = results_.GetHintsEarned();
             results_.Reset();
-            results_.SetHintsEarned(earned);
             retryPanel_.Show();
         }
     } else if (message == "unpause") {
@@ -244,6 +237,7 @@ void Concentration::HandleMessage(const str& message) {
 }
 
 bool Concentration::OnKeyDown(char key, unsigned) {
-    if (key == static_cast<char>(TEvent::kEscape) && !results_.IsRunning()) HandleMessage("pause");
+    // Escape goes with the Pause button: not while it is greyed under a panel.
+    if (key == static_cast<char>(TEvent::kEscape) && IsWindowActive()) HandleMessage("pause");
     return false;
 }

@@ -93,6 +93,8 @@ private:
     int rebusX_ = 0;
     int rebusY_ = 0;
     ConcentrationAward award_;
+    // What the last finished game was worth, paid or not.
+    int gameAward_ = 0;
     GameClock clock_;
     SceneObject matchPicture_;
     SceneObject noMatchPicture_;

@@ -119,7 +119,7 @@ s = state()
 expect(s.phase == "playing" and s.resolutions == 1 and s.elapsed <= 600,
        "a fresh board and clock: " .. s.phase .. ", " .. s.resolutions .. ", " .. s.elapsed .. " ms")
 for _, card in ipairs(s.cards) do expect(card.state == "closed", "the new deal is face down") end
-expect(game("hints") == hintsBefore, "a retry takes back the hints of the game it replaces")
+expect(game("hints") == hintsBefore + 3, "a retry keeps the hints the screen has paid")
 
 -- Declining the skip question plays on.
 click_window("skip")
@@ -138,11 +138,11 @@ expect(state().label == "wildcard" and state().second_card == C.cellsOf(5)[2], "
 C.waitMoveResolved()
 C.solve()
 C.readRebus()
-local earnedLast = state().hints_earned
+expect(state().hints_earned == 0, "a finish no better than the paid one adds nothing: " .. state().hints_earned)
 click_window("ok")
 wait_until(function() return C.shown("retry_no") end, 60)
 click_window("retry_no")
 wait_until(function() return top_modal() == "storyscreen" end, 120)
 expect(game("flow_index") == 2, "the flow moves on to the story")
-expect(game("hints") == hintsBefore + earnedLast, "only the last game's hints stay in the bank")
+expect(game("hints") == hintsBefore + 3, "the screen paid its award once")
 log("second board: retried once, bank " .. game("hints"))
