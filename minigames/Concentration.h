@@ -47,6 +47,7 @@ public:
     const ConcentrationBoard& GetBoard() const { return board_; }
     const GameClock& GetClock() const { return clock_; }
     const ConcentrationStatsPanel& GetResults() const { return results_; }
+    const ConcentrationAward& GetAward() const { return award_; }
     bool IsInPlay() const { return inPlay_; }
     bool IsRebusShown() const { return rebusPanel_.IsShown(); }
     bool IsRetryShown() const { return retryPanel_.IsShown(); }
