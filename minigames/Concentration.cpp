@@ -3,6 +3,7 @@
 #include "minigames/Concentration.h"
 
 #include "gamekit/GameFont.h"
+#include "gamekit/GreyedControl.h"
 #include "gamekit/ScriptBridge.h"
 #include "framework/core/Event.h"
 #include "framework/core/Random.h"
@@ -146,19 +147,13 @@ void Concentration::LoadBoard() {
 // The buttons of a game in play. The ones that answer the end of a game go
 // too: nothing else hides them before a retry.
 void Concentration::ShowPlayButtons() {
-    ShowChild("skip", true);
-    ShowChild("pause", true);
-    for (const char* name : {"pause_Disabled", "skip_Disabled", "rebus_ok", "ok", "retry_yes", "retry_no"}) {
-        ShowChild(name, false);
-    }
+    for (const char* name : {"skip", "pause"}) ShowControlLive(*this, name, true);
+    for (const char* name : {"rebus_ok", "ok", "retry_yes", "retry_no"}) ShowChild(name, false);
 }
 
 // While the answer, the card or the retry offer is up.
 void Concentration::ShowPanelButtons() {
-    ShowChild("skip_Disabled", true);
-    ShowChild("pause_Disabled", true);
-    ShowChild("pause", false);
-    ShowChild("skip", false);
+    for (const char* name : {"skip", "pause"}) ShowControlLive(*this, name, false);
 }
 
 void Concentration::ShowChild(const char* name, bool shown) {

@@ -1,5 +1,6 @@
 #include "minigames/Mastermind.h"
 
+#include "gamekit/GreyedControl.h"
 #include "gamekit/ScriptBridge.h"
 #include "framework/core/GameState.h"
 #include "framework/core/Random.h"
@@ -146,10 +147,7 @@ void Mastermind::ShowChild(const char* name, bool shown) {
 }
 
 void Mastermind::ShowPlayControls(bool live) {
-    for (const char* name : kPlayControls) {
-        ShowChild(name, live);
-        ShowChild((str(name) + "_Disabled").c_str(), !live);
-    }
+    for (const char* name : kPlayControls) ShowControlLive(*this, name, live);
 }
 
 // The panel's buttons go with it: a retry taken or declined must not leave

@@ -1,6 +1,7 @@
 #include "minigames/Simon.h"
 
 #include "gamekit/GameFont.h"
+#include "gamekit/GreyedControl.h"
 #include "gamekit/ScriptBridge.h"
 #include "framework/core/Event.h"
 #include "framework/core/GameState.h"
@@ -136,10 +137,7 @@ void Simon::SetAllPadsIdle() {
 void Simon::RunEffectScript(const str& text) { effect_.GetScript()->DoLuaString(text, -1, 0); }
 
 void Simon::ShowGameButtons(bool live) {
-    for (const char* name : {"pause", "skip"}) {
-        ShowChild(name, live);
-        ShowChild((str(name) + "_Disabled").c_str(), !live);
-    }
+    for (const char* name : {"pause", "skip"}) ShowControlLive(*this, name, live);
 }
 
 void Simon::FadeToNext() {
