@@ -17,6 +17,8 @@ public:
     void Tick(int ms);
     // Returns whether the effect runs.
     bool Draw();
+    // Drops an effect short of its midpoint: its dialog does not open.
+    void Cancel() { clock_ = PopupClock(); }
 
 private:
     TTextureRef overlay_;

@@ -4,12 +4,23 @@
 #include "framework/render/Renderer.h"
 #include "framework/render/Vertex.h"
 
+#include <cmath>
+
 void BackGroundParallax::Load(const str& textureName) { texture_ = TTexture::Get(textureName, 0); }
 
 void BackGroundParallax::Update(int ms) { offset_ = offset_ + speed_ * static_cast<unsigned>(ms) / 10; }
 
+// Only the fractional part counts, and it is taken in one step: subtracting
+// 1 at a time never ends for an offset beyond a float's precision. A whole
+// offset wraps to 1, the picture's own place.
 void BackGroundParallax::WrapOffset() {
-    while (offset_ > 1) offset_ -= 1;
+    if (!std::isfinite(offset_)) {
+        offset_ = 0;
+        return;
+    }
+    if (offset_ <= 1) return;
+    const float fraction = offset_ - std::floor(offset_);
+    offset_ = fraction == 0 ? 1 : fraction;
 }
 
 void BackGroundParallax::Draw() {

@@ -113,6 +113,7 @@ void HiddenObjectGame::ReadCommonData() {
 void HiddenObjectGame::Init(TWindowStyle& style) {
     BindFunction("SendGameMessage", this, &HiddenObjectGame::HandleMessage);
     BindFunction("OnKeyDown", this, &HiddenObjectGame::OnKeyDown);
+    BindFunction("IsRestartOffered", this, &HiddenObjectGame::IsRestartOffered);
     results_.CreateGraphics(style);
     StartWindowAnimation(0, true, true, false);
     if (TModalWindow* modal = FindParentModal()) modal->SetDefaultFocus(this);
@@ -193,9 +194,18 @@ bool HiddenObjectGame::IsOpenPlayPoint(const TPoint& point) {
     return modal && modal->GetWindowAt(point) == this;
 }
 
-bool HiddenObjectGame::IsOverlayActive() const {
-    return pauseScreen_.IsRunning() || gameOverPopup_.IsRunning() || restartPopup_.IsRunning() ||
-           penaltyHelpPopup_.IsRunning() || bonusHelpPopup_.IsRunning() || helpPopup_.IsRunning();
+bool HiddenObjectGame::IsOverlayActive() const { return pauseScreen_.IsRunning() || IsPopupRunning(); }
+
+bool HiddenObjectGame::IsPopupRunning() const {
+    return gameOverPopup_.IsRunning() || restartPopup_.IsRunning() || penaltyHelpPopup_.IsRunning() ||
+           bonusHelpPopup_.IsRunning() || helpPopup_.IsRunning();
+}
+
+// A finished scene is never thrown away, and a timed scene never trades a
+// short clock for a fresh one: a timed player's way back is the time-out.
+bool HiddenObjectGame::IsRestartOffered() {
+    return GameProgress::Instance()->IsTimeless() && level_.IsPlayable() && !level_.IsComplete() && !levelLost_ &&
+           !results_.IsRunning() && !IsPopupRunning();
 }
 
 void HiddenObjectGame::HandleMessage(const str& message) {
@@ -213,7 +223,7 @@ void HiddenObjectGame::HandleMessage(const str& message) {
         level_.SaveChosenObjects();
         KillMusic();
     } else if (message == "resetgame_trigger") {
-        if (level_.IsComplete()) return;
+        if (!IsRestartOffered()) return;
         if (!IsOverlayActive()) {
             pauseHold_.Set(true);
             restartPopup_.Start();

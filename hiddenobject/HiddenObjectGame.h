@@ -49,6 +49,10 @@ public:
     bool OnKeyDown(char key, unsigned flags) override;
 
     void HandleMessage(const str& message);
+    // Whether the scene may be restarted now: only in timeless mode, while
+    // the scene is still being played and no dialog is opening over it. The
+    // "reset" button and the pause menu both ask this.
+    bool IsRestartOffered();
 
     // The scoring rules.
     void TryUseHint();
@@ -65,6 +69,8 @@ public:
     bool IsPenaltyActive() const { return penaltyActive_; }
     bool IsBannerShown() const { return banner_.IsShown(); }
     bool IsOverlayActive() const;
+    // One of the five dialog popups is opening its dialog (the pause screen aside).
+    bool IsPopupRunning() const;
     int GetStartCounter() const { return startCounter_; }
     bool IsPauseLatched() const { return pauseLatch_.IsLatched(); }
     // Whether a click at the point would reach this window's play (not a

@@ -159,7 +159,10 @@ void HiddenObjectGame::ShowButtonsForFader() {
     const bool idle = faderIsIdle();
     ShowChild("pause", idle);
     ShowChild("hint", idle);
-    ShowChild("reset", idle && GameProgress::Instance()->IsTimeless());
+    // Once the scene is won the restart button stays, greyed: it no longer restarts.
+    const bool timeless = GameProgress::Instance()->IsTimeless();
+    ShowChild("reset", idle && timeless && !level_.IsComplete());
+    ShowChild("reset_Disabled", idle && timeless && level_.IsComplete());
     hintButton_.SetEnabled(idle);
 }
 

@@ -89,6 +89,8 @@ void HiddenObjectGame::RunFindSequence(const TPoint& point, int points) {
     score->SetScore(score->GetScore() + points);
     progress->SetLevelScore(progress->GetLevelScore() + points);
     RunQuickFindRule(GetWindowAnim()->GetTime());
+    // A help on its way from the previous find would open over the won scene.
+    if (level_.IsComplete()) bonusHelpPopup_.Cancel();
     progress->SetScore(score->GetScore());
     HighScoreTable::Instance().Submit(PlayerPrefs::Instance() ? PlayerPrefs::Instance()->GetCurrentUserName() : str(),
                                       score->GetScore());

@@ -30,7 +30,8 @@ void HiddenObjectGame::RunQuickFindRule(unsigned now) {
     progress->SetQuickBonus(progress->GetQuickBonus() + score->GetBonusScore());
     SceneEffects::Run(effects_.quickBonus, "draw = true;");
     quickFindSound_->Play(false);
-    if (helpStillDue("bonuschkbox")) bonusHelpPopup_.Start();
+    // The help explains a bonus still to be won: never over a finished scene.
+    if (!level_.IsComplete() && helpStillDue("bonuschkbox")) bonusHelpPopup_.Start();
 }
 
 void HiddenObjectGame::RunMissedClickRule(unsigned now) {

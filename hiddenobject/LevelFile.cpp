@@ -2,6 +2,9 @@
 
 #include "framework/data/XmlNode.h"
 
+#include <cmath>
+#include <cstdio>
+
 int LevelFile::CountCandidates() const {
     int count = 0;
     for (const LevelObjectEntry& entry : objects) count += entry.candidate ? 1 : 0;
@@ -21,7 +24,14 @@ LevelFile ReadLevelFile(const str& path) {
     while (layers.GetNextChild("BackgroundImage", &image)) {
         LevelLayerEntry layer;
         layer.texture = image.GetChildContent("Texture");
-        layer.parallaxSpeed = image.GetChildContent("ParallaxSpeed").to_float();
+        const str speed = image.GetChildContent("ParallaxSpeed");
+        layer.parallaxSpeed = speed.to_float();
+        // An endless speed would make the drift meaningless; the layer stands still.
+        if (!std::isfinite(layer.parallaxSpeed)) {
+            std::fprintf(stderr, "level file \"%s\": ParallaxSpeed \"%s\" of layer \"%s\" is not a finite number; read as 0\n",
+                         path.c_str(), speed.c_str(), layer.texture.c_str());
+            layer.parallaxSpeed = 0;
+        }
         level.layers.push_back(layer);
     }
 
@@ -37,6 +47,12 @@ LevelFile ReadLevelFile(const str& path) {
         entry.y = object.GetChildContent("y").to_float();
         entry.file = object.GetChildContent("file");
         entry.pointScore = object.GetChildContent("PointScore").to_int();
+        // Without a picture the object could never be loaded, found or drawn.
+        if (entry.file.empty()) {
+            std::fprintf(stderr, "level file \"%s\": object \"%s\" has no <file>; it is left out\n", path.c_str(),
+                         entry.object.c_str());
+            continue;
+        }
         level.objects.push_back(entry);
     }
     return level;

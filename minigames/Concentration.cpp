@@ -3,6 +3,7 @@
 #include "minigames/Concentration.h"
 
 #include "gamekit/GameFont.h"
+#include "gamekit/GreyedControl.h"
 #include "gamekit/ScriptBridge.h"
 #include "framework/core/Event.h"
 #include "framework/core/Random.h"
@@ -14,7 +15,6 @@
 #include "progress/GameFlowController.h"
 #include "progress/GameProgress.h"
 #include "progress/PlayerPrefs.h"
-#include "progress/ScoreManager.h"
 #include "progress/ScreenFader.h"
 
 namespace {
@@ -116,8 +116,6 @@ void Concentration::ResetGame() {
     }
     board_.Deal(permutation, cellPictures_);
 
-    ScoreManager* score = ScoreManager::Instance();
-    score->SetHintCount(score->GetHintCount() - results_.GetHintsEarned());
     retryPanel_.SetPicture(kPanelPicture, 26);
     retryPanel_.SetHeader(retryHeader_, 0, 32);
     results_.Reset();
@@ -138,19 +136,13 @@ void Concentration::LoadBoard() {
 // The buttons of a game in play. The ones that answer the end of a game go
 // too: nothing else hides them before a retry.
 void Concentration::ShowPlayButtons() {
-    ShowChild("skip", true);
-    ShowChild("pause", true);
-    for (const char* name : {"pause_Disabled", "skip_Disabled", "rebus_ok", "ok", "retry_yes", "retry_no"}) {
-        ShowChild(name, false);
-    }
+    for (const char* name : {"skip", "pause"}) ShowControlLive(*this, name, true);
+    for (const char* name : {"rebus_ok", "ok", "retry_yes", "retry_no"}) ShowChild(name, false);
 }
 
 // While the answer, the card or the retry offer is up.
 void Concentration::ShowPanelButtons() {
-    ShowChild("skip_Disabled", true);
-    ShowChild("pause_Disabled", true);
-    ShowChild("pause", false);
-    ShowChild("skip", false);
+    for (const char* name : {"skip", "pause"}) ShowControlLive(*this, name, false);
 }
 
 void Concentration::ShowChild(const char* name, bool shown) {
@@ -202,15 +194,11 @@ void Concentration::HandleMessage(const str& message) {
     } else if (message == "ok") {
         ShowChild("ok", false);
         const bool firstVisit = GameFlowController::Instance()->GetOccurrenceOfCurrent() < 2;
-        if (results_.GetHintsEarned() == award_.hints[0] && firstVisit) {
+        if (gameAward_ == award_.hints[0] && firstVisit) {
             for (const char* name : {"pause", "skip", "hint"}) ShowChild(name, false);
             FadeToNext();
         } else {
-            // The card keeps its hints earned, so that a retry takes them back
-            // (otherwise every retry would add its award to the bank again).
-            const int earned = results_.GetHintsEarned();
             results_.Reset();
-            results_.SetHintsEarned(earned);
             retryPanel_.Show();
         }
     } else if (message == "next") {
@@ -223,6 +211,7 @@ void Concentration::HandleMessage(const str& message) {
 }
 
 bool Concentration::OnKeyDown(char key, unsigned) {
-    if (key == static_cast<char>(TEvent::kEscape) && !results_.IsRunning()) HandleMessage("pause");
+    // Escape goes with the Pause button: not while it is greyed under a panel.
+    if (key == static_cast<char>(TEvent::kEscape) && IsWindowActive()) HandleMessage("pause");
     return false;
 }

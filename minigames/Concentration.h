@@ -46,6 +46,7 @@ public:
     const ConcentrationBoard& GetBoard() const { return board_; }
     const GameClock& GetClock() const { return clock_; }
     const ConcentrationStatsPanel& GetResults() const { return results_; }
+    const ConcentrationAward& GetAward() const { return award_; }
     bool IsInPlay() const { return inPlay_; }
     bool IsRebusShown() const { return rebusPanel_.IsShown(); }
     bool IsRetryShown() const { return retryPanel_.IsShown(); }
@@ -94,6 +95,8 @@ private:
     int rebusX_ = 0;
     int rebusY_ = 0;
     ConcentrationAward award_;
+    // What the last finished game was worth, paid or not.
+    int gameAward_ = 0;
     GameClock clock_;
     SceneObject matchPicture_;
     SceneObject noMatchPicture_;

@@ -8,6 +8,7 @@
 #include "progress/GameProgress.h"
 #include "progress/PlayerPrefs.h"
 #include "progress/ScoreManager.h"
+#include "progress/ScreenAward.h"
 #include "progress/ScreenFader.h"
 
 #include <algorithm>
@@ -113,10 +114,10 @@ void Concentration::TickSolvedBoard(unsigned delta) {
     }
     if (!results_.IsRunning()) return;
     rebusPanel_.Hide();
-    const int award = award_.HintsFor(elapsed, GameProgress::Instance()->IsTimeless());
-    results_.SetHintsEarned(award);
-    ScoreManager* score = ScoreManager::Instance();
-    score->SetHintCount(score->GetHintCount() + award);
+    // The card shows what this game adds to the bank: the screen pays once,
+    // a retry only what a better finish is worth more.
+    gameAward_ = award_.HintsFor(elapsed, GameProgress::Instance()->IsTimeless());
+    results_.SetHintsEarned(ScreenAward::Pay(gameAward_));
     board_.ClearLabelTime();
     board_.EndResolutions();
 }

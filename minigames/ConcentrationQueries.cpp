@@ -51,6 +51,7 @@ TDriverValue state() {
         {"clock", TDriverValue(puzzle.GetClock().GetText().std())},
         {"elapsed", TDriverValue(puzzle.GetClock().GetElapsed())},
         {"hints_earned", TDriverValue(results.GetHintsEarned())},
+        {"award1", TDriverValue(puzzle.GetAward().hints[0])},
         {"time_taken", TDriverValue(results.GetTimeTaken().std())},
         {"rebus", TDriverValue(puzzle.IsRebusShown())},
         {"rebus_text", TDriverValue(puzzle.GetRebusText().std())},

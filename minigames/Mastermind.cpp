@@ -1,5 +1,6 @@
 #include "minigames/Mastermind.h"
 
+#include "gamekit/GreyedControl.h"
 #include "gamekit/PlaySeed.h"
 #include "gamekit/ScriptBridge.h"
 #include "framework/core/GameState.h"
@@ -16,6 +17,9 @@
 
 namespace {
 str pictureName(const char* stem, int colour) { return str::format("%s%d", stem, colour + 1); }
+
+// The buttons that act on a game in play; each has a greyed twin.
+const char* const kPlayControls[] = {"reveal", "go", "pause", "skip"};
 }  // namespace
 
 Mastermind::Mastermind() {
@@ -133,6 +137,10 @@ void Mastermind::ShowChild(const char* name, bool shown) {
     child->SetFlags(shown ? flags | kVisible : flags & ~kVisible);
 }
 
+void Mastermind::ShowPlayControls(bool live) {
+    for (const char* name : kPlayControls) ShowControlLive(*this, name, live);
+}
+
 // The panel's buttons go with it: a retry taken or declined must not leave
 // them over the next game or the fade.
 void Mastermind::HideRetryPanel() {
@@ -144,7 +152,10 @@ void Mastermind::HideRetryPanel() {
 // The buttons are drawn over the puzzle's own drawing, fade included, so
 // they go before the screen fades out.
 void Mastermind::FadeToNext() {
-    for (const char* name : {"ok", "pause", "skip", "go", "reveal", "hint"}) ShowChild(name, false);
+    for (const char* name : {"ok", "pause", "skip", "go", "reveal", "hint", "pause_Disabled", "skip_Disabled",
+                             "go_Disabled", "reveal_Disabled"}) {
+        ShowChild(name, false);
+    }
     ScreenFader* fader = ScreenFader::Instance();
     fader->SetCommand("next");
     fader->StartFadeOut();
@@ -175,6 +186,7 @@ void Mastermind::HandleMessage(const str& message) {
         if (music_) music_->Kill();
         results_.hintBonus = 0;
         ResetGame();
+        ShowPlayControls(true);
     } else if (message == "skip") {
         if (!inputEnabled_) return;
         HideRetryPanel();

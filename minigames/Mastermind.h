@@ -80,6 +80,8 @@ private:
     void AcceptResult();
     void FadeToNext();
     void ShowChild(const char* name, bool shown);
+    // Reveal, go, pause and skip, live or greyed (while a card or panel is up).
+    void ShowPlayControls(bool live);
     void HideRetryPanel();
     void HoldForPause(bool held);
 

@@ -9,6 +9,7 @@
 #include "minigames/MastermindPulse.h"
 #include "progress/PlayerPrefs.h"
 #include "progress/ScoreManager.h"
+#include "progress/ScreenAward.h"
 #include "progress/ScreenFader.h"
 
 namespace {
@@ -80,6 +81,7 @@ void Mastermind::RunLoss(unsigned delta) {
     inputEnabled_ = false;
     retryText_ = config_.retryFailureText;
     retryPanel_.Show();
+    ShowPlayControls(false);
 }
 
 bool Mastermind::RunWin(unsigned delta) {
@@ -100,12 +102,11 @@ bool Mastermind::RunWin(unsigned delta) {
     pulse_ = 0;
     const int attempts = kFirstRow - currentRow_;
     results_.attempts = attempts;
-    const int award = MastermindHintAward(attempts, config_.awards);
-    ScoreManager* score = ScoreManager::Instance();
-    score->SetHintCount(score->GetHintCount() + award);
-    results_.hintBonus += award;
+    // The card shows what this win adds to the bank: a retry never pays twice.
+    results_.hintBonus = ScreenAward::Pay(MastermindHintAward(attempts, config_.awards));
     pauseHold_.Set(true);
     results_.Start();
+    ShowPlayControls(false);
     return true;
 }
 

@@ -70,6 +70,7 @@ TDriverValue state() {
         {"hint_bonus", TDriverValue(results.hintBonus)},
         {"threshold1", TDriverValue(awards.attemptsThreshold1)},
         {"threshold2", TDriverValue(awards.attemptsThreshold2)},
+        {"award1", TDriverValue(awards.hintsAward1)},
         {"fader", TDriverValue(ScreenFader::Instance()->GetState())},
     });
 }

@@ -2,6 +2,7 @@
 
 #include "framework/core/Warning.h"
 #include "gamekit/GameFont.h"
+#include "gamekit/GreyedControl.h"
 #include "gamekit/ScriptBridge.h"
 #include "framework/core/Event.h"
 #include "framework/core/GameState.h"
@@ -22,6 +23,9 @@
 namespace {
 const TColor kParchment(0.8f, 0.77f, 0.71f, 1);
 const TColor kBlack(0, 0, 0, 1);
+
+// Every button the screen script gives the puzzle.
+const char* const kGameButtons[] = {"statistics_ok", "pause", "skip", "simonhint", "pause_Disabled", "skip_Disabled"};
 }  // namespace
 
 Simon::Simon() : effect_(nullptr) {
@@ -121,6 +125,10 @@ void Simon::SetAllPadsIdle() {
 
 void Simon::RunEffectScript(const str& text) { effect_.GetScript()->DoLuaString(text, -1, 0); }
 
+void Simon::ShowGameButtons(bool live) {
+    for (const char* name : {"pause", "skip"}) ShowControlLive(*this, name, live);
+}
+
 void Simon::FadeToNext() {
     ScreenFader::Instance()->SetCommand("next");
     ScreenFader::Instance()->StartFadeOut();
@@ -160,12 +168,13 @@ void Simon::HandleMessage(const str& message) {
         GameProgress::Instance()->Save();
     } else if (message == "retry") {
         Restart();
+        ShowGameButtons(true);
     } else if (message == "ok") {
         // The buttons would stand over the fade.
-        for (const char* name : {"statistics_ok", "pause", "skip", "simonhint"}) ShowChild(name, false);
+        for (const char* name : kGameButtons) ShowChild(name, false);
         FadeToNext();
     } else if (message == "skip") {
-        for (const char* name : {"statistics_ok", "pause", "skip", "simonhint"}) ShowChild(name, false);
+        for (const char* name : kGameButtons) ShowChild(name, false);
         FadeToNext();
         pauseHold_.Set(true);
     } else if (message == "continue") {

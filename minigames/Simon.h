@@ -51,6 +51,8 @@ public:
     const SimonSequence& GetSequence() const { return sequence_; }
     const std::vector<std::unique_ptr<SimonPad>>& GetPads() const { return pads_; }
     const SimonStatsPanel& GetResults() const { return results_; }
+    // Particles of the milestone flourish now alive.
+    std::size_t CountFlourishParticles() const { return effect_.CountParticles(); }
     bool IsRunning() const { return running_; }
     int GetMilestone() const { return milestone_; }
     bool IsPauseLatched() const { return pauseLatch_.IsLatched(); }
@@ -65,6 +67,8 @@ private:
     int RandomPad();
     void AppendRandomPad();
     void ShowChild(const char* name, bool shown);
+    // Pause and skip, live or greyed (while the results card is up).
+    void ShowGameButtons(bool live);
     void SetAllPadsIdle();
     void RunEffectScript(const str& text);
     void FadeToNext();

@@ -9,6 +9,7 @@
 #include "progress/GameFlowController.h"
 #include "progress/PlayerPrefs.h"
 #include "progress/ScoreManager.h"
+#include "progress/ScreenAward.h"
 #include "progress/ScreenFader.h"
 
 namespace {
@@ -51,8 +52,11 @@ bool Simon::OnTaskAnimate() {
         }
     }
 
-    if (!running_ || pads_.empty() || IsDialogOver()) return true;
+    if (IsDialogOver()) return true;
+    // The milestone's flourish plays over the results card, after the game
+    // part of the frame has stopped.
     effect_.Update(static_cast<unsigned>(delta));
+    if (!running_ || pads_.empty()) return true;
     for (const auto& pad : pads_) pad->Update(delta);
     TickPhase(delta);
     return true;
@@ -114,12 +118,11 @@ void Simon::StartNextRound() {
     if (IsSimonMilestoneReached(sequence_.GetLength(), milestone_)) {
         RunEffectScript("isDis = true;");
         RunEffectScript(str::format("pVelocity:Init( Vec2(%f, %f ) );", kFlourishX, kFlourishY));
-        const int award = SimonHintAward(GameFlowController::Instance()->GetOccurrenceOfCurrent());
-        ScoreManager* score = ScoreManager::Instance();
-        score->SetHintCount(score->GetHintCount() + award);
-        results_.hintsEarned += award;
+        // The card shows what this win adds to the bank: the screen pays once.
+        results_.hintsEarned = ScreenAward::Pay(SimonHintAward(GameFlowController::Instance()->GetOccurrenceOfCurrent()));
         sequenceCompleteSound_->Play(false);
         results_.Start();
+        ShowGameButtons(false);
         pauseHold_.Set(true);
     } else {
         pads_[static_cast<std::size_t>(sequence_.GetPad(0))]->Light();
@@ -137,9 +140,9 @@ void Simon::Draw() {
     hintText_->SetText(hints >= ScoreManager::kMaxHints ? str("999") : str::format("%3d", hints));
     hintText_->Draw(TPoint(530, 556), 26, 1, 0, 1, TTextureRef());
     roundsLabel_->Draw(TPoint(214, 558), 30, 1, 0, 1, TTextureRef());
-    effect_.Draw(TVec3(404, 266, 0));
     if (hand_) hand_->DrawSprite(402, 269, 1, 1, 0, 0);
     results_.Draw();
+    effect_.Draw(TVec3(404, 266, 0));
     ScreenFader::Instance()->Draw();
     pausePopup_.Draw();
     skipPopup_.Draw();

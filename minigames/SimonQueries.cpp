@@ -60,6 +60,7 @@ TDriverValue simonState() {
         {"pause_latch", TDriverValue(current->IsPauseLatched())},
         {"active", TDriverValue(current->IsWindowActive())},
         {"fader", TDriverValue(ScreenFader::Instance()->GetState())},
+        {"flourish", TDriverValue(static_cast<int>(current->CountFlourishParticles()))},
     });
 }
 }  // namespace

@@ -7,6 +7,7 @@
 #include "framework/data/XmlNode.h"
 #include "progress/GameProgress.h"
 #include "progress/ScoreManager.h"
+#include "progress/ScreenAward.h"
 
 
 namespace {
@@ -82,6 +83,7 @@ void GameFlowController::Next() {
     ScoreManager::Instance()->SetLevelClock(0);
     progress->SetFlowIndex(index_);
     progress->Save();
+    ScreenAward::Forget();
     Open(index_);
 }
 

@@ -63,6 +63,7 @@ void PlayerPrefs::BindScriptFunctions() {
     BindFunction("ToggleSaveInfo", this, &PlayerPrefs::ToggleSaveInfo);
     BindFunction("ToggleForcedBonusHelp", this, &PlayerPrefs::ToggleForcedBonusHelp);
     BindFunction("ToggleForcedPenaltyHelp", this, &PlayerPrefs::ToggleForcedPenaltyHelp);
+    BindFunction("DismissForcedBonusHelp", this, &PlayerPrefs::DismissForcedBonusHelp);
 }
 
 bool PlayerPrefs::IsDisplayFullscreen() {
@@ -222,6 +223,7 @@ void PlayerPrefs::ToggleSoundMute() {
 void PlayerPrefs::ToggleSaveInfo() { FlipCurrentPlayerFlag(currentGame_ + "info"); }
 void PlayerPrefs::ToggleForcedBonusHelp() { FlipCurrentPlayerFlag("bonuschkbox"); }
 void PlayerPrefs::ToggleForcedPenaltyHelp() { FlipCurrentPlayerFlag("penaltychkbox"); }
+void PlayerPrefs::DismissForcedBonusHelp() { StoreCurrentPlayerInt("bonuschkbox", 0); }
 
 void PlayerPrefs::SetCurrentGameMode(int mode) {
     if (static_cast<unsigned>(mode) <= 1) gameMode_ = mode;

@@ -57,6 +57,8 @@ public:
     void ToggleSaveInfo();
     void ToggleForcedBonusHelp();
     void ToggleForcedPenaltyHelp();
+    // The quick-find help is shown once per player: its dialog calls this as it closes.
+    void DismissForcedBonusHelp();
     void SetGame(const str& name) { currentGame_ = name; }
     void SetCurrentGameMode(int mode);
     int GetCurrentGameMode() const { return gameMode_; }

@@ -6,7 +6,8 @@
 #                                    over the game's own data
 #   -- args: --step 10               extra options (default: --step 16)
 #   -- expect: 1                     exit status (default 0)
-#   -- expect-stderr: some text      text that stderr must contain
+#   -- expect-stderr: some text      text that stderr must contain (may
+#                                    repeat: each must appear)
 #   -- expect-stdout: some text      a line stdout must contain (may repeat:
 #                                    each must appear, in this order)
 # Screenshots go to $E2E_OUT (the third argument), one folder per script.
@@ -22,7 +23,6 @@ header() { sed -n "s/^-- $1: *//p" "$driver" | head -n 1; }
 data=$(header data)
 args=$(header args)
 expect=$(header expect)
-expect_stderr=$(header expect-stderr)
 : "${expect:=0}"
 : "${args:=--step 16}"
 
@@ -49,10 +49,13 @@ if [ "$status" -ne "$expect" ]; then
   echo "e2e $name: exit status $status, expected $expect" >&2
   exit 1
 fi
-if [ -n "$expect_stderr" ] && ! grep -qF -- "$expect_stderr" "$out/stderr"; then
-  echo "e2e $name: stderr lacks \"$expect_stderr\"" >&2
-  exit 1
-fi
+while IFS= read -r wanted; do
+  [ -n "$wanted" ] || continue
+  if ! grep -qF -- "$wanted" "$out/stderr"; then
+    echo "e2e $name: stderr lacks \"$wanted\"" >&2
+    exit 1
+  fi
+done < <(sed -n 's/^-- expect-stderr: *//p' "$driver")
 # Each expected stdout text must come after the previous one.
 remaining=$(cat "$out/stdout")
 while IFS= read -r wanted; do

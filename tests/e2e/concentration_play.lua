@@ -76,8 +76,9 @@ C.readRebus(out .. "/concentration_rebus.png")
 C.expectButtons("pause_Disabled hint skip_Disabled ok", "results card")
 s = state()
 expect(s.rebus_text == "Moonlight", "the first rebus reads Moonlight")
-expect(s.hints_earned == 3 and game("hints") == hintsAtStart + 3,
-       "a quick finish earns 3 hints: " .. s.hints_earned .. ", bank " .. game("hints"))
+local quick = s.award1
+expect(quick > 0 and s.hints_earned == quick and game("hints") == hintsAtStart + quick,
+       "a quick finish earns the first slot's hints: " .. s.hints_earned .. ", bank " .. game("hints"))
 expect(s.time_taken:match("^00:%d%d$"), "time taken " .. s.time_taken)
 screenshot(out .. "/concentration_results.png")
 log("first board: " .. s.time_taken .. ", " .. s.hints_earned .. " hints")
@@ -101,7 +102,7 @@ for _, cell in ipairs({ wild, other[1], other[2] }) do
 end
 C.solve()
 C.readRebus(out .. "/concentration_rebus2.png")
-expect(state().hints_earned == 3 and game("hints") == hintsBefore + 3, "the second board earns 3 hints")
+expect(state().hints_earned == quick and game("hints") == hintsBefore + quick, "the second board earns as much")
 
 -- A second occurrence always offers the retry.
 click_window("ok")
@@ -119,7 +120,7 @@ s = state()
 expect(s.phase == "playing" and s.resolutions == 1 and s.elapsed <= 600,
        "a fresh board and clock: " .. s.phase .. ", " .. s.resolutions .. ", " .. s.elapsed .. " ms")
 for _, card in ipairs(s.cards) do expect(card.state == "closed", "the new deal is face down") end
-expect(game("hints") == hintsBefore, "a retry takes back the hints of the game it replaces")
+expect(game("hints") == hintsBefore + quick, "a retry keeps the hints the screen has paid")
 
 -- Declining the skip question plays on.
 click_window("skip")
@@ -138,11 +139,11 @@ expect(state().label == "wildcard" and state().second_card == C.cellsOf(5)[2], "
 C.waitMoveResolved()
 C.solve()
 C.readRebus()
-local earnedLast = state().hints_earned
+expect(state().hints_earned == 0, "a finish no better than the paid one adds nothing: " .. state().hints_earned)
 click_window("ok")
 wait_until(function() return C.shown("retry_no") end, 60)
 click_window("retry_no")
 wait_until(function() return top_modal() == "storyscreen" end, 120)
 expect(game("flow_index") == 2, "the flow moves on to the story")
-expect(game("hints") == hintsBefore + earnedLast, "only the last game's hints stay in the bank")
+expect(game("hints") == hintsBefore + quick, "the screen paid its award once")
 log("second board: retried once, bank " .. game("hints"))

@@ -1,6 +1,8 @@
 -- The card-pairs puzzle in timeless mode: no clock shown, the results card
--- without times, the third slot's award, and so a retry offer even on the
--- first puzzle of the flow; declining it moves on.
+-- without times, the third slot's award, and so, when that is less than the
+-- first slot's, a retry offer even on the first puzzle of the flow;
+-- declining it moves on. (The game's settings pay as much in every slot:
+-- then the board moves straight on.)
 -- data: tests/fixtures/concentration +game
 local C = require "lib.concentration"
 local expect, state = C.expect, C.state
@@ -15,13 +17,16 @@ C.solve()
 C.readRebus()
 local s = state()
 expect(s.time_taken == "N/A", "no time taken in timeless mode, got " .. s.time_taken)
-expect(s.hints_earned == 1 and game("hints") == hints + 1, "timeless mode earns the third slot's hint")
+local third = s.hints_earned
+expect(third > 0 and game("hints") == hints + third, "timeless mode earns the third slot's hints")
 screenshot(out .. "/concentration_timeless_results.png")
 
 click_window("ok")
-wait_until(function() return C.shown("retry_no") end, 60)
-expect(game("flow_index") == 0, "the retry is offered on the first puzzle too")
-click_window("retry_no")
+if third ~= s.award1 then
+  wait_until(function() return C.shown("retry_no") end, 60)
+  expect(game("flow_index") == 0, "the retry is offered on the first puzzle too")
+  click_window("retry_no")
+end
 wait_until(function() return game("flow_index") == 1 end, 120)
 C.waitPuzzle()
-expect(game("hints") == hints + 1, "the hint stays in the bank")
+expect(game("hints") == hints + third, "the hints stay in the bank")

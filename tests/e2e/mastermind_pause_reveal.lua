@@ -1,8 +1,8 @@
 -- Mastermind's pauses and its give-up paths: a peg set left of the first
 -- column, "go" on an incomplete row, the pause menu from Escape and from a
--- lost focus, "reveal" after two
--- guesses and the retry declined, and on the next screen Escape and a
--- skip refused while the results card shows.
+-- lost focus, "reveal" after two guesses (confirmed) and the retry
+-- declined, and on the next screen Escape refused and skip greyed while the
+-- results card shows.
 -- data: tests/fixtures/mastermind +game
 
 local out = os.getenv("E2E_OUT") or "."
@@ -95,6 +95,8 @@ resume()
 play(wrongGuess())
 play(wrongGuess())
 click_window("reveal")
+wait_until(function() return top_modal() == "revealWindow" end, 60)
+click_window("yes")
 frames(2)
 expect(state().phase == "lost" and state().revealing, "reveal gives the game up")
 wait_until(function() return shown("retry_no") end, 100)
@@ -103,17 +105,17 @@ expect(state().phase == "retry", "a retry is offered")
 click_window("retry_no")
 wait_until(function() return game("flow_index") == 1 end, 100)
 
--- The results card: Escape pauses nothing, a skip changes nothing.
+-- The results card: Escape pauses nothing, skip is greyed and changes nothing.
 waitPlaying()
 play(state().code)
 wait_until(function() return shown("ok") end, 400)
 key("escape")
 frames(40)
 expect(top_modal() == "MastermindWindow", "Escape does not pause over the results card")
-click_window("skip")
-wait_until(function() return top_modal() == "skipWindow" end, 60)
-click_window("yes")
+expect(not shown("skip") and shown("skip_Disabled"), "skip is greyed over the results card")
+click_window("skip_Disabled")
 frames(40)
+expect(top_modal() == "MastermindWindow", "the greyed skip opens nothing")
 expect(state().phase == "results" and game("flow_index") == 1, "a skip over the results card changes nothing")
 expect(state().attempts == 1, "a first-guess win counts one attempt")
 click_window("ok")

@@ -3,6 +3,7 @@
 -- gameflow.xml in order (stories paged through, scenes cleared, puzzles won
 -- through their driver queries, each retry offer declined) up to the
 -- high-score table, which must hold the player with a positive score.
+-- Every scene must begin with a fair hint bank (2 to 6 hints).
 -- A picture of each kind of screen once it is ready, and of the table.
 local scene = require "lib.scene"
 local C = require "lib.concentration"
@@ -52,7 +53,15 @@ local function playStory(entry)
   log("  " .. pages .. " pages read")
 end
 
+-- The hint bank as each scene begins, checked against the fair range at
+-- the end, so that one run shows every scene's count.
+local kFewestHints, kMostHints = 2, 6
+local sceneHints = {}
+
 local function playScene(entry)
+  local hints = game("hints")
+  sceneHints[#sceneHints + 1] = hints
+  log(string.format("  enters with %d hints", hints))
   scene.begin()
   picture("scene")
   local missed = scene.state().penalty
@@ -194,3 +203,8 @@ for _, row in ipairs(game("hiscores")) do
 end
 expect(listedScore == score, "the table lists " .. player .. " with " .. score .. ", got " .. tostring(listedScore))
 log(string.format("playthrough: %s ends with %d points and %d hints", player, score, game("hints")))
+log("playthrough: hints at the start of each scene: " .. table.concat(sceneHints, ", "))
+for i, hints in ipairs(sceneHints) do
+  expect(hints >= kFewestHints and hints <= kMostHints,
+         string.format("scene %d begins with %d hints, outside %d to %d", i, hints, kFewestHints, kMostHints))
+end

@@ -1,5 +1,5 @@
--- Two quick finds earn a bonus. Shown when it first happens, until the player
--- asks not to see it again.
+-- Two quick finds earn a bonus. Shown the first time it happens, once per
+-- player: closing it clears the player's flag.
 local kit = dofile("HiddenObject/Script/menukit.lua")
 local blueGrey = { 0.51, 0.65, 0.72, 1 }
 
@@ -8,11 +8,11 @@ return Window {
   Window { type = "Image", name = "panel", x = 140, y = 75, w = 520, h = 360,
            style = { picture = "HiddenObject/UI/Background/dialog" } },
   kit.Title("title", 300, 80, 200, 32, "bonushelptitle"),
-  Window { type = "Text", name = "message", x = 180, y = 140, w = 440, h = 170,
+  Window { type = "Text", name = "message", x = 180, y = 140, w = 440, h = 190,
            style = { textkey = "bonushelptext", font = kit.titleFont, size = 22, textcolor = blueGrey,
                      align = "center" } },
-  kit.CheckBox("dontshow", 200, 316, "dontshowagain", 320, function() ToggleForcedBonusHelp() end),
   kit.Button("ok", "small", 400, 390, "okbutton", function()
+    DismissForcedBonusHelp()
     PopModal("bonusForcedHelp")
     SendGameMessage("resume")
   end),

@@ -41,6 +41,16 @@ function kit.DisabledButton(name, size, cx, cy, labelkey, extra)
   return button
 end
 
+-- The greyed twin of a round brass icon button (48 x 48) centred at (cx, cy):
+-- shown in its place while it cannot act, hidden at first, does nothing.
+function kit.DisabledIcon(name, icon, cx, cy)
+  local picture = "HiddenObject/UI/Button/icon_" .. icon .. "_disabled"
+  return Window {
+    type = "Button", name = name, x = cx - 24, y = cy - 24, w = 48, h = 48, visible = false,
+    style = { picture = picture, overpicture = picture, downpicture = picture, hitalpha = 40 },
+  }
+end
+
 -- A check box (36 x 36) at (x, y) with its label to the right, in a row of
 -- their own; the label's size is 20 unless given.
 function kit.CheckBox(name, x, y, labelkey, labelWidth, command, labelSize)

@@ -1,10 +1,14 @@
 -- The pause menu over a scene or a puzzle: resume, options, restart (over a
--- hidden-object scene only) and the main menu. The screen under it stands
--- still while it is open; "resume" sets it going again.
+-- hidden-object scene that offers it) and the main menu. The screen under it
+-- stands still while it is open; "resume" sets it going again.
 local kit = dofile("HiddenObject/Script/menukit.lua")
 
--- A hidden-object scene has its restart button under the menu.
-local overScene = GetText("reset") ~= ""
+-- The scene under the menu decides: a restart only in timeless mode, never
+-- for a scene already won. Over a puzzle the function answers nothing.
+local function restartOffered()
+  return IsRestartOffered ~= nil and IsRestartOffered() == true
+end
+local overScene = restartOffered()
 
 local function close()
   PopModal("pausemenu")
@@ -26,7 +30,11 @@ return Window {
   end),
   kit.Button("restart", "large", 400, 330, "restartbutton", function()
     close()
-    DoModal("HiddenObject/Script/resetyesno.lua")
+    if restartOffered() then
+      DoModal("HiddenObject/Script/resetyesno.lua")
+    else
+      SendGameMessage("resume")
+    end
   end, { visible = overScene }),
   kit.Button("mainmenu", "large", 400, overScene and 395 or 330, "mainmenubutton", function()
     SendGameMessage("quit")

@@ -3,6 +3,8 @@
 -- hint counters and the results card itself. The buttons below are its
 -- children; the puzzle shows them by name, all start hidden:
 --   "pause", "skip", "simonhint"   once the opening fade has ended
+--   "pause_Disabled", "skip_Disabled"  in their places while the results
+--                                  card is up
 --   "statistics_ok"                on the results card, once it is in
 local kit = dofile("HiddenObject/Script/menukit.lua")
 
@@ -26,6 +28,8 @@ return Window {
     -- Right of the bottom bar.
     iconButton("pause", "menu", 664, 566, function() SendGameMessage("pause") end),
     iconButton("skip", "next", 716, 566, function() SendGameMessage("activateSkip") end),
+    kit.DisabledIcon("pause_Disabled", "menu", 664, 566),
+    kit.DisabledIcon("skip_Disabled", "next", 716, 566),
     iconButton("simonhint", "help", 768, 566, function() DoModal("HiddenObject/Script/simonhelp.lua") end),
     kit.Button("statistics_ok", "small", 400, 380, "okbutton", function() SendGameMessage("ok") end, hidden),
   },
