@@ -18,6 +18,20 @@ int addTraceback(lua_State* L) {
 }
 
 constexpr int kTracebackLines = 2;
+
+// A script that never returns (an endless loop in a data file) must not
+// freeze the game: a call from C++ into Lua, with all it calls in turn, may
+// run this many instructions before it is stopped with an error.
+constexpr int kInstructionsPerCheck = 1000000;
+constexpr int kChecksPerCall = 50;
+int callDepth = 0;
+int checksMade = 0;
+
+void countInstructions(lua_State* L, lua_Debug*) {
+    if (callDepth > 0 && ++checksMade > kChecksPerCall) {
+        luaL_error(L, "the script ran too long and was stopped (an endless loop?)");
+    }
+}
 }  // namespace
 
 void ReportScriptError(const char* messageWithTraceback) {
@@ -46,7 +60,11 @@ bool ProtectedCall(lua_State* L, int nargs, int nresults) {
     const int functionIndex = lua_gettop(L) - nargs;
     lua_pushcfunction(L, addTraceback);
     lua_insert(L, functionIndex);
+    if (callDepth == 0) checksMade = 0;
+    lua_sethook(L, countInstructions, LUA_MASKCOUNT, kInstructionsPerCheck);
+    ++callDepth;
     const int status = lua_pcall(L, nargs, nresults, functionIndex);
+    --callDepth;
     lua_remove(L, functionIndex);
     if (status == LUA_OK) return true;
     ReportScriptError(lua_tostring(L, -1));

@@ -64,6 +64,13 @@ TEST_F(ScriptTest, ErrorsNameFileAndLineAndTheStateGoesOn) {
     EXPECT_TRUE(script_.GetGlobalBool("recovered"));
 }
 
+TEST_F(ScriptTest, AnEndlessLoopIsStoppedAndTheStateGoesOn) {
+    EXPECT_NE(ErrorsOf("while true do end").find("ran too long"), std::string::npos);
+    // A caught stop does not leave the next call short of its budget.
+    EXPECT_EQ(ErrorsOf("for i = 1, 1000000 do end done = true", true), "");
+    EXPECT_TRUE(script_.GetGlobalBool("done"));
+}
+
 TEST_F(ScriptTest, ScriptsReachOnlyTheGameData) {
     const char* const absent[] = {"io", "os.execute", "os.exit", "os.getenv", "os.remove", "package.loadlib",
                                   "debug.getinfo", "debug.sethook"};

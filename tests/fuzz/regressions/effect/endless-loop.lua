@@ -1,0 +1,2 @@
+-- An effect script that never returns: stopped, not a frozen game.
+while true do end
