@@ -1,6 +1,7 @@
 #include "hiddenobject/LevelFile.h"
 
 #include "framework/data/XmlNode.h"
+#include "progress/ValueLimits.h"
 
 int LevelFile::CountCandidates() const {
     int count = 0;
@@ -25,7 +26,7 @@ LevelFile ReadLevelFile(const str& path) {
         level.layers.push_back(layer);
     }
 
-    level.levelTime = root.GetChildContent("LevelTime").to_int();
+    level.levelTime = value_limits::ClampClock(root.GetChildContent("LevelTime").to_int());
 
     TXmlNode list = root.GetChild("HiddenObjectList");
     TXmlNode object;
@@ -36,7 +37,7 @@ LevelFile ReadLevelFile(const str& path) {
         entry.x = object.GetChildContent("x").to_float();
         entry.y = object.GetChildContent("y").to_float();
         entry.file = object.GetChildContent("file");
-        entry.pointScore = object.GetChildContent("PointScore").to_int();
+        entry.pointScore = value_limits::ClampPoints(object.GetChildContent("PointScore").to_int());
         level.objects.push_back(entry);
     }
     return level;

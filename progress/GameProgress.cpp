@@ -55,13 +55,20 @@ bool GameProgress::IsNewUser() {
     return prefs->GetStore().GetInt(MakeKey("newUser"), 1, player_) == 1;
 }
 
+bool GameProgress::HasSavedGame(const TPrefs& store, int player) {
+    return store.Has("SavableGameData", player) || store.Has("SavableGameData_timeless", player);
+}
+
 bool GameProgress::Load() {
     PlayerPrefs* prefs = PlayerPrefs::Instance();
     if (!prefs) return false;
     SavableGameData::Bytes bytes{};
     loaded_ = prefs->GetStore().GetBinary(MakeKey("SavableGameData"), bytes.data(), bytes.size(), player_) ==
               TPrefs::kRecordRead;
-    if (loaded_) record_ = SavableGameData::Decode(bytes);
+    if (loaded_) {
+        record_ = SavableGameData::Decode(bytes);
+        record_.ClampToRanges();
+    }
     return loaded_;
 }
 

@@ -1,11 +1,11 @@
 #include "framework/data/XmlNode.h"
 
 #include "framework/core/DataPaths.h"
+#include "framework/core/WholeFile.h"
 
 #include <pugixml.hpp>
 
 #include <algorithm>
-#include <fstream>
 #include <iostream>
 #include <iterator>
 #include <string>
@@ -40,12 +40,13 @@ bool TXmlNode::ParseFile(const str& name) {
         std::cerr << "xml: " << name.std() << ": file not found in the game data folder\n";
         return false;
     }
-    std::ifstream in(*path, std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (!in.good() && !in.eof()) {
-        std::cerr << "xml: " << path->string() << ": cannot be read\n";
+    std::string reason;
+    const auto read = ReadWholeFile(*path, &reason);
+    if (!read) {
+        std::cerr << "xml: " << path->string() << ": " << reason << "\n";
         return false;
     }
+    const std::string& text = *read;
     const pugi::xml_parse_result result = document->load_buffer(text.data(), text.size());
     if (!result) {
         reportParseError(path->string(), text, result);

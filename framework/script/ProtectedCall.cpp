@@ -3,6 +3,7 @@
 #include <lua.hpp>
 
 #include <cstdio>
+#include <set>
 #include <string>
 
 namespace {
@@ -38,6 +39,9 @@ void ReportScriptError(const char* messageWithTraceback) {
             pos = next;
         }
     }
+    // A broken command fails again on every click: once on stderr is enough.
+    static std::set<std::string> reported;
+    if (!reported.insert(report).second) return;
     std::fprintf(stderr, "%s\n", report.c_str());
 }
 
