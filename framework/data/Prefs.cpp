@@ -96,10 +96,10 @@ struct TPrefs::Store {
         if (!stored) return;
         Use use(countPlayers);
         const int code = sqlite3_step(countPlayers);
-        if (code == SQLITE_ROW && sqlite3_column_type(countPlayers, 0) == SQLITE_INTEGER &&
-            sqlite3_column_int64(countPlayers, 0) == *stored) {
-            return;
-        }
+        const bool matches = code == SQLITE_ROW ? sqlite3_column_type(countPlayers, 0) == SQLITE_INTEGER &&
+                                                      sqlite3_column_int64(countPlayers, 0) == *stored
+                                                : *stored == 0;  // a new store
+        if (matches) return;
         const std::string found = code != SQLITE_ROW ? std::string("missing")
                                                      : reinterpret_cast<const char*>(sqlite3_column_text(countPlayers, 0));
         sqlite3_reset(countPlayers);
