@@ -29,7 +29,7 @@ wait_until(function()
     click_window("enterok")
     named = true
   elseif top == "mainmenu" then click_window("newgame")
-  elseif top == "storyscreen" then click_window("skip")
+  elseif top == "storyscreen" and window("skip").visible then click_window("skip")
   end
   return false
 end, 3000)
@@ -72,9 +72,11 @@ data() { mkdir -p "$out/$1/data"; echo "$out/$1/data"; }
 d=$(data gameflow-folder); mkdir -p "$d/gameflow.xml"
 check gameflow-folder mainmenu 0 "gameflow.xml: is a folder, not a file"
 
-d=$(data effect-folder); mkdir -p "$d/ParticleEffectsLibrary/representation.lua" "$d/ParticleEffectsLibrary/objFound.lua"
-cp "$root/data/ParticleEffectsLibrary/objFound.lua" "$d/ParticleEffectsLibrary/objFound.lua.orig"
-check effect-folder thegame 0 "representation.lua: is a folder, not a file"
+# comet.lua is run with dofile by other effects; objFound.lua directly.
+d=$(data effect-folder); mkdir -p "$d/ParticleEffectsLibrary/comet.lua" "$d/ParticleEffectsLibrary/objFound.lua"
+check effect-folder thegame 0 "ParticleEffectsLibrary/comet.lua: is a folder, not a file"
+grep -qF "ParticleEffectsLibrary/objFound.lua: script is a folder, not a file" "$out/effect-folder/stderr" ||
+  { echo "damaged_data effect-folder: objFound.lua not reported" >&2; failed=1; }
 
 d=$(data story-count); mkdir -p "$d/Story/story1"
 sed 's|<Count>3</Count>|<Count>1000000000</Count>|' "$root/data/Story/story1/story.xml" >"$d/Story/story1/story.xml"
@@ -91,7 +93,7 @@ check fonts-empty nameentry 0 "fonts.xml: no usable <font> element" 1
 d=$(data fonts-garbage); printf '\x89garbage <<< not a font map' >"$d/fonts.xml"
 check fonts-garbage nameentry 0 "fonts.xml: no usable <font> element" 1
 
-for script in mainloop mainmenu entername menukit story hiddenobject; do
+for script in ${ONLY_SCRIPTS:-mainloop mainmenu entername menukit story hiddenobject}; do
   d=$(data "broken-$script"); mkdir -p "$d/HiddenObject/Script"
   printf 'return Window { this is not Lua (\n' >"$d/HiddenObject/Script/$script.lua"
   check "broken-$script" thegame 1 "is broken (see above); the game cannot show its menus" 1
