@@ -89,13 +89,12 @@ std::optional<Problem> prepare(sqlite3* db) {
     if (auto problem = run(db, kSchemaProbe, true)) return problem;
     // WAL with full sync: each commit is on disk when it returns, and a
     // commit costs one sync of the log rather than several of the database.
-    if (auto problem = run(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;")) return problem;
-    if (auto problem = run(db, kWriteCheck)) {
-        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-        problem->message = "cannot be written: " + problem->message;
-        return problem;
-    }
-    return std::nullopt;
+    auto problem = run(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;");
+    if (!problem) problem = run(db, kWriteCheck);
+    if (!problem) return std::nullopt;
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    problem->message = "cannot be written: " + problem->message;
+    return problem;
 }
 
 std::optional<Problem> tryOpen(const std::string& name, sqlite3** out) {
