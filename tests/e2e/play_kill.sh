@@ -31,6 +31,8 @@ int32() {  # int32 HEX OFFSET: the little-endian signed int at that byte
 check_store() {
   [ -f "$home/prefs.sqlite3" ] || return 0
   [ "$(store "PRAGMA integrity_check")" = ok ] || die "the store fails its check"
+  # Killed while the first start was making the store: nothing in it yet.
+  [ "$(store "SELECT count(*) FROM sqlite_master WHERE name IN ('prefs', 'store')")" = 2 ] || return 0
   local bad
   bad=$(store "SELECT user, key, quote(value) FROM prefs WHERE NOT (
       (key = 'name' AND value IN ('Wren', 'Ash')) OR
@@ -108,7 +110,10 @@ for round in $(seq "$lane" "$lanes" "$rounds"); do
     fi
     resumed_rounds=$((resumed_rounds + 1))
   fi
-  saved=$(grep -o "saved flow=.*" "$run/run.stderr" | tail -n 1)
+  # A new game replaces the saved one: only its own finds count from then on.
+  since=$(sed -n '/phase newgame/h; /phase newgame/!H; ${x;p}' "$run/run.stderr")
+  grep -q "phase newgame" <<<"$since" && last_saved=""
+  saved=$(grep -o "saved flow=.*" <<<"$since" | tail -n 1)
   [ -n "$saved" ] && last_saved=$saved
   check_store
 done

@@ -2,7 +2,7 @@
 -- after every kill: the first player's name on a first start, a sound option
 -- saved, a second player made or chosen and the first one chosen again, then
 -- the saved game continued (or a new one started) and objects found one by
--- one. Every step writes the preference store; the log says how far it got.
+-- one, a new game started before the scene is finished. Every step writes the preference store; the log says how far it got.
 local scene = dofile(debug.getinfo(1, "S").source:match("^@(.*/)") .. "scene.lua")
 
 local function waitFor(name)
@@ -45,6 +45,20 @@ if game("current_player") ~= 0 then fail("the first player is not current again"
 log("phase players")
 if window("loadgame").visible then click_window("loadgame") else click_window("newgame") end
 
+-- The first scene is never finished (the flow would leave it for a puzzle):
+-- with one object left the game goes back to the menu for a new game.
+local function newGameBeforeTheLastFind()
+  if #scene.state().found_names < 9 then return end
+  log("phase newgame")
+  focus(false)
+  wait_until(function() return top_modal() == "pausemenu" end, 120)
+  focus(true)
+  click_window("mainmenu")
+  wait_until(function() return top_modal() == "mainmenu" end, 300)
+  frames(2)
+  click_window("newgame")
+end
+
 -- Plays on until killed: stories are skipped, scenes played a find at a time.
 local resumed = false
 while true do
@@ -58,11 +72,12 @@ while true do
       if not resumed then
         resumed = true
         log("resumed " .. sceneState())
-      end
-      if #game("listed") > 0 then
+        newGameBeforeTheLastFind()
+      elseif #game("listed") > 0 then
         scene.findOne()
         frames(30)
         log("saved " .. sceneState())
+        newGameBeforeTheLastFind()
       end
     end
   else
