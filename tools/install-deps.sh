@@ -11,6 +11,8 @@ packages=(
   liblua5.4-dev libpugixml-dev libsqlite3-dev libboost-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
+  # the damaged-store and kill tests damage and inspect stores
+  sqlite3
   # fonts the font map names
   fonts-dejavu-core fonts-liberation fonts-ebgaramond fonts-linuxlibertine
   # asset pipeline
