@@ -23,7 +23,8 @@ void ScoreManager::LoadSettings() {
         penaltyScore_ = ClampPoints(settings.GetChildContent("PenaltyScore").to_int());
         penaltyTime_ = value_limits::ClampClock(settings.GetChildContent("PenaltyTime").to_int());
         bonusScore_ = ClampPoints(settings.GetChildContent("BonusScore").to_int());
-        bonusTimeLimitPercentage_ = value_limits::Clamp(settings.GetChildContent("BonusTimeLimitPercentage").to_int(), 0, 100);
+        bonusTimeLimitPercentage_ =
+            value_limits::Clamp(settings.GetChildContent("BonusTimeLimitPercentage").to_int(), 0, 100);
         timeSaveBonusScore_ = ClampPoints(settings.GetChildContent("TimeSaveBonusScore").to_int());
     }
     score_ = 0;

@@ -79,8 +79,8 @@ struct TPrefs::Store {
     std::optional<sqlite3_int64> QueryInt(const char* sql) const {
         sqlite3_stmt* statement = nullptr;
         std::optional<sqlite3_int64> value;
-        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW &&
-            sqlite3_column_type(statement, 0) == SQLITE_INTEGER) {
+        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_type(statement, 0) == SQLITE_INTEGER) {
             value = sqlite3_column_int64(statement, 0);
         }
         sqlite3_finalize(statement);
@@ -100,8 +100,9 @@ struct TPrefs::Store {
                                                       sqlite3_column_int64(countPlayers, 0) == *stored
                                                 : *stored == 0;  // a new store
         if (matches) return;
-        const std::string found = code != SQLITE_ROW ? std::string("missing")
-                                                     : reinterpret_cast<const char*>(sqlite3_column_text(countPlayers, 0));
+        const std::string found =
+            code != SQLITE_ROW ? std::string("missing")
+                               : reinterpret_cast<const char*>(sqlite3_column_text(countPlayers, 0));
         sqlite3_reset(countPlayers);
         const bool repaired = Transaction("repairing the player count", "", [&] {
             sqlite3_stmt* statement = nullptr;
