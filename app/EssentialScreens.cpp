@@ -20,7 +20,7 @@ bool reported = false;
 }  // namespace
 
 bool IsEssential(const str& file) {
-    const std::string& path = file.downcase().std();
+    const std::string path = file.downcase().std();
     const std::string name = path.substr(path.find_last_of("/\\") + 1);
     for (const char* essential : kEssential) {
         if (name == essential) return true;
