@@ -88,11 +88,13 @@ for round in $(seq "$lane" "$lanes" "$rounds"); do
     --step 50 --driver "$root/tests/e2e/lib/kill_play.lua" >"$run/run.stdout" 2>"$run/run.stderr" &
   pid=$!
   # A kill anywhere from the start on, in the menus (an option saved,
-  # players made and chosen), or during the finds of a scene.
+  # players made and chosen), as a scene opens, or after a find has been
+  # saved (so that the next start has a find to continue from).
   case $((RANDOM % 4)) in
     0) delay_ms=$((RANDOM % 1500)) ;;
     1) wait_for "phase menu" || die "the menu never came"; delay_ms=$((RANDOM % 600)) ;;
-    *) wait_for "resumed flow=" || die "no scene came"; delay_ms=$((RANDOM % 1200)) ;;
+    2) wait_for "resumed flow=" || die "no scene came"; delay_ms=$((RANDOM % 1200)) ;;
+    3) wait_for "saved flow=" || die "no find was saved"; delay_ms=$((RANDOM % 1200)) ;;
   esac
   sleep "$(printf '%d.%03d' $((delay_ms / 1000)) $((delay_ms % 1000)))"
   kill -KILL "$pid" 2>/dev/null
