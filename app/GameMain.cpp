@@ -1,10 +1,14 @@
 #include "app/GameMain.h"
 
+#include "app/EssentialScreens.h"
+
 #include "app/GameQueries.h"
 #include "app/MainLoop.h"
+#include "gamekit/NoticeScreen.h"
 #include "gamekit/ScreenNames.h"
 #include "gamekit/ScriptBridge.h"
 #include "app/WindowTypes.h"
+#include "framework/data/Prefs.h"
 #include "framework/data/StringTable.h"
 #include "framework/data/XmlNode.h"
 #include "framework/platform/Platform.h"
@@ -48,7 +52,20 @@ void startUp(TPlatform* platform) {
     RegisterWindowTypes();
     HighScoreTable::Instance().LoadFromFile();
     RegisterGameQueries();
-    platform->GetWindowManager()->GetScript()->RunScript("HiddenObject/script/mainloop.lua");
+    essential_screens::Watch(platform);
+    const auto runMainLoop = [platform] {
+        const str mainLoop = "HiddenObject/script/mainloop.lua";
+        if (!platform->GetWindowManager()->GetScript()->RunScript(mainLoop))
+            essential_screens::ReportBroken(platform, mainLoop);
+    };
+    if (PlayerPrefs::Instance()->GetStore().IsPersistent()) {
+        runMainLoop();
+    } else {
+        // Said before anything else, so that the player knows before playing.
+        notice_screen::Show("Your progress cannot be saved on this computer:\nplayers, options and games\n"
+                            "will be forgotten when the game ends.",
+                            "OK", runMainLoop);
+    }
 }
 
 // The screen the game flow swapped in, under any dialogs open on it.

@@ -1,9 +1,10 @@
 #include "hiddenobject/LevelFile.h"
 
+#include "framework/core/Warning.h"
 #include "framework/data/XmlNode.h"
+#include "progress/ValueLimits.h"
 
 #include <cmath>
-#include <cstdio>
 
 int LevelFile::CountCandidates() const {
     int count = 0;
@@ -28,14 +29,14 @@ LevelFile ReadLevelFile(const str& path) {
         layer.parallaxSpeed = speed.to_float();
         // An endless speed would make the drift meaningless; the layer stands still.
         if (!std::isfinite(layer.parallaxSpeed)) {
-            std::fprintf(stderr, "level file \"%s\": ParallaxSpeed \"%s\" of layer \"%s\" is not a finite number; read as 0\n",
-                         path.c_str(), speed.c_str(), layer.texture.c_str());
+            Warn("level file \"" + path + "\": ParallaxSpeed \"" + speed + "\" of layer \"" + layer.texture +
+                 "\" is not a finite number; read as 0");
             layer.parallaxSpeed = 0;
         }
         level.layers.push_back(layer);
     }
 
-    level.levelTime = root.GetChildContent("LevelTime").to_int();
+    level.levelTime = value_limits::ClampClock(root.GetChildContent("LevelTime").to_int());
 
     TXmlNode list = root.GetChild("HiddenObjectList");
     TXmlNode object;
@@ -46,11 +47,10 @@ LevelFile ReadLevelFile(const str& path) {
         entry.x = object.GetChildContent("x").to_float();
         entry.y = object.GetChildContent("y").to_float();
         entry.file = object.GetChildContent("file");
-        entry.pointScore = object.GetChildContent("PointScore").to_int();
+        entry.pointScore = value_limits::ClampPoints(object.GetChildContent("PointScore").to_int());
         // Without a picture the object could never be loaded, found or drawn.
         if (entry.file.empty()) {
-            std::fprintf(stderr, "level file \"%s\": object \"%s\" has no <file>; it is left out\n", path.c_str(),
-                         entry.object.c_str());
+            Warn("level file \"" + path + "\": object \"" + entry.object + "\" has no <file>; it is left out");
             continue;
         }
         level.objects.push_back(entry);

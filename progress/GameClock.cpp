@@ -9,7 +9,7 @@ str GameClock::FormatTime(int t) {
 }
 
 bool GameClock::Update(int ms, bool countingDown) {
-    if (!paused_) elapsed_ += ms;
+    if (!paused_) AddTime(ms);
     if (countingDown) {
         if (elapsed_ > limit_) {
             text_ = "00:00";

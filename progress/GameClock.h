@@ -2,6 +2,7 @@
 // Times the player in a scene (counting down to a limit) or on the
 // Concentration board (counting up), and keeps the "mm:ss" text shown.
 #include "framework/core/Str.h"
+#include "progress/ValueLimits.h"
 
 class GameClock {
 public:
@@ -21,9 +22,9 @@ public:
         paused_ = false;
     }
     // Counts even while paused (a time penalty).
-    void AddTime(int ms) { elapsed_ += ms; }
+    void AddTime(int ms) { SetElapsed(int64_t{elapsed_} + ms); }
     int GetElapsed() const { return elapsed_; }
-    void SetElapsed(int ms) { elapsed_ = ms; }
+    void SetElapsed(int64_t ms) { elapsed_ = value_limits::ClampClock(ms); }
     int GetShown() const { return shown_; }
     int GetLimit() const { return limit_; }
 

@@ -61,6 +61,10 @@ bool GameProgress::IsNewUser() {
     return prefs->GetStore().GetInt(MakeKey("newUser"), 1, player_) == 1;
 }
 
+bool GameProgress::HasSavedGame(const TPrefs& store, int player) {
+    return store.Has("SavableGameData", player) || store.Has("SavableGameData_timeless", player);
+}
+
 bool GameProgress::Load() {
     PlayerPrefs* prefs = PlayerPrefs::Instance();
     if (!prefs) return false;
@@ -69,6 +73,7 @@ bool GameProgress::Load() {
               TPrefs::kRecordRead;
     if (loaded_) {
         record_ = SavableGameData::Decode(bytes);
+        record_.ClampToRanges();
         recordPlayer_ = player_;
         recordTimeless_ = timeless_;
     }

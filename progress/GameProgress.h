@@ -5,6 +5,8 @@
 #include "framework/core/Str.h"
 #include "progress/SavableGameData.h"
 
+class TPrefs;
+
 class GameProgress {
 public:
     static constexpr int kMaxHints = 999;
@@ -46,6 +48,9 @@ public:
     bool ReadTimelessFlag();
     void SaveTimelessFlag();
     bool IsNewUser();
+
+    // Whether the player holds a saved game in either mode.
+    static bool HasSavedGame(const TPrefs& store, int player);
 
     bool Load();
     bool WasLoaded() const { return loaded_; }

@@ -140,7 +140,9 @@ void PlayerPrefs::DeleteUser(int i) {
 void PlayerPrefs::RemoveInvalidPlayers() {
     int i = 0;
     while (i < GetNumUsers()) {
-        if (IsNameInvalid(GetUserName(i))) {
+        // A player with a saved game is kept whatever its name: deleting it
+        // would lose the game.
+        if (IsNameInvalid(GetUserName(i)) && !GameProgress::HasSavedGame(*store_, i)) {
             DeleteUser(i);  // the next player moves down into i
         } else {
             ++i;

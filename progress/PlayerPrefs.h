@@ -43,7 +43,8 @@ public:
     bool IsNameInUse(const str& name, int index, bool newPlayer);
     bool IsNameInvalid(const str& name);
     str GetLowerCase(const str& text);
-    // Deletes every player whose name is invalid (at exit).
+    // Deletes every player whose name is invalid and who holds no saved
+    // game (at exit).
     void RemoveInvalidPlayers();
 
     // Settings.

@@ -1,5 +1,7 @@
 #include "progress/SavableGameData.h"
 
+#include "progress/ValueLimits.h"
+
 namespace {
 void put(SavableGameData::Bytes& out, std::size_t at, int32_t value) {
     const uint32_t v = static_cast<uint32_t>(value);
@@ -34,6 +36,16 @@ SavableGameData::Bytes SavableGameData::Encode() const {
     put(out, kFlowIndex, flowIndex);
     put(out, kPenalty, penalty);
     return out;
+}
+
+void SavableGameData::ClampToRanges() {
+    using namespace value_limits;
+    for (auto& flag : foundFlags) flag = flag != 0 ? 1 : 0;
+    levelClock = ClampClock(levelClock);
+    for (int32_t* part : {&score, &levelScore, &timeBonus, &quickBonus, &penalty}) *part = ClampScore(*part);
+    hintsUsed = ClampHints(hintsUsed);
+    hintCount = ClampHints(hintCount);
+    flowIndex = Clamp(flowIndex, -1, INT32_MAX);
 }
 
 SavableGameData SavableGameData::Decode(const Bytes& in) {

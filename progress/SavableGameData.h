@@ -24,4 +24,8 @@ struct SavableGameData {
 
     Bytes Encode() const;
     static SavableGameData Decode(const Bytes& bytes);
+    // Brings every count and clock of a record read from the store into the
+    // ranges of ValueLimits.h (found flags to 0 or 1), so that a damaged
+    // record cannot overflow the play that continues it.
+    void ClampToRanges();
 };

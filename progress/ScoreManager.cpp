@@ -18,12 +18,14 @@ void ScoreManager::LoadSettings() {
     if (document.HasChildren()) {
         TXmlNode settings = document.GetChild("settings");
         settings.ResetChildren();
-        hintCount_ = settings.GetChildContent("HintCount").to_int();
-        penaltyScore_ = settings.GetChildContent("PenaltyScore").to_int();
-        penaltyTime_ = settings.GetChildContent("PenaltyTime").to_int();
-        bonusScore_ = settings.GetChildContent("BonusScore").to_int();
-        bonusTimeLimitPercentage_ = settings.GetChildContent("BonusTimeLimitPercentage").to_int();
-        timeSaveBonusScore_ = settings.GetChildContent("TimeSaveBonusScore").to_int();
+        using value_limits::ClampPoints;
+        hintCount_ = ClampPoints(settings.GetChildContent("HintCount").to_int());
+        penaltyScore_ = ClampPoints(settings.GetChildContent("PenaltyScore").to_int());
+        penaltyTime_ = value_limits::ClampClock(settings.GetChildContent("PenaltyTime").to_int());
+        bonusScore_ = ClampPoints(settings.GetChildContent("BonusScore").to_int());
+        bonusTimeLimitPercentage_ =
+            value_limits::Clamp(settings.GetChildContent("BonusTimeLimitPercentage").to_int(), 0, 100);
+        timeSaveBonusScore_ = ClampPoints(settings.GetChildContent("TimeSaveBonusScore").to_int());
     }
     score_ = 0;
     levelClock_ = 0;

@@ -1,7 +1,10 @@
 #pragma once
 // The running score, the hint bank, the clock of the scene in progress and
 // the scoring constants of settings.xml. It decides nothing: scenes and
-// puzzles change it, the saved game copies it.
+// puzzles change it, the saved game copies it. The score and the clock stay
+// in the ranges of ValueLimits.h whatever they are set to.
+#include "progress/ValueLimits.h"
+
 class ScoreManager {
 public:
     static constexpr int kMaxHints = 999;
@@ -11,8 +14,8 @@ public:
     void LoadSettings();
 
     int GetScore() const { return score_; }
-    void SetScore(int score) { score_ = score; }
-    void AddBonusScore() { score_ += bonusScore_; }
+    void SetScore(int score) { score_ = value_limits::Clamp(score, INT32_MIN, value_limits::kMaxScore); }
+    void AddBonusScore() { SetScore(score_ + bonusScore_); }
     int SnapshotScore() { return scoreSnapshot_ = score_; }
     int GetScoreSnapshot() const { return scoreSnapshot_; }
 
@@ -24,7 +27,7 @@ public:
     }
 
     int GetLevelClock() const { return levelClock_; }
-    void SetLevelClock(int ms) { levelClock_ = ms; }
+    void SetLevelClock(int ms) { levelClock_ = value_limits::ClampClock(ms); }
 
     int GetPenaltyScore() const { return penaltyScore_; }
     int GetPenaltyTime() const { return penaltyTime_; }

@@ -2,6 +2,7 @@
 
 #include "framework/core/Warning.h"
 #include "framework/data/XmlNode.h"
+#include "framework/render/Texture.h"
 
 
 StoryFile StoryFile::Read(const str& prefix) {
@@ -16,7 +17,16 @@ StoryFile StoryFile::Read(const str& prefix) {
     }
     const str count = root.GetChildContent("Count");
     if (count.empty()) Warn(name + ": no <Count>; the story has no pages");
-    story.count = count.to_int();
+    // The pictures are "<prefix>1" and up; a count past the last one that
+    // exists would look up picture after picture that is not there.
+    const int wanted = count.to_int();
+    int found = 0;
+    while (found < wanted && TTexture::Exists(str::format("%s%d", prefix.c_str(), found + 1))) ++found;
+    if (found < wanted) {
+        Warn(str::format("%s: <Count> is %d but picture %s%d does not exist; the story has %d pictures",
+                         name.c_str(), wanted, prefix.c_str(), found + 1, found));
+    }
+    story.count = found;
     const str music = root.GetChildContent("Music");
     if (!music.empty()) story.music = music;
     return story;

@@ -1,6 +1,7 @@
 #pragma once
 // A story's file ("<folder>story.xml"): how many pictures the story has and
-// which music plays under it.
+// which music plays under it. The count stops at the first picture that
+// does not exist (said once on stderr).
 //
 //   <Story><Count>3</Count><Music>HiddenObject/Audio/Music/level1.ogg</Music></Story>
 #include "framework/core/Str.h"

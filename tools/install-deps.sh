@@ -11,6 +11,8 @@ packages=(
   liblua5.4-dev libpugixml-dev libsqlite3-dev libboost-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth openbox x11-utils
+  # the damaged-store and kill tests damage and inspect stores
+  sqlite3
   # the package and its checks (tools/make-deb.sh, tests/package/)
   dpkg-dev fontconfig strace lintian desktop-file-utils appstream
   # fonts the font map names

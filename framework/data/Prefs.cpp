@@ -10,6 +10,8 @@
 #include <climits>
 #include <cstring>
 #include <functional>
+#include <optional>
+#include <string>
 
 namespace {
 const char* const kSelect = "SELECT value FROM prefs WHERE user = ?1 AND key = ?2";
@@ -20,6 +22,10 @@ const char* const kGrowPlayers =
     "INSERT INTO store(name, value) VALUES('players', ?1) "
     "ON CONFLICT(name) DO UPDATE SET value = max(value, excluded.value)";
 const char* const kCountPlayers = "SELECT value FROM store WHERE name = 'players'";
+// The players actually stored: one past the highest index holding a value.
+const char* const kStoredPlayers = "SELECT coalesce(max(user), -1) + 1 FROM prefs WHERE user >= 0";
+const char* const kSetPlayers =
+    "INSERT INTO store(name, value) VALUES('players', ?1) ON CONFLICT(name) DO UPDATE SET value = excluded.value";
 // Moving players down goes through negative indices below -1 so that no
 // step of the update collides with a row not yet moved.
 const char* const kDeletePlayer =
@@ -68,6 +74,50 @@ struct TPrefs::Store {
     }
 
     bool Ready() const { return select && upsert && growPlayers && countPlayers; }
+
+    // One integer from a statement without parameters, or nothing.
+    std::optional<sqlite3_int64> QueryInt(const char* sql) const {
+        sqlite3_stmt* statement = nullptr;
+        std::optional<sqlite3_int64> value;
+        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_type(statement, 0) == SQLITE_INTEGER) {
+            value = sqlite3_column_int64(statement, 0);
+        }
+        sqlite3_finalize(statement);
+        return value;
+    }
+
+    // A count that is missing, not an integer or not the number of players
+    // stored would make the game loop over players that do not exist, or
+    // create a new player over a stored one: it is set from the players.
+    void RepairPlayerCount() const {
+        if (!Ready()) return;
+        const auto stored = QueryInt(kStoredPlayers);
+        if (!stored) return;
+        Use use(countPlayers);
+        const int code = sqlite3_step(countPlayers);
+        const bool matches = code == SQLITE_ROW ? sqlite3_column_type(countPlayers, 0) == SQLITE_INTEGER &&
+                                                      sqlite3_column_int64(countPlayers, 0) == *stored
+                                                : *stored == 0;  // a new store
+        if (matches) return;
+        const std::string found =
+            code != SQLITE_ROW ? std::string("missing")
+                               : reinterpret_cast<const char*>(sqlite3_column_text(countPlayers, 0));
+        sqlite3_reset(countPlayers);
+        const bool repaired = Transaction("repairing the player count", "", [&] {
+            sqlite3_stmt* statement = nullptr;
+            if (sqlite3_prepare_v2(db, kSetPlayers, -1, &statement, nullptr) != SQLITE_OK) return false;
+            sqlite3_bind_int64(statement, 1, *stored);
+            const bool done = sqlite3_step(statement) == SQLITE_DONE;
+            sqlite3_finalize(statement);
+            return done;
+        });
+        if (repaired) {
+            Warn(str::format("prefs: %s: the player count (%s) did not match the %lld players stored; set to %lld",
+                             sqlite3_db_filename(db, "main"), found.c_str(), static_cast<long long>(*stored),
+                             static_cast<long long>(*stored)));
+        }
+    }
 
     void Report(const char* what, const str& key = "") const {
         Warn(str("prefs: ") + what + (key.empty() ? str() : " of \"" + key + "\"") + " failed: " +
@@ -124,7 +174,10 @@ struct TPrefs::Store {
 
 TPrefs::TPrefs(bool playerStore)
     : store_(std::make_unique<Store>(playerStore ? OpenPrefsFile(DataPaths::Home() / "prefs.sqlite3")
-                                                 : OpenPrefsInMemory())) {}
+                                                 : OpenPrefsInMemory())),
+      persistent_(playerStore && store_->db && *sqlite3_db_filename(store_->db, "main") != '\0') {
+    store_->RepairPlayerCount();
+}
 
 TPrefs::~TPrefs() = default;
 
@@ -145,7 +198,9 @@ bool TPrefs::SetInt(const str& key, int value, int user, bool) {
 str TPrefs::GetStr(const str& key, const str& defaultValue, int user) const {
     str value = defaultValue;
     store_->Read(key, user, [&](sqlite3_stmt* row) {
-        if (sqlite3_column_type(row, 0) == SQLITE_TEXT) {
+        // Any stored value reads as text: a name stored as a number or as
+        // bytes is still the player's name.
+        if (sqlite3_column_type(row, 0) != SQLITE_NULL) {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
             value = str(text, static_cast<std::size_t>(sqlite3_column_bytes(row, 0)));
         }
@@ -189,11 +244,17 @@ bool TPrefs::SetBinary(const str& key, const void* buffer, std::size_t size, int
     });
 }
 
+bool TPrefs::Has(const str& key, int user) const {
+    return store_->Read(key, user, [](sqlite3_stmt*) {});
+}
+
 int TPrefs::GetNumUsers() const {
     if (!store_->Ready()) return 0;
     Use use(store_->countPlayers);
     const int code = sqlite3_step(store_->countPlayers);
-    if (code == SQLITE_ROW) return sqlite3_column_int(store_->countPlayers, 0);
+    if (code == SQLITE_ROW) {
+        return static_cast<int>(std::clamp<sqlite3_int64>(sqlite3_column_int64(store_->countPlayers, 0), 0, INT_MAX));
+    }
     if (code != SQLITE_DONE) store_->Report("counting players");
     return 0;
 }

@@ -25,14 +25,26 @@ const char* const kSchema =
 // columns.
 const char* const kSchemaProbe = "SELECT user, key, value FROM prefs LIMIT 0; SELECT name, value FROM store LIMIT 0;";
 
+// Proves at open that the store takes writes: a damaged header can make a
+// file that passes every check refuse them, and a game on such a store would
+// keep nothing, session after session, without a word.
+const char* const kWriteCheck =
+    "BEGIN IMMEDIATE;"
+    "INSERT INTO store(name, value) VALUES('write-check', 1) ON CONFLICT(name) DO UPDATE SET value = 1;"
+    "DELETE FROM store WHERE name = 'write-check';"
+    "COMMIT;";
+
 struct Problem {
-    bool corrupt;  // the file's contents are unusable (not a fault of the disk or folder)
+    bool corrupt;  // the file itself is unusable (not a fault of the disk or folder)
     std::string message;
 };
 
+// Corrupt, not a database, or a file that refuses writes (a read-only file
+// or one whose header forbids writing). A busy store is none of these: it
+// is another copy of the game at work.
 bool isCorruption(int code) {
     const int primary = code & 0xff;
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_READONLY;
 }
 
 std::optional<Problem> run(sqlite3* db, const char* sql, bool schemaStep = false) {
@@ -78,7 +90,12 @@ std::optional<Problem> prepare(sqlite3* db) {
     if (auto problem = run(db, kSchemaProbe, true)) return problem;
     // WAL with full sync: each commit is on disk when it returns, and a
     // commit costs one sync of the log rather than several of the database.
-    return run(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;");
+    auto problem = run(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;");
+    if (!problem) problem = run(db, kWriteCheck);
+    if (!problem) return std::nullopt;
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    problem->message = "cannot be written: " + problem->message;
+    return problem;
 }
 
 std::optional<Problem> tryOpen(const std::string& name, sqlite3** out) {

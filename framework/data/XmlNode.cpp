@@ -2,11 +2,11 @@
 
 #include "framework/core/DataPaths.h"
 #include "framework/core/Warning.h"
+#include "framework/core/WholeFile.h"
 
 #include <pugixml.hpp>
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
 #include <string>
 
@@ -40,12 +40,13 @@ bool TXmlNode::ParseFile(const str& name) {
         Warn("xml: " + name + ": file not found in the game data folder");
         return false;
     }
-    std::ifstream in(*path, std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (!in.good() && !in.eof()) {
-        Warn("xml: " + path->string() + ": cannot be read");
+    std::string reason;
+    const auto read = ReadWholeFile(*path, &reason);
+    if (!read) {
+        Warn("xml: " + path->string() + ": " + reason);
         return false;
     }
+    const std::string& text = *read;
     const pugi::xml_parse_result result = document->load_buffer(text.data(), text.size());
     if (!result) {
         reportParseError(path->string(), text, result);

@@ -5,10 +5,12 @@
 #include "framework/core/Warning.h"
 #include "framework/data/XmlNode.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
 namespace {
+constexpr int kMaxMilliseconds = 24 * 3600 * 1000;
 
 class DescriptionReader {
 public:
@@ -31,6 +33,17 @@ public:
             return fallback;
         }
         return value;
+    }
+
+    // A time in milliseconds: a number within a day either way, so that it
+    // converts to an int; anything else is reported and gives `fallback`.
+    int Milliseconds(const TXmlNode& node, const char* name, int fallback, const std::string& where) {
+        const float value = Number(node, name, static_cast<float>(fallback), where);
+        if (std::isfinite(value) && std::fabs(value) <= static_cast<float>(kMaxMilliseconds)) {
+            return static_cast<int>(value);
+        }
+        Report(where + ": " + name + "=\"" + node.GetAttribute(name).std() + "\" is not a time within a day");
+        return fallback;
     }
 
     std::optional<TColor> Color(const TXmlNode& node, const char* name) {
@@ -56,7 +69,7 @@ std::optional<unsigned> soundLength(const str& name) {
     const auto path = DataPaths::Find(name);
     if (!path) return std::nullopt;
     const auto seconds = ReadSoundFileLength(*path);
-    if (!seconds || *seconds <= 0) return std::nullopt;
+    if (!seconds || !(*seconds > 0) || *seconds * 1000 > kMaxMilliseconds) return std::nullopt;
     return static_cast<unsigned>(*seconds * 1000);
 }
 
@@ -81,7 +94,7 @@ std::optional<FlashMovie> FlashMovie::Load(const str& descriptionFile) {
     }
 
     FlashMovie movie;
-    const float duration = reader.Number(root, "duration", 0, "movie");
+    const int duration = reader.Milliseconds(root, "duration", 0, "movie");
     movie.duration = duration > 0 ? static_cast<unsigned>(duration) : 0;
     const str lengthFrom = root.GetAttribute("lengthfrom");
     if (!lengthFrom.empty()) {
@@ -107,12 +120,12 @@ std::optional<FlashMovie> FlashMovie::Load(const str& descriptionFile) {
         }
         picture.from = {reader.Number(node, "x", 400, where), reader.Number(node, "y", 300, where)};
         picture.to = {reader.Number(node, "tox", picture.from.x, where), reader.Number(node, "toy", picture.from.y, where)};
-        picture.start = static_cast<int>(reader.Number(node, "start", 0, where));
+        picture.start = reader.Milliseconds(node, "start", 0, where);
         // A negative end counts back from the movie's end.
-        const int end = static_cast<int>(reader.Number(node, "end", 0, where));
+        const int end = reader.Milliseconds(node, "end", 0, where);
         picture.end = end > 0 ? end : length + end;
-        picture.fadeIn = static_cast<int>(reader.Number(node, "fadein", 0, where));
-        picture.fadeOut = static_cast<int>(reader.Number(node, "fadeout", 0, where));
+        picture.fadeIn = reader.Milliseconds(node, "fadein", 0, where);
+        picture.fadeOut = reader.Milliseconds(node, "fadeout", 0, where);
         picture.opacity = reader.Number(node, "opacity", 1, where);
         picture.scale = reader.Number(node, "scale", 1, where);
         picture.zoom = reader.Number(node, "zoom", picture.scale, where);

@@ -50,6 +50,8 @@ public:
     // Queues an event as if the system had sent it; GetEvent returns it after
     // those already waiting (the game's own quit button posts a quit).
     void PostEvent(const TEvent& event);
+    // The program's exit status when the game cannot go on (0 by default).
+    void SetExitStatus(int status) { exitStatus_ = status; }
 
     TWindowManager* GetWindowManager();
     TStringTable* GetStringTable();
@@ -79,7 +81,8 @@ public:
     TPlatform(const TPlatform&) = delete;
     TPlatform& operator=(const TPlatform&) = delete;
     bool Start();
-    // 0, or 1 when the test driver failed.
+    // 0, or 1 when the test driver failed or the game ended on a failure
+    // of its own (SetExitStatus).
     int GetExitStatus() const { return exitStatus_; }
 
 private:

@@ -1,9 +1,9 @@
 #include "framework/render/FontMapFile.h"
 
 #include "framework/core/Warning.h"
+#include "framework/core/WholeFile.h"
 
 #include <cctype>
-#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -121,12 +121,17 @@ FontMapContents FontMapFile::Parse(const std::string& text, const std::string& s
 }
 
 FontMapContents FontMapFile::Read(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Warn(str::format("%s: cannot be read; text uses the fallback font", path.string().c_str()));
+    std::string reason;
+    const auto text = ReadWholeFile(path, &reason);
+    if (!text) {
+        Warn(path.string() + ": " + reason + "; text uses the fallback font");
         return Parse("", path.string());
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path.string());
+    FontMapContents contents = Parse(*text, path.string());
+    // Without this line an empty or garbled map shows only as one complaint
+    // per font name, none of which names the file.
+    if (contents.fonts.empty()) {
+        Warn(path.string() + ": no usable <font> element; text uses the fallback font");
+    }
+    return contents;
 }

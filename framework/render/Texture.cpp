@@ -54,8 +54,16 @@ TTexture::Impl::~Impl() {
 TTexture::TTexture(Impl* impl) : impl_(impl) {}
 TTexture::~TTexture() { delete impl_; }
 
+namespace {
+std::optional<std::filesystem::path> findPicture(const str& name) {
+    return DataPaths::FindWithExtensions(name, {".png", ".jpg", ".svg"});
+}
+}  // namespace
+
+bool TTexture::Exists(const str& name) { return findPicture(name).has_value(); }
+
 TTextureRef TTexture::Get(const str& name, int) {
-    const auto path = DataPaths::FindWithExtensions(name, {".png", ".jpg", ".svg"});
+    const auto path = findPicture(name);
     if (!path) {
         reportOnce(name.std(), "not found");
         return TTextureRef(new TTexture(new Impl(name, nullptr)));

@@ -17,6 +17,8 @@ public:
     // nothing) and one line on stderr naming it.
     // `flags` is reserved (0).
     static TTextureRef Get(const str& name, int flags = 0);
+    // Whether Get would find a picture file of that name.
+    static bool Exists(const str& name);
     // The same for pictures used as they are (cursors, masks).
     static TTextureRef GetSimple(const str& name);
     // A picture made in memory: `rgba` holds width x height pixels of four

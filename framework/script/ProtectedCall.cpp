@@ -53,7 +53,8 @@ void ReportScriptError(const char* messageWithTraceback) {
             pos = next;
         }
     }
-    Warn(report);
+    // A broken command fails again on every click: once on stderr is enough.
+    WarnOnce("script error: " + report, report);
 }
 
 bool ProtectedCall(lua_State* L, int nargs, int nresults) {

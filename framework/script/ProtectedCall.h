@@ -12,5 +12,6 @@ struct lua_State;
 bool ProtectedCall(lua_State* L, int nargs, int nresults);
 
 // Writes a script error on stderr: `message`, then up to two frames of the
-// traceback that follows it (as luaL_traceback writes them).
+// traceback that follows it (as luaL_traceback writes them). The same
+// report is written only once per run.
 void ReportScriptError(const char* messageWithTraceback);

@@ -5,12 +5,11 @@
 #include "framework/script/ScriptSandbox.h"
 
 #include "framework/core/DataPaths.h"
+#include "framework/core/WholeFile.h"
 
 #include <lua.hpp>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace {
@@ -47,10 +46,14 @@ bool TScript::LoadScript(const str& file) {
         Warn(file + ": script not found in the game data");
         return false;
     }
-    std::ifstream in(*path, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string reason;
+    const auto text = ReadWholeFile(*path, &reason);
+    if (!text) {
+        Warn(file + ": script " + reason);
+        return false;
+    }
     const std::string chunkName = "@" + file.std();
-    if (luaL_loadbufferx(state_, text.data(), text.size(), chunkName.c_str(), "t") != LUA_OK) {
+    if (luaL_loadbufferx(state_, text->data(), text->size(), chunkName.c_str(), "t") != LUA_OK) {
         ReportScriptError(lua_tostring(state_, -1));
         lua_pop(state_, 1);
         return false;

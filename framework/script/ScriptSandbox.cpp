@@ -1,11 +1,10 @@
 #include "framework/script/ScriptSandbox.h"
 
 #include "framework/core/DataPaths.h"
+#include "framework/core/WholeFile.h"
 
 #include <lua.hpp>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace {
@@ -13,16 +12,19 @@ namespace {
 // messages say "name:line:". Pushes the chunk, or nil and a message.
 int loadDataFile(lua_State* L, const char* name) {
     const auto path = DataPaths::Find(name);
-    std::string text;
-    if (path) {
-        std::ifstream in(*path, std::ios::binary);
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
     if (!path) {
         lua_pushnil(L);
         lua_pushfstring(L, "%s: no such file in the game data", name);
         return 2;
     }
+    std::string reason;
+    const auto read = ReadWholeFile(*path, &reason);
+    if (!read) {
+        lua_pushnil(L);
+        lua_pushfstring(L, "%s: %s", name, reason.c_str());
+        return 2;
+    }
+    const std::string& text = *read;
     const std::string chunkName = std::string("@") + name;
     if (luaL_loadbufferx(L, text.data(), text.size(), chunkName.c_str(), "t") != LUA_OK) {
         lua_pushnil(L);

@@ -166,7 +166,10 @@ bool TWindowManager::DoModal(const str& file) {
     if (stack_.empty()) return false;
     CallbackScope scope(*this);
     std::unique_ptr<TModalWindow> screen = LoadScreen(*script_, file, stack_.back());
-    if (!screen) return false;
+    if (!screen) {
+        if (onScreenFailure_) onScreenFailure_(file);
+        return false;
+    }
     PushModal(screen.release());
     return true;
 }
@@ -176,7 +179,10 @@ bool TWindowManager::SwapToModal(const str& file) {
     CallbackScope scope(*this);
     TModalWindow* under = stack_.size() > 1 ? stack_[stack_.size() - 2] : stack_.back();
     std::unique_ptr<TModalWindow> screen = LoadScreen(*script_, file, under);
-    if (!screen) return false;
+    if (!screen) {
+        if (onScreenFailure_) onScreenFailure_(file);
+        return false;
+    }
     SwapModal(screen.release());
     return true;
 }

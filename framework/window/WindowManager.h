@@ -13,6 +13,7 @@
 #include "framework/window/InputRouter.h"
 #include "framework/window/Window.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -58,6 +59,10 @@ public:
     // on top then stays.
     bool DoModal(const str& file);
     bool SwapToModal(const str& file);
+    // Called with the file of every screen that DoModal or SwapToModal could
+    // not open (after the error is on stderr), so that the game can stop
+    // when a screen it cannot do without is broken.
+    void SetScreenFailureHandler(std::function<void(const str& file)> handler) { onScreenFailure_ = std::move(handler); }
 
     // The window is in a modal window that is on the stack.
     bool IsOpen(const TWindow* window) const;
@@ -118,6 +123,7 @@ private:
     std::unique_ptr<TScript> script_;
     std::vector<TModalWindow*> stack_;  // owned; [0] is the root
     std::vector<std::unique_ptr<TModalWindow>> closed_;
+    std::function<void(const str&)> onScreenFailure_;
     std::vector<TWindow*>* animating_ = nullptr;  // the list Animate is walking
     TInputRouter input_;
     int callbackDepth_ = 0;

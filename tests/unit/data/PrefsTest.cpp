@@ -70,7 +70,7 @@ TEST(Prefs, ValuesAreKeptPerPlayerAndByType) {
     EXPECT_EQ(prefs.GetInt("fullscreen", 7, 1), 7);
     EXPECT_EQ(prefs.GetInt("fullscreen", 7, -5), 0) << "every negative index is the shared scope";
     EXPECT_EQ(prefs.GetInt("name", 7, 1), 7) << "a text does not read as an integer";
-    EXPECT_EQ(prefs.GetStr("fullscreen", "d", 0), "d") << "an integer does not read as a text";
+    EXPECT_EQ(prefs.GetStr("fullscreen", "d", 0), "1") << "an integer reads as its text";
     EXPECT_EQ(prefs.GetStr("missing", "default", 0), "default");
     EXPECT_FALSE(fs::exists(folder.home() / "prefs.sqlite3")) << "a store in memory writes nothing";
 }

@@ -1,4 +1,5 @@
 #include "progress/SavableGameData.h"
+#include "progress/ValueLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -48,4 +49,30 @@ TEST(SavableGameData, FieldsLandAtTheirOffsetsLittleEndian) {
 
     const SavableGameData back = SavableGameData::Decode(b);
     EXPECT_EQ(back.Encode(), b);
+}
+
+// A damaged record must not overflow the play that continues it: counts and
+// clocks come back in range, while the scene's choice is left to the scene.
+TEST(SavableGameData, ARecordReadFromTheStoreIsBroughtIntoRange) {
+    SavableGameData d;
+    d.levelClock = INT32_MAX;
+    d.score = INT32_MAX;
+    d.levelScore = INT32_MIN;
+    d.hintsUsed = -5;
+    d.hintCount = 5000;
+    d.flowIndex = -9;
+    d.penalty = INT32_MAX;
+    d.foundFlags[3] = 7;
+    d.sceneObjects[2] = 41;
+    d.ClampToRanges();
+    EXPECT_EQ(d.levelClock, value_limits::kMaxClockMs);
+    EXPECT_LT(d.levelClock, 24 * 3600 * 1000);
+    EXPECT_EQ(d.score, value_limits::kMaxScore);
+    EXPECT_EQ(d.levelScore, 0);
+    EXPECT_EQ(d.hintsUsed, 0);
+    EXPECT_EQ(d.hintCount, 999);
+    EXPECT_EQ(d.flowIndex, -1);
+    EXPECT_EQ(d.penalty, value_limits::kMaxScore);
+    EXPECT_EQ(d.foundFlags[3], 1);
+    EXPECT_EQ(d.sceneObjects[2], 41);
 }

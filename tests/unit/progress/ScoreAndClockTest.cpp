@@ -89,3 +89,26 @@ TEST(GameClock, TimelessModeShowsNoTime) {
     GameProgress::Instance()->ToggleTimeless();
     EXPECT_EQ(c.GetText(), "00:59");
 }
+
+// Scores and clocks saturate instead of overflowing.
+TEST(ScoreManager, ScoreAndClockStayInRange) {
+    ScoreManager* s = ScoreManager::Instance();
+    s->SetScore(INT32_MAX);
+    EXPECT_EQ(s->GetScore(), value_limits::kMaxScore);
+    s->AddBonusScore();
+    EXPECT_EQ(s->GetScore(), value_limits::kMaxScore);
+    s->SetLevelClock(INT32_MAX);
+    EXPECT_EQ(s->GetLevelClock(), value_limits::kMaxClockMs);
+    s->SetLevelClock(-4);
+    EXPECT_EQ(s->GetLevelClock(), 0);
+    s->SetScore(0);
+}
+
+TEST(GameClock, SaturatesBelowADay) {
+    GameClock clock;
+    clock.SetElapsed(INT32_MAX);
+    EXPECT_EQ(clock.GetElapsed(), value_limits::kMaxClockMs);
+    clock.Update(16, false);
+    clock.AddTime(INT32_MAX);
+    EXPECT_EQ(clock.GetElapsed(), value_limits::kMaxClockMs);
+}

@@ -11,6 +11,10 @@ class StoryFileTest : public ScratchDataFolder {};
 TEST_F(StoryFileTest, ReadsCountAndMusic) {
     Write("Story/a/story.xml", "<Story><Count>4</Count><Music>Music/tale.ogg</Music></Story>");
     Write("Story/b/story.xml", "<Story><Count>2</Count></Story>");
+    for (const char* picture : {"Story/a/1.png", "Story/a/2.png", "Story/a/3.png", "Story/a/4.png", "Story/b/1.png",
+                                "Story/b/2.png"}) {
+        Write(picture, "");
+    }
     const StoryFile a = StoryFile::Read("Story/a/");
     EXPECT_EQ(a.count, 4);
     EXPECT_EQ(a.music, "Music/tale.ogg");
