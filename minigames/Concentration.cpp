@@ -46,8 +46,10 @@ Concentration::Concentration() {
     TXmlNode messages;
     messages.ParseFile("messagestrings.xml");
     const TXmlNode texts = messages.GetChild("statistics").GetChild("messages");
-    retryText_ = texts.GetChildContent("retrysuccesstext");
     retryHeader_ = texts.GetChildContent("retryheader");
+    const TXmlNode offers = messages.GetChild("statistics").GetChild("concentration");
+    retrySlowText_ = offers.GetChildContent("retryslowtext");
+    retryBestText_ = offers.GetChildContent("retrybesttext");
 
     results_.CreateGraphics();
     ScreenFader::Instance()->StartFadeIn();
@@ -124,7 +126,7 @@ void Concentration::ResetGame() {
     ScoreManager* score = ScoreManager::Instance();
     score->SetHintCount(score->GetHintCount() - results_.GetHintsEarned());
     retryPanel_.SetPicture(kPanelPicture, 26);
-    retryPanel_.SetHeader(retryHeader_, 0, 32);
+    retryPanel_.SetHeader(retryHeader_, 32);
     results_.Reset();
     celebrationSent_ = false;
     ShowPlayButtons();
@@ -208,6 +210,7 @@ void Concentration::HandleMessage(const str& message) {
             // The card keeps its hints earned, so that a retry takes them back
             // (otherwise every retry would add its award to the bank again).
             const int earned = results_.GetHintsEarned();
+            retryText_ = earned < award_.hints[0] ? retrySlowText_ : retryBestText_;
             results_.Reset();
             results_.SetHintsEarned(earned);
             retryPanel_.Show();

@@ -161,8 +161,8 @@ void Concentration::Draw() {
     DrawTexts();
     results_.Draw();
     ScreenFader::Instance()->Draw();
-    retryPanel_.Draw(270, 325, 412, 330, retryText_);
-    retryPanel_.DrawHeader(370, 220);
+    retryPanel_.DrawCentred(300, 412, 330, retryText_);
+    retryPanel_.DrawHeader(222);
     pausePopup_.Draw();
     skipPopup_.Draw();
     helpPopup_.Draw();

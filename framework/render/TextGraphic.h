@@ -31,8 +31,9 @@ public:
     void SetLinePitch(int pixels);
 
     // Draws the text with its top-left at `position`, lines `lineHeight`
-    // apart (0: the font's own); `alpha` multiplies the colour's opacity.
-    // `scale`, `flags` and `texture` are reserved (1, 0, empty).
+    // apart (0: the font's own); `alpha` multiplies the colour's opacity;
+    // `scale` enlarges the text from `position` (a zooming panel's text).
+    // `flags` and `texture` are reserved (0, empty).
     void Draw(const TPoint& position, int lineHeight, float alpha = 1, int flags = 0, float scale = 1,
               TTextureRef texture = TTextureRef());
     // Draws the text laid out in `rect` (wrapped to its width, clipped to it).

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-TEST(MessagePanelTest, TextWaitsForTheZoomAndShowingAgainRestartsIt) {
+TEST(MessagePanelTest, ZoomCompletesOnceAndShowingAgainRestartsIt) {
     MessagePanel panel;
     panel.SetPicture("Mastermind/Image/retryscreen", 26);
     EXPECT_FALSE(panel.Tick(100)) << "a hidden panel does not zoom";
