@@ -10,6 +10,10 @@
 
 namespace {
 const char* const kFont = "HiddenObject/UI/Font/OptimusPrincepsSemiBold.mvec";
+// Inside the standing card's border, above its emblem: the lines shown
+// before the player has a place are centred here.
+constexpr int kCardTextLeft = 526;
+constexpr int kCardTextWidth = 228;
 
 void drawText(TTextGraphic* graphic, const str& text, int x, int y, int size) {
     graphic->SetText(text);
@@ -20,7 +24,7 @@ str tableText(const char* id) { return TStringTable::GetInstance()->GetString(id
 }  // namespace
 
 HiscoresWindow::~HiscoresWindow() {
-    for (TTextGraphic* g : {rows_, headings_, body_, rank_}) TTextGraphic::Destroy(g);
+    for (TTextGraphic* g : {rows_, headings_, body_, rank_, cardBody_}) TTextGraphic::Destroy(g);
 }
 
 void HiscoresWindow::Init(TWindowStyle& style) {
@@ -30,6 +34,8 @@ void HiscoresWindow::Init(TWindowStyle& style) {
     headings_ = TTextGraphic::Create("", 800, 600, 0, kFont, 32, style.GetColor("SubHeadingColor", black));
     body_ = TTextGraphic::Create("", 800, 600, 0, kFont, 24, style.GetColor("TextColor", black));
     rank_ = TTextGraphic::Create("", 800, 600, 0, kFont, 72, black);
+    cardBody_ = TTextGraphic::Create("", kCardTextWidth, 100, TTextGraphic::kCenter, kFont, 24,
+                                     style.GetColor("TextColor", black));
     StartWindowAnimation(0, true, true, false);
 }
 
@@ -61,8 +67,8 @@ void HiscoresWindow::Draw() {
     drawText(headings_, tableText("leftHighScoreHeading2"), 340, 117, 36);
     drawText(headings_, tableText("rightHighScoreHeading"), 550, 117, 32);
     if (playerRank == 0) {
-        drawText(body_, tableText("rightHighScoreBody1"), 520, 261, 24);
-        drawText(body_, tableText("rightHighScoreBody2"), 520, 285, 24);
+        drawText(cardBody_, tableText("rightHighScoreBody1"), kCardTextLeft, 196, 24);
+        drawText(cardBody_, tableText("rightHighScoreBody2"), kCardTextLeft, 224, 24);
     } else {
         drawText(body_, tableText("rightHighScoreBody3"), 560, 261, 24);
         drawText(rank_, str::format("%d", playerRank), playerRank >= 10 ? 600 : 615, 309, 72);

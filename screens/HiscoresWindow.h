@@ -19,4 +19,5 @@ private:
     TTextGraphic* headings_ = nullptr;
     TTextGraphic* body_ = nullptr;
     TTextGraphic* rank_ = nullptr;
+    TTextGraphic* cardBody_ = nullptr;
 };
