@@ -208,5 +208,6 @@ void HiddenObjectGame::DrawScene() {
     results_.Draw();
     banner_.DrawCentred(240, 399, 270, oneMinuteText_);
     banner_.DrawHeader(280);
+    hintButton_.SetRefusing(ScoreManager::Instance()->GetHintCount() == 0);
     hintButton_.Draw();
 }

@@ -1,5 +1,6 @@
 #include "hiddenobject/ObjectListPanel.h"
 
+#include "framework/data/StringTable.h"
 #include "framework/render/Texture.h"
 #include "progress/GameProgress.h"
 #include "progress/ScoreManager.h"
@@ -145,10 +146,10 @@ void ObjectListPanel::Draw() {
     scoreText_->SetColor(kScoreColor);
     scoreText_->SetText(str::format("%4d", ScoreManager::Instance()->GetScoreSnapshot()));
     scoreText_->Draw(scoreBox_, 1, 0, 1, TTextureRef());
-    if (!GameProgress::Instance()->IsTimeless()) {
-        scoreText_->SetText(clockText_);
-        scoreText_->Draw(clockBox_, 1, 0, 1, TTextureRef());
-    }
+    // In timeless mode the clock's box says that no clock runs.
+    scoreText_->SetText(GameProgress::Instance()->IsTimeless() ? TStringTable::GetInstance()->GetString("untimed")
+                                                               : clockText_);
+    scoreText_->Draw(clockBox_, 1, 0, 1, TTextureRef());
     scoreText_->SetText(str::format("%d", hintCount_));
     const int hintX = hintCount_ > 100 ? hintPosition_.x - kWideCountShift : hintPosition_.x;
     scoreText_->Draw(TPoint(hintX, hintPosition_.y), kHintSize, 1, 0, 1, TTextureRef());

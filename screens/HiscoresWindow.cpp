@@ -7,6 +7,8 @@
 #include "framework/window/WindowStyle.h"
 #include "progress/PlayerPrefs.h"
 #include "progress/HighScoreTable.h"
+#include "progress/ScreenFader.h"
+#include "framework/window/ModalWindow.h"
 
 namespace {
 const char* const kFont = "HiddenObject/UI/Font/OptimusPrincepsSemiBold.mvec";
@@ -36,11 +38,22 @@ void HiscoresWindow::Init(TWindowStyle& style) {
     rank_ = TTextGraphic::Create("", 800, 600, 0, kFont, 72, black);
     cardBody_ = TTextGraphic::Create("", kCardTextWidth, 100, TTextGraphic::kCenter, kFont, 24,
                                      style.GetColor("TextColor", black));
+    ScreenFader::Instance()->StartFadeIn();
+    previousTick_ = 0;
     StartWindowAnimation(0, true, true, false);
 }
 
 bool HiscoresWindow::OnTaskAnimate() {
     TWindowManager::GetInstance()->InvalidateScreen();
+    const unsigned now = GetWindowAnim()->GetTime();
+    if (previousTick_ == 0) previousTick_ = now;
+    const int delta = static_cast<int>(now - previousTick_);
+    previousTick_ = now;
+    if (ScreenFader::Instance()->Tick(delta)) {
+        TModalWindow* modal = FindParentModal();
+        TWindow* back = modal ? modal->GetChildWindow("mainmenu", -1) : nullptr;
+        if (back) back->SetFlags(back->GetFlags() | kVisible);
+    }
     return true;
 }
 
@@ -73,5 +86,6 @@ void HiscoresWindow::Draw() {
         drawText(body_, tableText("rightHighScoreBody3"), 560, 261, 24);
         drawText(rank_, str::format("%d", playerRank), playerRank >= 10 ? 600 : 615, 309, 72);
     }
+    ScreenFader::Instance()->Draw();
     if (began) TRenderer::GetInstance()->End2d();
 }
