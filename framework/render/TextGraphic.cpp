@@ -33,6 +33,7 @@ struct TTextGraphic::Impl {
     TColor color;
     float scroll = 0;
     int pitch = 0;
+    int edgeFade = 0;
     std::list<KeptLayout> layouts;  // most recently used first
 
     TextLayout& Layout(int wrapWidth) {
@@ -67,6 +68,12 @@ struct TTextGraphic::Impl {
             const int height = pitch > 0 ? pitch : line.height;
             if (y + scaled(lineTop) >= bottom) break;
             if (y + scaled(lineTop + line.height) > top) {
+                float lineAlpha = alpha;
+                if (edgeFade > 0 && bottom > top) {
+                    const int middle = y + scaled(lineTop + line.height / 2);
+                    const float room = static_cast<float>(std::min(middle - top, bottom - middle));
+                    lineAlpha *= std::clamp(room / edgeFade, 0.0f, 1.0f);
+                }
                 TextFit fit;
                 int coveredLeft = 0, coveredRight = 0;
                 for (int i = line.firstPiece; i < line.firstPiece + line.pieceCount; ++i) {
@@ -79,7 +86,7 @@ struct TTextGraphic::Impl {
                     coveredRight = std::max(coveredRight, pieceLeft + piece.surface->w);
                     fit.width = coveredRight - coveredLeft;
                     const TColor& c = piece.style.hasColor ? piece.style.color : color;
-                    const Uint8 a = ToByte(c.a * alpha);
+                    const Uint8 a = ToByte(c.a * lineAlpha);
                     if (a == 0) continue;
                     piece.device.Apply(texture, ToByte(c.r), ToByte(c.g), ToByte(c.b), a, blend);
                     const int left = line.x + piece.x, pieceTop = lineTop + piece.top;
@@ -123,6 +130,7 @@ const str& TTextGraphic::GetText() const { return impl_->text; }
 void TTextGraphic::SetColor(const TColor& color) { impl_->color = color; }
 void TTextGraphic::SetVerticalScroll(float lines) { impl_->scroll = lines; }
 void TTextGraphic::SetLinePitch(int pixels) { impl_->pitch = pixels > 0 ? pixels : 0; }
+void TTextGraphic::SetEdgeFade(int pixels) { impl_->edgeFade = pixels > 0 ? pixels : 0; }
 
 void TTextGraphic::Draw(const TPoint& position, int lineHeight, float alpha, int, float scale, TTextureRef) {
     FramePrefixCache::Get().Flush();

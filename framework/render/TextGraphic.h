@@ -29,6 +29,10 @@ public:
     // that columns drawn side by side stay in step; this is then also the unit
     // of the vertical scroll. 0 (the default): each line its own height.
     void SetLinePitch(int pixels);
+    // Lines drawn in a rectangle fade out over `pixels` at its top and bottom
+    // edges (scrolling text that comes and goes softly); 0, the default, cuts
+    // them at the edges.
+    void SetEdgeFade(int pixels);
 
     // Draws the text with its top-left at `position`, lines `lineHeight`
     // apart (0: the font's own); `alpha` multiplies the colour's opacity;
