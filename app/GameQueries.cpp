@@ -2,6 +2,7 @@
 
 #include "app/PlayerQueries.h"
 #include "framework/platform/Platform.h"
+#include "framework/render/TextFitLog.h"
 #include "progress/GameFlowController.h"
 #include "progress/GameProgress.h"
 #include "progress/ScoreManager.h"
@@ -19,6 +20,16 @@ void RegisterGameQueries() {
     });
     TPlatform::RegisterDriverQuery("timeless", [](const std::vector<TDriverValue>&) {
         return TDriverValue(GameProgress::Instance()->IsTimeless());
+    });
+    TPlatform::RegisterDriverQuery("text_overflows", [](const std::vector<TDriverValue>&) {
+        TDriverValue::List lines;
+        for (const TextFit& fit : TextFitLog::LastFrame()) {
+            if (fit.width <= fit.box) continue;
+            lines.push_back(TDriverValue::MakeTable({{"text", TDriverValue(fit.text)},
+                                                     {"width", TDriverValue(fit.width)},
+                                                     {"box", TDriverValue(fit.box)}}));
+        }
+        return TDriverValue(lines);
     });
     RegisterPlayerQueries();
     RegisterHighScoreQueries();

@@ -8,6 +8,9 @@ namespace {
 const TColor kLabelColor(0.51f, 0.65f, 0.72f, 1);
 const TPoint kLabelPosition(720, 555);
 constexpr int kLabelSize = 24;
+// A refusing button: its picture half faded and its label greyed.
+constexpr float kRefusedOpacity = 0.5f;
+const TColor kRefusedTint(0.55f, 0.55f, 0.55f, 1);
 }  // namespace
 
 ImageButton::~ImageButton() {
@@ -26,6 +29,12 @@ void ImageButton::Setup(const str& normal, const str& pressed, const str& hover,
                                   kLabelColor);
     hoverSound_ = TSound::Get("HiddenObject/Audio/Sfx/buttonrollover.ogg", true, TSound::kEffectsType);
     clickSound_ = TSound::Get("HiddenObject/Audio/Sfx/buttonclick.ogg", true, TSound::kEffectsType);
+    refusedSound_ = TSound::Get("HiddenObject/Audio/Sfx/misclick.ogg", true, TSound::kEffectsType);
+}
+
+void ImageButton::SetRefusing(bool refusing) {
+    refusing_ = refusing;
+    if (refusing_ && current_ == hover_) current_ = normal_;
 }
 
 bool ImageButton::Hits(const TSpriteRef& sprite, const TPoint& point) const {
@@ -40,13 +49,17 @@ bool ImageButton::OnMouseDown(const TPoint& point) {
 
 bool ImageButton::OnMouseUp(const TPoint& point) {
     if (!enabled_ || !IsPressed() || !Hits(pressed_, point)) return false;
-    clickSound_->Play(false);
     current_ = normal_;
+    if (refusing_) {
+        if (refusedSound_) refusedSound_->Play(false);
+        return false;
+    }
+    clickSound_->Play(false);
     return true;
 }
 
 void ImageButton::OnMouseMove(const TPoint& point) {
-    if (!enabled_ || !current_) return;
+    if (!enabled_ || !current_ || refusing_) return;
     if (Hits(current_, point)) {
         if (current_ == normal_) {
             hoverSound_->Play(false);
@@ -59,6 +72,12 @@ void ImageButton::OnMouseMove(const TPoint& point) {
 
 void ImageButton::Draw() {
     if (!enabled_ || !current_) return;
-    current_->Draw(transform_, -1);
-    if (label_) label_->Draw(kLabelPosition, kLabelSize, 1, 0, 1, TTextureRef());
+    // A refusing button does not look pressed either.
+    const TSpriteRef& face = refusing_ ? normal_ : current_;
+    TDrawSpec spec = transform_;
+    if (refusing_) spec.alpha = kRefusedOpacity;
+    face->Draw(spec, -1);
+    if (!label_) return;
+    label_->SetColor(refusing_ ? kRefusedTint : kLabelColor);
+    label_->Draw(kLabelPosition, kLabelSize, 1, 0, 1, TTextureRef());
 }

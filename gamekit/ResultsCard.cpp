@@ -4,6 +4,7 @@
 #include "gamekit/GameFont.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 TTextGraphic* makeText(int size, const TColor& color) {
@@ -40,22 +41,30 @@ bool ResultsCard::Tick(float deltaMs) {
     return before < kZoomSeconds && kZoomSeconds <= elapsed_;
 }
 
+// The text's place and size follow the card's zoom, from the card's centre.
 void ResultsCard::DrawText(TTextGraphic* graphic, const str& text, float x, float y, const TColor& color, int size,
                            const std::optional<ResultsCardLayout::Offset>& shadow) {
+    const float scale = Scale();
+    if (scale <= 0) return;
+    const auto place = [&](float px, float py) {
+        return TPoint(static_cast<int>(std::lround(kCardX + (px - kCardX) * scale)),
+                      static_cast<int>(std::lround(layout_.cardY + (py - layout_.cardY) * scale)));
+    };
     graphic->SetText(text);
     if (shadow) {
         graphic->SetColor(layout_.shadowColor);
-        graphic->Draw(TPoint(static_cast<int>(x + shadow->dx), static_cast<int>(y + shadow->dy)), size);
+        graphic->Draw(place(x + shadow->dx, y + shadow->dy), size, 1, 0, scale);
     }
     graphic->SetColor(color);
-    graphic->Draw(TPoint(static_cast<int>(x), static_cast<int>(y)), size);
+    graphic->Draw(place(x, y), size, 1, 0, scale);
 }
+
+float ResultsCard::Scale() const { return std::min(elapsed_ / kZoomSeconds, 1.0f); }
 
 void ResultsCard::Draw() {
     if (!running_) return;
-    const float scale = std::min(elapsed_ / kZoomSeconds, 1.0f);
-    if (card_) card_->DrawSprite(400, layout_.cardY, 1, scale, 0, 0);
-    if (!IsZoomed() || !text_) return;
+    if (card_) card_->DrawSprite(kCardX, layout_.cardY, 1, Scale(), 0, 0);
+    if (!text_ || !title_) return;
     const std::vector<Row> rows = GetRows();
     const std::size_t shown = std::min(rows.size(), layout_.rowTops.size());
     for (std::size_t i = 0; i < shown; ++i) {

@@ -1,7 +1,7 @@
 #pragma once
 // The base of the results cards that close a scene or a puzzle: the card
-// picture zooms in over 0.2 s, then the title and the labelled figures appear
-// over it, each text on a drop shadow. A card names its picture, its layout,
+// picture zooms in over 0.2 s with the title and the labelled figures drawn
+// on it, scaled with it, each text on a drop shadow. A card names its picture, its layout,
 // its title and its rows; its owner starts it, ticks it and draws it.
 #include "framework/core/Geometry.h"
 #include "framework/core/Str.h"
@@ -52,7 +52,7 @@ public:
     bool IsRunning() const { return running_; }
     // True on the tick on which the card reaches full size.
     bool Tick(float deltaMs);
-    // The texts appear on the first tick beyond full size.
+    // Full size: past the first tick beyond the zoom.
     bool IsZoomed() const { return elapsed_ > kZoomSeconds; }
     void Draw();
 
@@ -66,6 +66,8 @@ protected:
     void CreateGraphics(const str& picture, const ResultsCardLayout& layout);
 
 private:
+    static constexpr float kCardX = 400;
+    float Scale() const;
     void DestroyTexts();
     void DrawText(TTextGraphic* graphic, const str& text, float x, float y, const TColor& color, int size,
                   const std::optional<ResultsCardLayout::Offset>& shadow);

@@ -71,7 +71,7 @@ HiddenObjectGame::HiddenObjectGame() {
     level_.RestoreChosenObjects();
 
     banner_.SetPicture("Mastermind/Image/retryscreen", 26);
-    banner_.SetHeader(hurryUpText_, 0, 26);
+    banner_.SetHeader(hurryUpText_, 26);
     bannerClock_.SetLimit(kBannerTime);
     hurryUpPending_ = true;
     if (PlayerPrefs* prefs = PlayerPrefs::Instance()) prefs->SetGame("hiddenObjectGame");

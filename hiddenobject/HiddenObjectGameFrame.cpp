@@ -205,7 +205,8 @@ void HiddenObjectGame::DrawScene() {
         effects_.quickBonus.Draw(panel_.BonusPoint());
     }
     results_.Draw();
-    banner_.Draw(290, 240, 399, 270, oneMinuteText_);
-    banner_.DrawHeader(340, 280);
+    banner_.DrawCentred(240, 399, 270, oneMinuteText_);
+    banner_.DrawHeader(280);
+    hintButton_.SetRefusing(ScoreManager::Instance()->GetHintCount() == 0);
     hintButton_.Draw();
 }

@@ -9,6 +9,10 @@
 namespace {
 const TColor kTextColor(0.8f, 0.7764706f, 0.7176471f, 1);
 constexpr int kTextSize = 32;
+// The lines are centred across the screen, clear of the bar: the knob's glow
+// reaches 60 pixels from the bar's middle.
+constexpr int kScreenWidth = 800;
+constexpr int kBelowBar = 62;
 }  // namespace
 
 LoadScreen::~LoadScreen() { Release(); }
@@ -33,7 +37,7 @@ void LoadScreen::Setup(int stepCount) {
     picture_ = TTexture::Get(picture);
     bar_ = LoadProgressBar();
     if (text_) TTextGraphic::Destroy(text_);
-    text_ = TTextGraphic::Create("0", 500, 100, 0, kGameFont, kTextSize, kTextColor);
+    text_ = TTextGraphic::Create("0", kScreenWidth, 100, TTextGraphic::kCenter, kGameFont, kTextSize, kTextColor);
 }
 
 bool LoadScreen::Step() {
@@ -43,9 +47,9 @@ bool LoadScreen::Step() {
     return step_ == stepCount_;
 }
 
-void LoadScreen::DrawLine(const str& textId, int x, int y) {
+void LoadScreen::DrawLine(const str& textId, int y) {
     text_->SetText(TStringTable::GetInstance()->GetString(textId));
-    text_->Draw(TPoint(x, y), kTextSize, 1, 0, 1, TTextureRef());
+    text_->Draw(TPoint(0, y), kTextSize, 1, 0, 1, TTextureRef());
 }
 
 bool LoadScreen::Draw() {
@@ -57,11 +61,11 @@ bool LoadScreen::Draw() {
     bar_.Draw();
     if (text_) {
         if (IsComplete()) {
-            DrawLine("clickanywhere", 215, barHeight_ - 4);
+            DrawLine("clickanywhere", barHeight_ + kBelowBar);
         } else {
-            DrawLine("nowloading", 310, barHeight_ - 16);
+            DrawLine("nowloading", barHeight_ + kBelowBar);
             if (GameFlowController::Instance()->IsResumingSavedGame() && !GameProgress::Instance()->IsTimeless())
-                DrawLine("loadingsavedgame", 445, 540);
+                DrawLine("loadingsavedgame", barHeight_ + kBelowBar + kTextSize + 8);
         }
     }
     if (logo_) logo_->DrawSprite(logoCentre_.x, logoCentre_.y, 1, 1, 0, 0);

@@ -34,7 +34,8 @@ public:
     const LoadProgressBar& GetBar() const { return bar_; }
 
 private:
-    void DrawLine(const str& textId, int x, int y);
+    // A line centred across the screen with its top at `y`.
+    void DrawLine(const str& textId, int y);
 
     int step_ = 0;
     int stepCount_ = 50;

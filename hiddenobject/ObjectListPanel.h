@@ -20,6 +20,7 @@ struct NameEntry {
     str text;
     TColor color = TColor(0, 0, 0, 1);
     int width = 0;
+    int room = 0;  // the width of its place on the row
 };
 
 class ObjectListPanel {
@@ -59,6 +60,7 @@ public:
     bool IsFlashOn() const { return flashOn_; }
 
 private:
+    void SetNameSize(int size);
     int MeasureName(const str& text);
     void DrawName(const str& text, const TColor& color, const TRect& place);
     // The found-name step of one entry: true when it leaves the entries.

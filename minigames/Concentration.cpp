@@ -42,8 +42,10 @@ Concentration::Concentration() {
     TXmlNode messages;
     messages.ParseFile("messagestrings.xml");
     const TXmlNode texts = messages.GetChild("statistics").GetChild("messages");
-    retryText_ = texts.GetChildContent("retrysuccesstext");
     retryHeader_ = texts.GetChildContent("retryheader");
+    const TXmlNode offers = messages.GetChild("statistics").GetChild("concentration");
+    retrySlowText_ = offers.GetChildContent("retryslowtext");
+    retryBestText_ = offers.GetChildContent("retrybesttext");
 
     results_.CreateGraphics();
     ScreenFader::Instance()->StartFadeIn();
@@ -117,7 +119,7 @@ void Concentration::ResetGame() {
     board_.Deal(permutation, cellPictures_);
 
     retryPanel_.SetPicture(kPanelPicture, 26);
-    retryPanel_.SetHeader(retryHeader_, 0, 32);
+    retryPanel_.SetHeader(retryHeader_, 32);
     results_.Reset();
     celebrationSent_ = false;
     ShowPlayButtons();
@@ -198,6 +200,8 @@ void Concentration::HandleMessage(const str& message) {
             for (const char* name : {"pause", "skip", "hint"}) ShowChild(name, false);
             FadeToNext();
         } else {
+            // The offer says whether a new try can do better than this finish.
+            retryText_ = gameAward_ < award_.hints[0] ? retrySlowText_ : retryBestText_;
             results_.Reset();
             retryPanel_.Show();
         }

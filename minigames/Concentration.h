@@ -106,6 +106,8 @@ private:
     TSoundRef music_;
     TSoundRef mouseDownSound_, matchedSound_, mismatchSound_, wildcardSound_;
     str retryText_;
+    str retrySlowText_;
+    str retryBestText_;
     str retryHeader_;
     TTextGraphic* hintAndTimeText_ = nullptr;
     TTextGraphic* matchText_ = nullptr;

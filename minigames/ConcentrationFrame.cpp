@@ -49,10 +49,10 @@ bool Concentration::OnTaskAnimate() {
     }
     TWindowManager::GetInstance()->InvalidateScreen();
 
-    // A game's first frame (no reading before it) counts the full cap, so
-    // the opening fade ends at once.
+    // A game's first frame (no reading before it) counts nothing, so that the
+    // opening fade from black plays in full as on every other screen.
     const unsigned now = GetWindowAnim()->GetTime();
-    const unsigned delta = lastClockTime_ == 0 ? kMaxFrameTime : std::min(now - lastClockTime_, kMaxFrameTime);
+    const unsigned delta = lastClockTime_ == 0 ? 0 : std::min(now - lastClockTime_, kMaxFrameTime);
     const int ms = static_cast<int>(delta);
     if (covered) {
         pausePopup_.Tick(ms);
@@ -162,8 +162,8 @@ void Concentration::Draw() {
     DrawTexts();
     results_.Draw();
     ScreenFader::Instance()->Draw();
-    retryPanel_.Draw(270, 325, 412, 330, retryText_);
-    retryPanel_.DrawHeader(370, 220);
+    retryPanel_.DrawCentred(300, 412, 330, retryText_);
+    retryPanel_.DrawHeader(222);
     pausePopup_.Draw();
     skipPopup_.Draw();
     helpPopup_.Draw();
@@ -183,9 +183,11 @@ void Concentration::DrawTexts() {
     const int hints = ScoreManager::Instance()->GetHintCount();
     const str counter = hints >= 999 ? str("999") : str::format("%d", hints);
     drawText(hintAndTimeText_, counter, hintCounterX(hints), 552, 32, kBlack);
-    drawText(hintAndTimeText_, "Time :", 220, 555, 32, kParchment);
+    // The time line sits in the middle of the bar.
+    constexpr int timeTop = 544;
+    drawText(hintAndTimeText_, "Time :", 220, timeTop, 32, kParchment);
     const int clockX = ClockTextX();
-    drawText(hintAndTimeText_, clock_.GetText(), clockX, 555, 32, kParchment);
+    drawText(hintAndTimeText_, clock_.GetText(), clockX, timeTop, 32, kParchment);
     drawText(matchText_, "MATCH", 135, 510, 16, kLampWords);
     drawText(noMatchText_, "NOMATCH", 614, 510, 16, kLampWords);
 }

@@ -82,7 +82,7 @@ void Mastermind::ResetGame() {
     currentRow_ = kFirstRow;
     results_.CreateGraphics();
     retryPanel_.SetPicture("Mastermind/Image/retryscreen", 26);
-    retryPanel_.SetHeader(config_.retryHeader, 0, 32);
+    retryPanel_.SetHeader(config_.retryHeader, 32);
     dragging_ = false;
     arrow_ = TTexture::Get("Mastermind/Image/arrow", 0);
     key_ = TTexture::Get("Mastermind/Image/keybroken.png", 0);
@@ -208,6 +208,8 @@ void Mastermind::HandleMessage(const str& message) {
 void Mastermind::AcceptResult() {
     const int occurrence = GameFlowController::Instance()->GetOccurrenceOfCurrent();
     if (MastermindOffersRetry(results_.attempts, config_.awards.attemptsThreshold1, occurrence)) {
+        retryText_ = results_.attempts > config_.awards.attemptsThreshold1 ? config_.retrySlowText
+                                                                           : config_.retrySuccessText;
         results_.Reset();
         // "ok" belongs to the card that has just gone.
         ShowChild("ok", false);

@@ -39,6 +39,7 @@ void readTexts(MastermindConfig& config) {
     const TXmlNode messages = statistics.GetChild("messages");
     config.retryFailureText = messages.GetChildContent("retryfailuretext");
     config.retryHeader = messages.GetChildContent("retryheader");
+    config.retrySlowText = messages.GetChildContent("retryslowtext");
     config.retrySuccessText = messages.GetChildContent("retrysuccesstext");
 }
 }  // namespace

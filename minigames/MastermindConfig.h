@@ -23,7 +23,8 @@ struct MastermindConfig {
     // messagestrings.xml, "statistics" / "messages".
     str retryFailureText;  // "retryfailuretext"
     str retryHeader;       // "retryheader"
-    str retrySuccessText;  // "retrysuccesstext"
+    str retrySlowText;     // "retryslowtext": a win past the first threshold
+    str retrySuccessText;  // "retrysuccesstext": a quick win offered again
 
     static MastermindConfig Read(int colourCount);
 };

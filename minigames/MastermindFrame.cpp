@@ -129,8 +129,8 @@ void Mastermind::Draw() {
     hintPegs_.Draw();
     DrawPickedColour();
     results_.Draw();
-    retryPanel_.Draw(270, 325, 412, 330, retryText_);
-    retryPanel_.DrawHeader(370, 220);
+    retryPanel_.DrawCentred(300, 412, 330, retryText_);
+    retryPanel_.DrawHeader(222);
     ScreenFader::Instance()->Draw();
     if (rowComplete_ && goGlow_) goGlow_->DrawSprite(659, 484, pulse_, 1, pulse_ - 0.4f, 0);
     particles_.Draw(TVec3(430, 300, 0));
@@ -147,7 +147,6 @@ void Mastermind::DrawTitle() {
         title = config_.lossText;
     } else if (solved) {
         title = config_.winText;
-        retryText_ = config_.retrySuccessText;
         if (key_) key_->DrawSprite(105, 68, 1, 1, 0, 0);
         if (arrow_) arrow_->DrawSprite(407, 70, 1, 1, 0, 0);
     }

@@ -135,11 +135,13 @@ void Simon::Draw() {
     const bool began = renderer->Begin2d();
     for (const auto& pad : pads_) pad->Draw();
     if (frame_) frame_->DrawSprite(400, 300, 1, 1, 0, 0);
-    roundsValue_->Draw(TRect(TPoint(330, 558), TPoint(450, 450)), 1, 0, 1, TTextureRef());
+    // The rounds line sits in the middle of the bar.
+    constexpr int roundsTop = 549;
+    roundsValue_->Draw(TRect(TPoint(330, roundsTop), TPoint(450, 450)), 1, 0, 1, TTextureRef());
     const int hints = ScoreManager::Instance()->GetHintCount();
     hintText_->SetText(hints >= ScoreManager::kMaxHints ? str("999") : str::format("%3d", hints));
     hintText_->Draw(TPoint(530, 556), 26, 1, 0, 1, TTextureRef());
-    roundsLabel_->Draw(TPoint(214, 558), 30, 1, 0, 1, TTextureRef());
+    roundsLabel_->Draw(TPoint(214, roundsTop), 30, 1, 0, 1, TTextureRef());
     if (hand_) hand_->DrawSprite(402, 269, 1, 1, 0, 0);
     results_.Draw();
     effect_.Draw(TVec3(404, 266, 0));

@@ -8,7 +8,17 @@ namespace {
 constexpr float kScreenWidth = 800;
 constexpr float kScreenHeight = 600;
 constexpr float kEdge = 0.1f;  // width of the soft edge, a tenth of the screen
+// The rows of the pages' caption, as fractions of the screen height, and the
+// dark band it is lettered on.
+constexpr float kCaptionTop = 484 / kScreenHeight;
+constexpr float kCaptionBottom = 530 / kScreenHeight;
+const TColor kCaptionBand(0.02f, 0.012f, 0.04f, 1);
 }  // namespace
+
+AlphaSwipe::CaptionFade AlphaSwipe::CaptionFadeAt(float p) {
+    if (p < 0.5f) return {1 - 2 * p, 1};
+    return {0, std::max(0.0f, 2 - 2 * p)};
+}
 
 std::vector<AlphaSwipe::Strip> AlphaSwipe::LeavingStrips(float p) {
     if (p <= kEdge) return {};
@@ -21,7 +31,10 @@ void AlphaSwipe::StripCorners(const Strip& strip, int width, int height, int sur
     const float v = surfaceHeight > 0 ? static_cast<float>(height) / surfaceHeight : 0;
     const struct {
         float x, y, alpha;
-    } normalised[4] = {{strip.x0, 0, strip.a0}, {strip.x1, 0, strip.a1}, {strip.x1, 1, strip.a1}, {strip.x0, 1, strip.a0}};
+    } normalised[4] = {{strip.x0, strip.y0, strip.a0},
+                       {strip.x1, strip.y0, strip.a1},
+                       {strip.x1, strip.y1, strip.a1},
+                       {strip.x0, strip.y1, strip.a0}};
     for (int i = 0; i < 4; ++i) {
         TTransformedLitVert& corner = corners[i];
         corner.pos = TVec2(kScreenWidth * normalised[i].x, kScreenHeight * normalised[i].y);
@@ -51,7 +64,21 @@ void AlphaSwipe::Draw() {
     if (!IsValidIndex(GetFrom())) return;
     const float p = std::clamp(static_cast<float>(GetElapsed()) / GetDuration(), 0.0f, 1.0f);
     const TTextureRef& leaving = Picture(GetFrom());
-    const std::vector<Strip> strips = LeavingStrips(p);
-    if (strips.empty()) leaving->DrawSprite(400, 300, 1, 1, 0, 0);
-    for (const Strip& strip : strips) DrawStrip(leaving, strip);
+    std::vector<Strip> strips = LeavingStrips(p);
+    if (strips.empty()) strips.push_back({0, 1, 1, 1});
+    // Above and below the caption, the wipe.
+    for (const auto& [top, bottom] : {std::pair{0.0f, kCaptionTop}, std::pair{kCaptionBottom, 1.0f}}) {
+        for (Strip strip : strips) {
+            strip.y0 = top;
+            strip.y1 = bottom;
+            DrawStrip(leaving, strip);
+        }
+    }
+    const CaptionFade fade = CaptionFadeAt(p);
+    const TRect band(0, static_cast<int>(kCaptionTop * kScreenHeight), static_cast<int>(kScreenWidth),
+                     static_cast<int>(kCaptionBottom * kScreenHeight));
+    TColor veil = kCaptionBand;
+    veil.a = fade.veil;
+    if (veil.a > 0) TRenderer::GetInstance()->FillRect(band, veil);
+    if (fade.leaving > 0) DrawStrip(leaving, {0, 1, fade.leaving, fade.leaving, kCaptionTop, kCaptionBottom});
 }

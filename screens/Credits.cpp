@@ -47,7 +47,11 @@ void TCredits::Init(TWindowStyle& style) {
     centre_ = create(columns.GetCentre(), style_.columnGap + 2 * style_.columnWidth, TTextGraphic::kCenter);
     // One pitch for all three keeps their rows side by side, headings too.
     linePitch_ = std::max(1, left_->GetLineHeight());
-    for (TTextGraphic* graphic : {left_, right_, centre_}) graphic->SetLinePitch(linePitch_);
+    // The text comes and goes softly at the frame's edges, over two lines.
+    for (TTextGraphic* graphic : {left_, right_, centre_}) {
+        graphic->SetLinePitch(linePitch_);
+        graphic->SetEdgeFade(2 * linePitch_);
+    }
 
     TRect bounds;
     left_->GetTextBounds(bounds, 1);

@@ -7,9 +7,15 @@
 #include "framework/window/WindowStyle.h"
 #include "progress/PlayerPrefs.h"
 #include "progress/HighScoreTable.h"
+#include "progress/ScreenFader.h"
+#include "framework/window/ModalWindow.h"
 
 namespace {
 const char* const kFont = "HiddenObject/UI/Font/OptimusPrincepsSemiBold.mvec";
+// Inside the standing card's border, above its emblem: the lines shown
+// before the player has a place are centred here.
+constexpr int kCardTextLeft = 526;
+constexpr int kCardTextWidth = 228;
 
 void drawText(TTextGraphic* graphic, const str& text, int x, int y, int size) {
     graphic->SetText(text);
@@ -20,7 +26,7 @@ str tableText(const char* id) { return TStringTable::GetInstance()->GetString(id
 }  // namespace
 
 HiscoresWindow::~HiscoresWindow() {
-    for (TTextGraphic* g : {rows_, headings_, body_, rank_}) TTextGraphic::Destroy(g);
+    for (TTextGraphic* g : {rows_, headings_, body_, rank_, cardBody_}) TTextGraphic::Destroy(g);
 }
 
 void HiscoresWindow::Init(TWindowStyle& style) {
@@ -30,11 +36,24 @@ void HiscoresWindow::Init(TWindowStyle& style) {
     headings_ = TTextGraphic::Create("", 800, 600, 0, kFont, 32, style.GetColor("SubHeadingColor", black));
     body_ = TTextGraphic::Create("", 800, 600, 0, kFont, 24, style.GetColor("TextColor", black));
     rank_ = TTextGraphic::Create("", 800, 600, 0, kFont, 72, black);
+    cardBody_ = TTextGraphic::Create("", kCardTextWidth, 100, TTextGraphic::kCenter, kFont, 24,
+                                     style.GetColor("TextColor", black));
+    ScreenFader::Instance()->StartFadeIn();
+    previousTick_ = 0;
     StartWindowAnimation(0, true, true, false);
 }
 
 bool HiscoresWindow::OnTaskAnimate() {
     TWindowManager::GetInstance()->InvalidateScreen();
+    const unsigned now = GetWindowAnim()->GetTime();
+    if (previousTick_ == 0) previousTick_ = now;
+    const int delta = static_cast<int>(now - previousTick_);
+    previousTick_ = now;
+    if (ScreenFader::Instance()->Tick(delta)) {
+        TModalWindow* modal = FindParentModal();
+        TWindow* back = modal ? modal->GetChildWindow("mainmenu", -1) : nullptr;
+        if (back) back->SetFlags(back->GetFlags() | kVisible);
+    }
     return true;
 }
 
@@ -61,11 +80,12 @@ void HiscoresWindow::Draw() {
     drawText(headings_, tableText("leftHighScoreHeading2"), 340, 117, 36);
     drawText(headings_, tableText("rightHighScoreHeading"), 550, 117, 32);
     if (playerRank == 0) {
-        drawText(body_, tableText("rightHighScoreBody1"), 520, 261, 24);
-        drawText(body_, tableText("rightHighScoreBody2"), 520, 285, 24);
+        drawText(cardBody_, tableText("rightHighScoreBody1"), kCardTextLeft, 196, 24);
+        drawText(cardBody_, tableText("rightHighScoreBody2"), kCardTextLeft, 224, 24);
     } else {
         drawText(body_, tableText("rightHighScoreBody3"), 560, 261, 24);
         drawText(rank_, str::format("%d", playerRank), playerRank >= 10 ? 600 : 615, 309, 72);
     }
+    ScreenFader::Instance()->Draw();
     if (began) TRenderer::GetInstance()->End2d();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The high-score screen: the ten best scores with their ranks, and the
-// current player's standing.
+// current player's standing. It fades in from black like every flow screen
+// and then shows its button back to the menu.
 #include "framework/window/WindowClass.h"
 
 class TTextGraphic;
@@ -19,4 +20,6 @@ private:
     TTextGraphic* headings_ = nullptr;
     TTextGraphic* body_ = nullptr;
     TTextGraphic* rank_ = nullptr;
+    TTextGraphic* cardBody_ = nullptr;
+    unsigned previousTick_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "framework/core/Warning.h"
 #include "framework/render/FramePrefixCache.h"
+#include "framework/render/TextFitLog.h"
 #include "framework/render/FrameTimeHud.h"
 #include "framework/render/FullscreenCheck.h"
 #include "framework/render/RenderDevice.h"
@@ -228,6 +229,7 @@ void TDisplay::Present() {
         SDL_RenderPresent(s.renderer);
         s.fullscreenCheck.Follow(s.window);
     }
+    TextFitLog::FramePresented();
     s.drawing = 1 - s.drawing;
     s.presentedAny = true;
     s.readBackValid = false;

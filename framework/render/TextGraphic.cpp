@@ -5,8 +5,10 @@
 #include "framework/render/FramePrefixCache.h"
 #include "framework/render/RenderDevice.h"
 #include "framework/render/Renderer.h"
+#include "framework/render/TextFitLog.h"
 #include "framework/render/TextLayout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <list>
 #include <memory>
@@ -31,6 +33,7 @@ struct TTextGraphic::Impl {
     TColor color;
     float scroll = 0;
     int pitch = 0;
+    int edgeFade = 0;
     std::list<KeptLayout> layouts;  // most recently used first
 
     TextLayout& Layout(int wrapWidth) {
@@ -50,28 +53,52 @@ struct TTextGraphic::Impl {
         return *layouts.front().layout;
     }
 
-    // Lines from (x, y), `pitch` apart (0: each line's own height); only those
-    // meeting the rows from `top` to `bottom` are drawn.
-    void DrawLines(TextLayout& layout, int x, int y, int pitch, float alpha, int top, int bottom) {
+    // Lines from (x, y), `pitch` apart (0: each line's own height), enlarged
+    // by `scale` from (x, y); only those meeting the rows from `top` to
+    // `bottom` are drawn, and logged against the width `box` they were set in.
+    void DrawLines(TextLayout& layout, int box, int x, int y, int pitch, float alpha, int top, int bottom,
+                   float scale = 1) {
         SDL_Renderer* renderer = RenderDevice::Renderer();
         if (!renderer) return;
         const int scrollPitch = pitch > 0 ? pitch : layout.BaseLineHeight();
-        int lineTop = y - static_cast<int>(std::lround(scroll * scrollPitch));
+        int lineTop = -static_cast<int>(std::lround(scroll * scrollPitch));
+        const auto scaled = [scale](int offset) { return static_cast<int>(std::lround(offset * scale)); };
         const SDL_BlendMode blend = ToSdlBlend(TRenderer::GetInstance()->GetBlendMode(), false);
         for (const TextLine& line : layout.Lines()) {
             const int height = pitch > 0 ? pitch : line.height;
-            if (lineTop >= bottom) break;
-            if (lineTop + line.height > top) {
+            if (y + scaled(lineTop) >= bottom) break;
+            if (y + scaled(lineTop + line.height) > top) {
+                float lineAlpha = alpha;
+                if (edgeFade > 0 && bottom > top) {
+                    const int middle = y + scaled(lineTop + line.height / 2);
+                    const float room = static_cast<float>(std::min(middle - top, bottom - middle));
+                    lineAlpha *= std::clamp(room / edgeFade, 0.0f, 1.0f);
+                }
+                TextFit fit;
+                int coveredLeft = 0, coveredRight = 0;
                 for (int i = line.firstPiece; i < line.firstPiece + line.pieceCount; ++i) {
                     TextPiece& piece = layout.Piece(i);
                     SDL_Texture* texture = piece.Texture();
                     if (!texture) continue;
+                    fit.text += piece.text;
+                    const int pieceLeft = line.x + piece.x;
+                    coveredLeft = fit.width == 0 ? pieceLeft : std::min(coveredLeft, pieceLeft);
+                    coveredRight = std::max(coveredRight, pieceLeft + piece.surface->w);
+                    fit.width = coveredRight - coveredLeft;
                     const TColor& c = piece.style.hasColor ? piece.style.color : color;
-                    const Uint8 a = ToByte(c.a * alpha);
+                    const Uint8 a = ToByte(c.a * lineAlpha);
                     if (a == 0) continue;
                     piece.device.Apply(texture, ToByte(c.r), ToByte(c.g), ToByte(c.b), a, blend);
-                    const SDL_Rect dst = {x + line.x + piece.x, lineTop + piece.top, piece.surface->w, piece.surface->h};
+                    const int left = line.x + piece.x, pieceTop = lineTop + piece.top;
+                    const SDL_Rect dst = {x + scaled(left), y + scaled(pieceTop),
+                                          scaled(left + piece.surface->w) - scaled(left),
+                                          scaled(pieceTop + piece.surface->h) - scaled(pieceTop)};
+                    if (dst.w <= 0 || dst.h <= 0) continue;
                     SDL_RenderCopy(renderer, texture, nullptr, &dst);
+                }
+                if (box > 0 && fit.width > 0) {
+                    fit.box = box;
+                    TextFitLog::Record(std::move(fit));
                 }
             }
             lineTop += height;
@@ -103,11 +130,14 @@ const str& TTextGraphic::GetText() const { return impl_->text; }
 void TTextGraphic::SetColor(const TColor& color) { impl_->color = color; }
 void TTextGraphic::SetVerticalScroll(float lines) { impl_->scroll = lines; }
 void TTextGraphic::SetLinePitch(int pixels) { impl_->pitch = pixels > 0 ? pixels : 0; }
+void TTextGraphic::SetEdgeFade(int pixels) { impl_->edgeFade = pixels > 0 ? pixels : 0; }
 
-void TTextGraphic::Draw(const TPoint& position, int lineHeight, float alpha, int, float, TTextureRef) {
+void TTextGraphic::Draw(const TPoint& position, int lineHeight, float alpha, int, float scale, TTextureRef) {
     FramePrefixCache::Get().Flush();
+    if (scale <= 0) return;
     TextLayout& layout = impl_->Layout(impl_->width);
-    impl_->DrawLines(layout, position.x, position.y, lineHeight, alpha, 0, TDisplay::GetInstance()->GetHeight());
+    impl_->DrawLines(layout, impl_->width, position.x, position.y, lineHeight, alpha, 0,
+                     TDisplay::GetInstance()->GetHeight(), scale);
 }
 
 void TTextGraphic::Draw(const TRect& rect, float alpha, int, float, TTextureRef) {
@@ -115,11 +145,13 @@ void TTextGraphic::Draw(const TRect& rect, float alpha, int, float, TTextureRef)
     // A rectangle without width or height only places the text: it wraps at
     // the graphic's width and is not clipped.
     const bool box = rect.Width() > 0 && rect.Height() > 0;
-    TextLayout& layout = impl_->Layout(rect.Width() > 0 ? rect.Width() : impl_->width);
+    const int wrapWidth = rect.Width() > 0 ? rect.Width() : impl_->width;
+    TextLayout& layout = impl_->Layout(wrapWidth);
     SDL_Renderer* renderer = RenderDevice::Renderer();
     if (!renderer) return;
     if (!box) {
-        impl_->DrawLines(layout, rect.left, rect.top, impl_->pitch, alpha, 0, TDisplay::GetInstance()->GetHeight());
+        impl_->DrawLines(layout, wrapWidth, rect.left, rect.top, impl_->pitch, alpha, 0,
+                         TDisplay::GetInstance()->GetHeight());
         return;
     }
     SDL_Rect previous;
@@ -127,7 +159,7 @@ void TTextGraphic::Draw(const TRect& rect, float alpha, int, float, TTextureRef)
     SDL_RenderGetClipRect(renderer, &previous);
     const SDL_Rect clip = {rect.left, rect.top, rect.Width(), rect.Height()};
     SDL_RenderSetClipRect(renderer, &clip);
-    impl_->DrawLines(layout, rect.left, rect.top, impl_->pitch, alpha, rect.top, rect.bottom);
+    impl_->DrawLines(layout, wrapWidth, rect.left, rect.top, impl_->pitch, alpha, rect.top, rect.bottom);
     SDL_RenderSetClipRect(renderer, clipped ? &previous : nullptr);
 }
 

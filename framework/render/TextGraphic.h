@@ -29,10 +29,15 @@ public:
     // that columns drawn side by side stay in step; this is then also the unit
     // of the vertical scroll. 0 (the default): each line its own height.
     void SetLinePitch(int pixels);
+    // Lines drawn in a rectangle fade out over `pixels` at its top and bottom
+    // edges (scrolling text that comes and goes softly); 0, the default, cuts
+    // them at the edges.
+    void SetEdgeFade(int pixels);
 
     // Draws the text with its top-left at `position`, lines `lineHeight`
-    // apart (0: the font's own); `alpha` multiplies the colour's opacity.
-    // `scale`, `flags` and `texture` are reserved (1, 0, empty).
+    // apart (0: the font's own); `alpha` multiplies the colour's opacity;
+    // `scale` enlarges the text from `position` (a zooming panel's text).
+    // `flags` and `texture` are reserved (0, empty).
     void Draw(const TPoint& position, int lineHeight, float alpha = 1, int flags = 0, float scale = 1,
               TTextureRef texture = TTextureRef());
     // Draws the text laid out in `rect` (wrapped to its width, clipped to it).

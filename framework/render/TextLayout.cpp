@@ -89,29 +89,44 @@ TextLayout::TextLayout(const std::vector<TextSpan>& spans, const FontFace& face,
     Finish(wrapWidth, align);
 }
 
+// Runs of one font and style on a line become one piece each.
+std::vector<TextLayout::Atom> TextLayout::Runs(const std::vector<Atom>& line) {
+    std::vector<Atom> runs;
+    for (const Atom& atom : line) {
+        if (!runs.empty() && runs.back().font == atom.font && runs.back().style == atom.style) {
+            runs.back().text += atom.text;
+        } else {
+            runs.push_back(atom);
+        }
+    }
+    return runs;
+}
+
+// A line's width is measured run by run, each run as a whole: a font's words
+// measured one by one leave out the side bearings between them, and a line
+// filled by their sum would be drawn wider than the box it was wrapped to.
+int TextLayout::Width(const std::vector<Atom>& line) {
+    int width = 0;
+    for (const Atom& run : Runs(line)) width += measure(run.font, run.text);
+    return width;
+}
+
 void TextLayout::Place(const std::vector<Atom>& atoms, int wrapWidth) {
-    // Atoms of the line being filled, with their x.
-    std::vector<std::pair<Atom, int>> line;
+    // Atoms of the line being filled, and its measured width.
+    std::vector<Atom> line;
     std::vector<const Atom*> word;
     int x = 0;
     bool lineHasWord = false;
     bool softStart = false;
 
     auto endLine = [&](bool soft) {
-        while (!line.empty() && line.back().first.kind == Atom::kSpace) line.pop_back();
-        // Runs of one font and style become one piece.
+        while (!line.empty() && line.back().kind == Atom::kSpace) line.pop_back();
         lines_.push_back(TextLine());
         lines_.back().firstPiece = static_cast<int>(pieces_.size());
-        for (size_t i = 0; i < line.size();) {
-            Atom merged = line[i].first;
-            const int start = line[i].second;
-            size_t j = i + 1;
-            while (j < line.size() && line[j].first.font == merged.font && line[j].first.style == merged.style) {
-                merged.text += line[j].first.text;
-                ++j;
-            }
-            AddPiece(merged, start);
-            i = j;
+        int start = 0;
+        for (const Atom& run : Runs(line)) {
+            AddPiece(run, start);
+            start += pieces_.back()->width;
         }
         EndLine();
         line.clear();
@@ -119,11 +134,19 @@ void TextLayout::Place(const std::vector<Atom>& atoms, int wrapWidth) {
         lineHasWord = false;
         softStart = soft;
     };
+    auto append = [&](const Atom& atom) {
+        line.push_back(atom);
+        x = Width(line);
+    };
     auto flushWord = [&]() {
         if (word.empty()) return;
         int width = 0;
         for (const Atom* a : word) width += a->width;
-        if (wrapWidth > 0 && !line.empty() && x + width > wrapWidth) endLine(true);
+        if (wrapWidth > 0 && !line.empty()) {
+            std::vector<Atom> candidate = line;
+            for (const Atom* a : word) candidate.push_back(*a);
+            if (Width(candidate) > wrapWidth) endLine(true);
+        }
         if (wrapWidth > 0 && width > wrapWidth) {
             // A word wider than the box is broken between characters.
             for (const Atom* a : word) {
@@ -140,17 +163,13 @@ void TextLayout::Place(const std::vector<Atom>& atoms, int wrapWidth) {
                     Atom part = *a;
                     part.text = rest.substr(0, bytes);
                     part.width = measure(a->font, part.text);
-                    line.emplace_back(part, x);
-                    x += part.width;
+                    append(part);
                     rest.erase(0, bytes);
                     if (!rest.empty()) endLine(true);
                 }
             }
         } else {
-            for (const Atom* a : word) {
-                line.emplace_back(*a, x);
-                x += a->width;
-            }
+            for (const Atom* a : word) append(*a);
         }
         lineHasWord = true;
         word.clear();
@@ -163,10 +182,7 @@ void TextLayout::Place(const std::vector<Atom>& atoms, int wrapWidth) {
                 break;
             case Atom::kSpace:
                 flushWord();
-                if (!softStart || lineHasWord) {
-                    line.emplace_back(atom, x);
-                    x += atom.width;
-                }
+                if (!softStart || lineHasWord) append(atom);
                 break;
             case Atom::kBreak:
                 flushWord();

@@ -54,6 +54,8 @@ public:
 
 private:
     struct Atom;
+    static std::vector<Atom> Runs(const std::vector<Atom>& line);
+    static int Width(const std::vector<Atom>& line);
     void Place(const std::vector<Atom>& atoms, int wrapWidth);
     void AddPiece(const Atom& atom, int x);
     void EndLine();

@@ -11,5 +11,6 @@ for entry = 0, 2 do
 end
 wait_until(function() return top_modal() == "hiscores" end, 300)
 if game("flow_index") ~= 3 then fail("flow index after the last screen: " .. tostring(game("flow_index"))) end
-frames(10)
+-- The screen fades in from black; its button shows once the fade is over.
+wait_until(function() local back = window("mainmenu"); return back and back.visible end, 120)
 screenshot("hiscores.png")

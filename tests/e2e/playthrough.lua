@@ -192,7 +192,8 @@ for entry = 0, #scripts - 1 do
 end
 
 wait_until(function() return top_modal() == "hiscores" end, 300)
-frames(30)
+-- The screen fades in from black; its button shows once the fade is over.
+wait_until(function() local back = window("mainmenu"); return back and back.visible end, 120)
 screenshot("hiscores.png")
 expect(game("flow_index") == #scripts, "flow index " .. game("flow_index") .. " after " .. #scripts .. " screens")
 local score = game("score")

@@ -14,6 +14,10 @@ references=$root/tests/fixtures/screens
 # Enough for a few glyph edges rendered differently, far fewer than the
 # edges of a button moved by a few pixels.
 max_differing_pixels=150
+# Screens where play is random around what is compared: only this part of
+# their pictures counts (WIDTHxHEIGHT+X+Y). The retry panel stands over a
+# board whose code and guesses change from run to run.
+declare -A compared_part=([mastermind_retry]=390x250+217+205)
 rm -rf "$out"
 mkdir -p "$out"
 
@@ -34,7 +38,13 @@ for reference in "$references"/*.png; do
     failed=1
     continue
   fi
-  differing=$("$root/tools/compare-pictures.sh" "$reference" "$shots/$name.png" "$out/$name.difference.png" \
+  expected=$reference actual=$shots/$name.png
+  if [ -n "${compared_part[$name]:-}" ]; then
+    expected=$out/$name.expected-part.png actual=$out/$name.actual-part.png
+    convert "$reference" -crop "${compared_part[$name]}" +repage "$expected"
+    convert "$shots/$name.png" -crop "${compared_part[$name]}" +repage "$actual"
+  fi
+  differing=$("$root/tools/compare-pictures.sh" "$expected" "$actual" "$out/$name.difference.png" \
     "$max_differing_pixels")
   case $? in
     0) echo "screenshots: $name: $differing pixels differ" ;;

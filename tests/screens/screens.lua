@@ -63,6 +63,24 @@ local function menuLayerFlashing()
   return false
 end
 
+-- The Mastermind row being filled, from the palette into its holes.
+local function playMastermindRow(guess)
+  local s = game("mastermind")
+  for column, colour in ipairs(guess) do
+    local peg = s.palette[colour + 1]
+    click(peg.x, peg.y)
+    frames(2)
+    local hole = s.holes[column]
+    click(hole.x, hole.y)
+    frames(2)
+  end
+  click_window("go")
+  frames(3)
+end
+
+-- The load screen's bar glows all the time; the rest stands still.
+local loadScreenWithoutBar = { { x = 0, y = 0, w = 800, h = 280 }, { x = 0, y = 420, w = 800, h = 180 } }
+
 local screens = {
   { name = "main_menu", reach = function()
       wait_until(function()
@@ -78,16 +96,38 @@ local screens = {
       click_window("options")
       settle(function() return top_modal() == "optionsmenu" end)
     end },
-  { name = "story", reach = function()
+  { name = "hiscores_empty", reach = function()
       click_window("cancel")
       wait_until(function() return top_modal() == "mainmenu" end, 60)
+      click_window("highscores")
+      settle(function() return top_modal() == "hiscores" end)
+    end },
+  { name = "story", reach = function()
+      click_window("mainmenu")
+      settle(function() return top_modal() == "mainmenu" end)
       click_window("newgame")
       settle(function() return top_modal() == "storyscreen" and shown("next") and game("story").idle end)
     end },
-  { name = "scene_two_found", reach = function()
+  { name = "load_screen", reach = function()
       click_window("skip")
       wait_until(function() return top_modal() == "thegame" end, 300)
-      scene.begin()
+      wait_until(function() local s = scene.state(); return s and s.phase == "waiting" end, 600)
+    end,
+    still = loadScreenWithoutBar },
+  { name = "help", reach = function()
+      click(400, 300)
+      local calm = 0
+      wait_until(function()
+        calm = top_modal() == "help" and calm + 1 or 0
+        return calm >= 3
+      end, 600)
+    end },
+  { name = "scene_two_found", reach = function()
+      click_window("close")
+      settle(function()
+        local s = scene.state()
+        return top_modal() == "thegame" and s.phase == "playing" and s.fader == 2 and not s.overlay
+      end)
       -- Far enough apart to earn no quick-find bonus.
       for _ = 1, 2 do
         scene.findOne()
@@ -114,6 +154,17 @@ local screens = {
     -- The palette and the row to fill pulse all the time; the rows above
     -- stand still.
     still = { { x = 40, y = 10, w = 570, h = 460 } } },
+  { name = "mastermind_retry", reach = function()
+      -- Nine wrong guesses lose the game; its retry panel is offered.
+      for _ = 1, 9 do
+        local wrong = {}
+        for i, colour in ipairs(game("mastermind").code) do wrong[i] = colour end
+        wrong[1] = (wrong[1] + 1) % game("mastermind").colours
+        playMastermindRow(wrong)
+      end
+      settle(function() return shown("retry_yes") and shown("retry_no") end)
+    end,
+    still = { { x = 200, y = 190, w = 420, h = 280 } } },
 }
 
 -- Away from every button and object on every screen above.
@@ -124,5 +175,9 @@ for _, screen in ipairs(screens) do
   mouse_move(parked.x, parked.y)
   still(screen.still)
   screenshot(screen.name .. ".png")
+  -- Every text of the screen fits the box it is set in.
+  for _, line in ipairs(game("text_overflows")) do
+    fail(string.format("%s: \"%s\" is %d pixels wide in a box of %d", screen.name, line.text, line.width, line.box))
+  end
   log("screens: " .. screen.name)
 end

@@ -1,12 +1,13 @@
 -- The credits, opened over the main menu with
--- DoModal('HiddenObject/Script/credits.lua'); "back" closes them. The text
--- scrolls inside the framed column of the background (x 150-650,
+-- DoModal('HiddenObject/Script/credits.lua'); "back" or Escape closes them.
+-- The text scrolls inside the framed column of the background (x 150-650,
 -- y 30-530): roles right-aligned in the left column, names in the right one,
 -- headings and single lines centred across both.
 local kit = dofile("HiddenObject/Script/menukit.lua")
 
 return Window {
   type = "ModalWindow", name = "creditswindow",
+  style = { escapebutton = "back" },
   Window { type = "Image", name = "background",
            style = { picture = "HiddenObject/UI/Background/credits" } },
   Window {

@@ -1,7 +1,7 @@
 -- The name dialog (see kit.OpenNameEntry for NameEntry). The box starts with
 -- the prompt, or with the name being changed; "enterok" shows only while the
--- box holds text. Names stay within 14 bytes, the room a name has in the
--- high-score file. A refused name reopens the dialog with the typed text and
+-- box holds text, over a greyed twin. Names stay within 14 bytes, the room a
+-- name has in the high-score file. A refused name reopens the dialog with the typed text and
 -- a warning.
 local kit = dofile("HiddenObject/Script/menukit.lua")
 local entry = NameEntry or { mode = "first" }
@@ -73,6 +73,9 @@ local parts = {
   Window { type = "Text", name = "warning", x = 190, y = 268, w = 420, h = 26,
            style = { textkey = entry.error, font = kit.titleFont, size = 17, textcolor = kit.warning,
                      align = "center", valign = "center" } },
+  -- While the box is empty, a greyed OK holds its place, so that Cancel
+  -- keeps its partner.
+  kit.DisabledButton("enterok_disabled", "small", okX, 322, "okbutton"),
   kit.Button("enterok", "small", okX, 322, "okbutton", acceptName, { visible = refill }),
 }
 if not first then

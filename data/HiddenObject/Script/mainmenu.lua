@@ -51,8 +51,9 @@ return Window {
       kit.AskYesNo("quitquestion", nil, QuitGame)
     end),
 
-    -- On the rail at the foot of the frame.
-    kit.CheckBox("timelessmodebutton", 580, 551, "timelessmode", 110, function()
+    -- In the band at the foot of the frame, between its thin line and its
+    -- bottom rail.
+    kit.CheckBox("timelessmodebutton", 580, 546, "timelessmode", 110, function()
       SendGameMessage("timeless")
       SendGameMessage("saveTimeMode")
     end, 16),

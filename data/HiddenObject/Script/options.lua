@@ -27,13 +27,14 @@ return Window {
     sliderRow("musiclevelslider", "music", 176),
     kit.CheckBox("mutebox", 68, 242, "mutesound", 300, function() ToggleSoundMute() end),
     kit.CheckBox("fullscreen", 68, 292, "fullscreenmode", 300),
-    kit.Button("save", "small", 130, 380, "savebutton", function()
+    -- The buttons keep clear of the panel's corner ornaments.
+    kit.Button("save", "small", 135, 380, "savebutton", function()
       SaveVolumes()
       OnApply()
       PopModal("optionsmenu")
     end),
     kit.Button("reset", "small", 270, 380, "defaultsbutton", function() OnReset() end),
-    kit.Button("cancel", "small", 410, 380, "cancelbutton", function()
+    kit.Button("cancel", "small", 405, 380, "cancelbutton", function()
       OnClose()
       PopModal("optionsmenu")
     end),

@@ -1,6 +1,6 @@
 -- The credits open over the menu, wait for their intro pause, scroll, stop
 -- while the game has lost the focus and go on from the same place when it
--- comes back; "back" closes them.
+-- comes back; "back" closes them, and so does Escape.
 
 local function expect(condition, what)
   if not condition then fail(what) end
@@ -40,5 +40,12 @@ frames(60)
 expect(credits().offset > resumed, "and keep scrolling")
 
 click_window("back")
+wait_until(function() return top_modal() == "testmenu" end, 10)
+
+-- Escape leaves them as it leaves every other screen.
+click_window("credits")
+wait_until(function() return top_modal() == "creditswindow" end, 10)
+frames(2)
+key("escape")
 wait_until(function() return top_modal() == "testmenu" end, 10)
 log("credits: scrolled to " .. moving .. " px, stopped at " .. stopped)

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-TEST(MessagePanelTest, TextWaitsForTheZoomAndShowingAgainRestartsIt) {
+TEST(MessagePanelTest, ZoomCompletesOnceAndShowingAgainRestartsIt) {
     MessagePanel panel;
     panel.SetPicture("Mastermind/Image/retryscreen", 26);
     EXPECT_FALSE(panel.Tick(100)) << "a hidden panel does not zoom";
@@ -59,4 +59,19 @@ TEST_F(ImageButtonTest, DisabledButtonStillTakesThePressButNothingElse) {
     EXPECT_FALSE(button.OnMouseUp(on));
     button.OnMouseMove(off);
     EXPECT_TRUE(button.IsPressed());
+}
+
+TEST_F(ImageButtonTest, RefusingButtonNeitherLightsUpNorClicks) {
+    button.OnMouseMove(on);
+    button.SetRefusing(true);
+    EXPECT_FALSE(button.IsHovered()) << "refusing puts out the hover light";
+    button.OnMouseMove(off);
+    button.OnMouseMove(on);
+    EXPECT_FALSE(button.IsHovered());
+    EXPECT_TRUE(button.OnMouseDown(on)) << "the press is taken, so that it reaches nothing under the button";
+    EXPECT_FALSE(button.OnMouseUp(on));
+    EXPECT_FALSE(button.IsPressed());
+    button.SetRefusing(false);
+    EXPECT_TRUE(button.OnMouseDown(on));
+    EXPECT_TRUE(button.OnMouseUp(on));
 }

@@ -4,9 +4,13 @@
 #include "hiddenobject/NameRows.h"
 #include "hiddenobject/ObjectListPanel.h"
 #include "hiddenobject/TextEffects.h"
+#include "framework/data/XmlNode.h"
+#include "BuildConfig.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <vector>
 
 namespace {
@@ -136,4 +140,32 @@ TEST(ObjectListPanelTest, PanelAreaHintCountAndBonusPoint) {
     EXPECT_EQ(panel.BonusPoint(), TVec3(340, 530, 0));
     panel.SetHintCount(1000);
     EXPECT_EQ(panel.GetHintCount(), 999);
+}
+
+// Every scene of the game's data, with its ten longest names on the list:
+// each name fits its place on the row and ends on the parchment.
+TEST(ObjectListPanelTest, TheLongestNamesOfEveryLevelFitTheirPlaces) {
+    const std::filesystem::path levels = std::filesystem::path(UMBRAVALE_SOURCE_DATA_DIR) / "HiddenObject/Levels";
+    int checked = 0;
+    for (const auto& level : std::filesystem::directory_iterator(levels)) {
+        const std::filesystem::path list = level.path() / "objectNameList.xml";
+        if (!std::filesystem::exists(list)) continue;
+        TXmlNode document;
+        ASSERT_TRUE(document.ParseFile(("HiddenObject/Levels/" + level.path().filename().string() +
+                                        "/objectNameList.xml").c_str()));
+        TXmlNode strings = document.GetChild("strings"), entry;
+        std::vector<str> names;
+        while (strings.GetNextChild("string", &entry)) names.push_back(entry.GetContent());
+        std::stable_sort(names.begin(), names.end(), [](const str& a, const str& b) { return a.length() > b.length(); });
+        if (names.size() > 10) names.resize(10);
+        SortNamesByLength(names);
+        ObjectListPanel panel;
+        panel.LayOutNames(names);
+        for (const NameEntry& name : panel.GetEntries()) {
+            EXPECT_LE(name.width, name.room) << level.path().filename() << ": " << name.text.c_str();
+            EXPECT_LE(name.x + name.width, 664) << level.path().filename() << ": " << name.text.c_str();
+        }
+        ++checked;
+    }
+    EXPECT_GT(checked, 1);
 }

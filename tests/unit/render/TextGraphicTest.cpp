@@ -1,6 +1,7 @@
 // Text graphics: wrapping, bounds, alignment, drawing, clipping and scroll.
 #include "RenderTestSupport.h"
 
+#include "framework/render/TextFitLog.h"
 #include "framework/render/TextGraphic.h"
 
 using render_test::HeadlessTest;
@@ -145,4 +146,22 @@ TEST_F(TextGraphicTest, Utf8TextIsDrawn) {
     EXPECT_GT(Bounds().right, 60);
     Frame([&] { graphic_->Draw(TPoint(10, 10), 0); });
     EXPECT_GT(LitPixels(TRect(10, 10, 200, 40)), 50);
+}
+
+// Lines filled word by word must not be drawn wider than the box they were
+// wrapped to: the log of what was drawn holds each line's covered width.
+TEST_F(TextGraphicTest, WrappedLinesAreDrawnWithinTheirBox) {
+    const char* text = "Search the picture for the objects named in the list at the bottom of the screen, "
+                       "and click each one you find. Its name is struck from the list.";
+    for (int width : {515, 300, 171}) {
+        Make(text, width, 0, 21);
+        Frame([&] { graphic_->Draw(TRect(10, 10, 10 + width, 400)); });
+        ASSERT_FALSE(TextFitLog::LastFrame().empty());
+        for (const TextFit& line : TextFitLog::LastFrame()) {
+            EXPECT_EQ(line.box, width);
+            EXPECT_LE(line.width, width) << '"' << line.text << "\" in a box of " << width;
+        }
+        TTextGraphic::Destroy(graphic_);
+        graphic_ = nullptr;
+    }
 }

@@ -52,3 +52,15 @@ TEST(AlphaSwipe, StripCornersCoverTheScreenAndThePictureInItsSurface) {
     AlphaSwipe::StripCorners({0.5f, 1, 1, 1}, 0, 0, 0, 0, corners);
     EXPECT_EQ(corners[2].uv, TVec2(0, 0));
 }
+
+TEST(AlphaSwipe, TheTwoCaptionsAreNeverSeenAtOnce) {
+    const struct {
+        float p, leaving, veil;
+    } cases[] = {{0, 1, 1}, {0.25f, 0.5f, 1}, {0.5f, 0, 1}, {0.75f, 0, 0.5f}, {1, 0, 0}};
+    for (const auto& c : cases) {
+        const AlphaSwipe::CaptionFade fade = AlphaSwipe::CaptionFadeAt(c.p);
+        EXPECT_FLOAT_EQ(fade.leaving, c.leaving) << c.p;
+        EXPECT_FLOAT_EQ(fade.veil, c.veil) << c.p;
+        EXPECT_TRUE(fade.leaving == 0 || fade.veil == 1) << "the new caption shows only once the old one is gone";
+    }
+}
