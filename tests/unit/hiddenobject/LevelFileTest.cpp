@@ -13,9 +13,9 @@ class LevelFileTest : public ScratchDataFolder {};
 TEST_F(LevelFileTest, PointsAndTimeAreClampedOnRead) {
     Write("Levels/Huge/Level.xml",
           "<Level><LevelTime>2147483647</LevelTime><HiddenObjectList>"
-          "<HiddenObject><Object>a</Object><PointScore>2147483647</PointScore></HiddenObject>"
-          "<HiddenObject><Object>b</Object><PointScore>-40</PointScore></HiddenObject>"
-          "<HiddenObject><Object>c</Object><PointScore>25</PointScore></HiddenObject>"
+          "<HiddenObject><Object>a</Object><file>a</file><PointScore>2147483647</PointScore></HiddenObject>"
+          "<HiddenObject><Object>b</Object><file>b</file><PointScore>-40</PointScore></HiddenObject>"
+          "<HiddenObject><Object>c</Object><file>c</file><PointScore>25</PointScore></HiddenObject>"
           "</HiddenObjectList></Level>");
     const LevelFile level = ReadLevelFile("Levels/Huge/Level.xml");
     ASSERT_TRUE(level.read);
