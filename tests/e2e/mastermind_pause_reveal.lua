@@ -7,49 +7,14 @@
 
 local out = os.getenv("E2E_OUT") or "."
 
-local function expect(condition, what)
-  if not condition then fail(what) end
-end
-
-local function state() return game("mastermind") end
-
-local function shown(name)
-  local w = window(name)
-  return w ~= nil and w.visible
-end
-
-local function waitPlaying()
-  -- The help opens on the frame after the fade; settled means three calm frames.
-  local calm = 0
-  wait_until(function()
-    if top_modal() == "help" then click_window("close") end
-    local s = state()
-    local settled = top_modal() == "MastermindWindow" and s and s.phase == "playing" and not s.popup and shown("go")
-    calm = settled and calm + 1 or 0
-    return calm >= 3
-  end, 600)
-end
-
-local function place(colour, x, y)
-  local peg = state().palette[colour + 1]
-  click(peg.x, peg.y)
-  frames(2)
-  click(x, y)
-  frames(2)
-end
+local M = require "lib.mastermind"
+local expect, state, shown, waitPlaying, place, wrongGuess =
+  M.expect, M.state, M.shown, M.waitPlaying, M.place, M.wrongGuess
 
 local function play(guess)
-  local holes = state().holes
-  for column, colour in ipairs(guess) do place(colour, holes[column].x, holes[column].y) end
+  M.fillRow(guess)
   click_window("go")
   frames(3)
-end
-
-local function wrongGuess()
-  local c = {}
-  for i, colour in ipairs(state().code) do c[i] = colour end
-  c[1] = (c[1] + 1) % state().colours
-  return c
 end
 
 -- Closes the pause menu with its resume button.

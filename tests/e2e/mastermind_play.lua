@@ -8,45 +8,9 @@
 
 local out = os.getenv("E2E_OUT") or "."
 
-local function expect(condition, what)
-  if not condition then fail(what) end
-end
-
-local function state() return game("mastermind") end
-
-local function shown(name)
-  local w = window(name)
-  return w ~= nil and w.visible
-end
-
--- Waits for the puzzle's opening fade to end; closes the help shown on the
--- player's first Mastermind.
-local function waitPlaying(where)
-  -- The help opens on the frame after the fade; settled means three calm frames.
-  local calm = 0
-  wait_until(function()
-    if top_modal() == "help" then click_window("close") end
-    local s = state()
-    local settled = top_modal() == "MastermindWindow" and s and s.phase == "playing" and not s.popup and shown("go")
-    calm = settled and calm + 1 or 0
-    return calm >= 3
-  end, 600)
-  log(where .. ": " .. state().colours .. " colours")
-end
-
--- Sets the colours of `guess` (0-based indices, one per column) into the
--- current row, each taken from the palette.
-local function fillRow(guess)
-  local s = state()
-  for column, colour in ipairs(guess) do
-    local peg = s.palette[colour + 1]
-    click(peg.x, peg.y)
-    frames(2)
-    local hole = s.holes[column]
-    click(hole.x, hole.y)
-    frames(2)
-  end
-end
+local M = require "lib.mastermind"
+local expect, state, shown, waitPlaying, fillRow, wrongGuess =
+  M.expect, M.state, M.shown, M.waitPlaying, M.fillRow, M.wrongGuess
 
 local function play(guess)
   local row = state().row
@@ -60,13 +24,6 @@ end
 local function code()
   local c = {}
   for i, colour in ipairs(state().code) do c[i] = colour end
-  return c
-end
-
--- The code with its first peg changed: never solves it.
-local function wrongGuess()
-  local c = code()
-  c[1] = (c[1] + 1) % state().colours
   return c
 end
 

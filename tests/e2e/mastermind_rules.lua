@@ -7,37 +7,11 @@
 
 local out = os.getenv("E2E_OUT") or "."
 
-local function expect(condition, what)
-  if not condition then fail(what) end
-end
-
-local function state() return game("mastermind") end
-
-local function shown(name)
-  local w = window(name)
-  return w ~= nil and w.visible
-end
-
-local function waitPlaying()
-  local calm = 0
-  wait_until(function()
-    if top_modal() == "help" then click_window("close") end
-    local s = state()
-    local settled = top_modal() == "MastermindWindow" and s and s.phase == "playing" and not s.popup and shown("go")
-    calm = settled and calm + 1 or 0
-    return calm >= 3
-  end, 600)
-end
+local M = require "lib.mastermind"
+local expect, state, shown, waitPlaying = M.expect, M.state, M.shown, M.waitPlaying
 
 local function play(guess)
-  local s = state()
-  for column, colour in ipairs(guess) do
-    local peg = s.palette[colour + 1]
-    click(peg.x, peg.y)
-    frames(2)
-    click(s.holes[column].x, s.holes[column].y)
-    frames(2)
-  end
+  M.fillRow(guess)
   click_window("go")
   frames(3)
 end

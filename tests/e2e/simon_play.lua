@@ -8,32 +8,9 @@
 
 local out = os.getenv("E2E_OUT") or "."
 
-local function expect(condition, what)
-  if not condition then fail(what) end
-end
-
-local function state() return game("simon") end
-
-local function shown(name)
-  local w = window(name)
-  return w ~= nil and w.visible
-end
-
-local function phase()
-  local s = state()
-  return s and s.phase
-end
-
--- Clicks the pads of the sequence in order, once the player may repeat it.
-local function repeatSequence()
-  wait_until(function() return phase() == "input" end, 2000)
-  local s = state()
-  for _, pad in ipairs(s.sequence) do
-    local p = s.pads[pad]
-    click(p.x, p.y)
-    frames(2)
-  end
-end
+local S = require "lib.simon"
+local expect, state, shown, phase, repeatSequence =
+  S.expect, S.state, S.shown, S.phase, S.repeatSequence
 
 -- Repeats this round's sequence and waits for the next round (or the win).
 local function playRound()

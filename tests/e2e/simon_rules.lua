@@ -5,29 +5,11 @@
 
 local out = os.getenv("E2E_OUT") or "."
 
-local function expect(condition, what)
-  if not condition then fail(what) end
-end
-
-local function state() return game("simon") end
-
-local function shown(name)
-  local w = window(name)
-  return w ~= nil and w.visible
-end
-
-local function phase()
-  local s = state()
-  return s and s.phase
-end
+local S = require "lib.simon"
+local expect, state, shown, phase = S.expect, S.state, S.shown, S.phase
 
 local function playRound()
-  wait_until(function() return phase() == "input" end, 2000)
-  local s = state()
-  for _, pad in ipairs(s.sequence) do
-    click(s.pads[pad].x, s.pads[pad].y)
-    frames(2)
-  end
+  S.repeatSequence()
   wait_until(function() return phase() ~= "input" end, 300)
   wait_until(function() return phase() ~= "roundpause" end, 300)
 end
