@@ -184,7 +184,9 @@ bool TWindowManager::DrawScreenPreview(const str& file, TOffscreenPicture& pictu
     if (!screen || !picture.BeginDrawing()) return false;
     TRenderer* renderer = TRenderer::GetInstance();
     const bool began = renderer->Begin2d();
-    DrawTree(screen.get());
+    // The modal window's own backdrop covers the whole screen; only what
+    // stands on it is the dialog.
+    for (TWindow* child : screen->GetChildren()) DrawTree(child);
     if (began) renderer->End2d();
     picture.EndDrawing();
     return true;

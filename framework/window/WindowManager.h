@@ -60,8 +60,8 @@ public:
     // on top then stays.
     bool DoModal(const str& file);
     bool SwapToModal(const str& file);
-    // Runs a screen script and draws the window tree it describes into
-    // `picture` without opening it: the dialog as it will look when it
+    // Runs a screen script and draws the windows it describes (its modal
+    // window's backdrop left out) into `picture` without opening it: the dialog as it will look when it
     // opens, for its zoom. False (picture empty) with no display or when
     // the script does not describe a screen.
     bool DrawScreenPreview(const str& file, TOffscreenPicture& picture);
