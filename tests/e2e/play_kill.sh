@@ -39,6 +39,9 @@ check_store() {
       (key IN ('soundlevel', 'musiclevel') AND typeof(value) = 'integer' AND value BETWEEN 0 AND 1000) OR
       (key = 'curuser' AND typeof(value) = 'integer' AND value BETWEEN -1 AND 1) OR
       (key LIKE 'SavableGameData%' AND typeof(value) = 'blob' AND length(value) = 88) OR
+      -- the flow screen whose hint award was paid (-1: none) and the hints it paid
+      (key LIKE 'awardScreen%' AND typeof(value) = 'integer' AND value >= -1) OR
+      (key LIKE 'awardHints%' AND typeof(value) = 'integer' AND value >= 0) OR
       (key NOT IN ('name', 'soundlevel', 'musiclevel', 'curuser') AND key NOT LIKE 'SavableGameData%'
        AND typeof(value) = 'integer' AND value IN (0, 1)))")
   [ -z "$bad" ] || die "values the game never writes: $bad"
