@@ -4,6 +4,7 @@
 #include "gamekit/ScriptBridge.h"
 
 namespace {
+// The veil covers the screen about the dialog's centre.
 constexpr float kCentreX = 400;
 constexpr float kCentreY = 255;
 }  // namespace
@@ -16,6 +17,7 @@ void DialogPopup::Configure(const str& overlay, const str& background, const str
         overlay_ = TTexture::Get(overlay);
     }
     script_ = script;
+    zoom_.SetScript(script);
 }
 
 void DialogPopup::Tick(int ms) {
@@ -26,6 +28,6 @@ bool DialogPopup::Draw() {
     if (!clock_.IsRunning()) return false;
     const float v = clock_.Visibility();
     if (hasOverlay_ && overlay_) overlay_->DrawSprite(kCentreX, kCentreY, v, 1, 0, 0);
-    if (background_) background_->DrawSprite(kCentreX, kCentreY, 1, v, 0, 0);
+    zoom_.Draw(clock_, background_);
     return true;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A dialog's opening effect: an optional veil fades in while the dialog's
-// background grows to full size; at the midpoint the dialog script opens
+// background grows to full size with the dialog drawn on it; at the midpoint the dialog script opens
 // over it, and the picture shrinks away under the dialog.
+#include "gamekit/DialogZoom.h"
 #include "gamekit/PopupClock.h"
 #include "framework/core/Str.h"
 #include "framework/render/Texture.h"
@@ -26,4 +27,5 @@ private:
     bool hasOverlay_ = true;
     str script_;
     PopupClock clock_;
+    DialogZoom zoom_{str()};
 };

@@ -20,7 +20,7 @@ void PauseTransition::LoadPictures() {
 }
 
 void PauseTransition::Tick(int ms) {
-    clock_.Tick(ms, [] { RunScriptText("DoModal('HiddenObject/script/pause.lua')"); });
+    clock_.Tick(ms, [] { RunScriptText(str("DoModal('") + kPauseScript + "')"); });
 }
 
 void PauseTransition::Draw() {
@@ -32,5 +32,5 @@ void PauseTransition::Draw() {
     if (!clock_.IsRunning()) return;
     const float v = clock_.Visibility();
     screenPicture_->DrawSprite(kCentreX, kCentreY, v, 1, 0, 0);
-    dialogPicture_->DrawSprite(kCentreX, kCentreY, 1, v, 0, 0);
+    zoom_.Draw(clock_, dialogPicture_);
 }

@@ -1,12 +1,16 @@
 #pragma once
 // The scene's pause effect: the pause veil fades in while the pause panel
-// grows; at the midpoint the pause dialog script opens over it. While any
-// dialog is open over the scene the veil stays fully drawn.
+// grows with the menu drawn on it; at the midpoint the pause dialog script
+// opens over it. While any dialog is open over the scene the veil stays
+// fully drawn.
+#include "gamekit/DialogZoom.h"
 #include "gamekit/PopupClock.h"
 #include "framework/render/Texture.h"
 
 class PauseTransition {
 public:
+    static constexpr const char* kPauseScript = "HiddenObject/script/pause.lua";
+
     void LoadPictures();
     void Start() { clock_.Start(); }
     bool IsRunning() const { return clock_.IsRunning(); }
@@ -18,4 +22,5 @@ private:
     TTextureRef screenPicture_;
     TTextureRef dialogPicture_;
     PopupClock clock_;
+    DialogZoom zoom_{kPauseScript};
 };

@@ -16,6 +16,7 @@ public:
     }
     bool IsRunning() const { return running_; }
     int GetElapsed() const { return elapsed_; }
+    bool IsBeforeMidpoint() const { return running_ && elapsed_ < duration_ / 2; }
 
     // Advances a running effect; `atMidpoint` runs on the tick that reaches
     // half the duration, before the effect ends on a tick beyond it.

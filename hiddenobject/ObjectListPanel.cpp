@@ -19,6 +19,9 @@ constexpr int kNameSize = 16;
 constexpr int kSmallestNameSize = 12;
 // Where the names' parchment ends, short of the hint button's ring.
 constexpr int kParchmentRight = 664;
+// Names end this far short of that edge: clear of the parchment's darkened
+// rim, with room for a stroke's overhang.
+constexpr int kNamesRight = kParchmentRight - 10;
 // A stroke reaches this much past its word, half on each side.
 constexpr int kStrokeOverhang = 6;
 }  // namespace
@@ -76,7 +79,7 @@ void ObjectListPanel::LayOutNames(const std::vector<str>& names) {
         places = LayOutNameRows(widths, gap, rows_);
         int right = 0;
         for (std::size_t i = 0; i < names.size(); ++i) right = std::max(right, places[i].x + widths[i]);
-        if (right <= kParchmentRight) break;
+        if (right <= kNamesRight) break;
     }
     gap_ = gap;
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -86,8 +89,8 @@ void ObjectListPanel::LayOutNames(const std::vector<str>& names) {
         entry.text = names[i];
         entry.width = widths[i];
         // The name's place reaches to the next name of its row, or to the
-        // parchment's edge.
-        entry.room = kParchmentRight - entry.x;
+        // names' right limit.
+        entry.room = kNamesRight - entry.x;
         for (std::size_t j = 0; j < names.size(); ++j) {
             if (places[j].y == entry.y && places[j].x > entry.x) entry.room = std::min(entry.room, places[j].x - entry.x);
         }

@@ -1,6 +1,8 @@
 #include "framework/window/WindowManager.h"
 
 #include "framework/core/Event.h"
+#include "framework/render/OffscreenPicture.h"
+#include "framework/render/RenderDevice.h"
 #include "framework/render/Renderer.h"
 #include "framework/script/Script.h"
 #include "framework/script/ScreenFunctions.h"
@@ -171,6 +173,22 @@ bool TWindowManager::DoModal(const str& file) {
         return false;
     }
     PushModal(screen.release());
+    return true;
+}
+
+bool TWindowManager::DrawScreenPreview(const str& file, TOffscreenPicture& picture) {
+    picture.Clear();
+    if (stack_.empty() || !RenderDevice::Renderer()) return false;
+    CallbackScope scope(*this);
+    std::unique_ptr<TModalWindow> screen = LoadScreen(*script_, file, stack_.back());
+    if (!screen || !picture.BeginDrawing()) return false;
+    TRenderer* renderer = TRenderer::GetInstance();
+    const bool began = renderer->Begin2d();
+    // The modal window's own backdrop covers the whole screen; only what
+    // stands on it is the dialog.
+    for (TWindow* child : screen->GetChildren()) DrawTree(child);
+    if (began) renderer->End2d();
+    picture.EndDrawing();
     return true;
 }
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 class TModalWindow;
+class TOffscreenPicture;
 class TScript;
 struct TEvent;
 
@@ -59,6 +60,11 @@ public:
     // on top then stays.
     bool DoModal(const str& file);
     bool SwapToModal(const str& file);
+    // Runs a screen script and draws the windows it describes (its modal
+    // window's backdrop left out) into `picture` without opening it: the dialog as it will look when it
+    // opens, for its zoom. False (picture empty) with no display or when
+    // the script does not describe a screen.
+    bool DrawScreenPreview(const str& file, TOffscreenPicture& picture);
     // Called with the file of every screen that DoModal or SwapToModal could
     // not open (after the error is on stderr), so that the game can stop
     // when a screen it cannot do without is broken.

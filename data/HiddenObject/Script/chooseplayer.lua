@@ -55,18 +55,18 @@ local function deleteSelected()
 end
 
 local function action(name, cx, labelkey, command, allowed)
-  if allowed then return kit.Button(name, "small", cx, 500, labelkey, command) end
-  return kit.DisabledButton(name, "small", cx, 500, labelkey)
+  if allowed then return kit.Button(name, "compact", cx, 500, labelkey, command) end
+  return kit.DisabledButton(name, "compact", cx, 500, labelkey)
 end
 
 local choice = Window {
   type = "ChoosePlayerWindow", name = "choice", x = 120, y = 30, w = 560, h = 540,
   Window { type = "Image", name = "panel", style = { picture = "HiddenObject/UI/Background/playerselect" } },
   kit.Title("title", 180, 7, 200, 40, "chooseplayertitle"),
-  action("newplayer", 85, "newplayerbutton", function() kit.OpenNameEntry({ mode = "new" }) end, count < slots),
-  action("renameplayer", 215, "renameplayerbutton", renameSelected, count > 0),
-  action("deleteplayer", 345, "deleteplayerbutton", deleteSelected, count > 0),
-  action("selectplayer", 475, "selectplayerbutton", function()
+  action("newplayer", 121, "newplayerbutton", function() kit.OpenNameEntry({ mode = "new" }) end, count < slots),
+  action("renameplayer", 227, "renameplayerbutton", renameSelected, count > 0),
+  action("deleteplayer", 333, "deleteplayerbutton", deleteSelected, count > 0),
+  action("selectplayer", 439, "selectplayerbutton", function()
     SetCurrentUser(GetCurrentSelectedUser())
     closeChoice()
   end, count > 0),

@@ -12,10 +12,11 @@ kit.warning = { 0.98, 0.62, 0.5, 1 }
 kit.veil = { 0.02, 0.01, 0.05, 0.6 }
 
 local buttonSizes = {
-  small = { 120, 38, 19 }, medium = { 180, 44, 21 }, large = { 240, 52, 24 },
+  compact = { 96, 38, 17 }, small = { 120, 38, 19 }, medium = { 180, 44, 21 }, large = { 240, 52, 24 },
 }
 
--- A kit button centred at (cx, cy): size "small", "medium" or "large".
+-- A kit button centred at (cx, cy): size "compact", "small", "medium" or
+-- "large".
 function kit.Button(name, size, cx, cy, labelkey, command, extra)
   local w, h, fontsize = table.unpack(buttonSizes[size])
   local picture = "HiddenObject/UI/Button/" .. size

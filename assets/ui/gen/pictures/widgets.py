@@ -46,7 +46,7 @@ def text_button(w, h, state, seed):
     return s
 
 
-SIZES = {"small": (120, 38), "medium": (180, 44), "large": (240, 52)}
+SIZES = {"compact": (96, 38), "small": (120, 38), "medium": (180, 44), "large": (240, 52)}
 
 for _size, (_w, _h) in SIZES.items():
     for _i, _state in enumerate(STATES):

@@ -1,0 +1,53 @@
+#include "framework/render/OffscreenPicture.h"
+
+#include "framework/render/RenderDevice.h"
+
+#include <SDL.h>
+
+namespace {
+constexpr int kWidth = 800;
+constexpr int kHeight = 600;
+}  // namespace
+
+TOffscreenPicture::~TOffscreenPicture() {
+    if (texture_ && generation_ == RenderDevice::Generation()) SDL_DestroyTexture(texture_);
+}
+
+bool TOffscreenPicture::BeginDrawing() {
+    taken_ = false;
+    SDL_Renderer* renderer = RenderDevice::Renderer();
+    if (!renderer) return false;
+    // A texture of a renderer since closed went with it.
+    if (texture_ && generation_ != RenderDevice::Generation()) texture_ = nullptr;
+    if (!texture_) {
+        texture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kWidth, kHeight);
+        if (!texture_) return false;
+        generation_ = RenderDevice::Generation();
+        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+    }
+    previousTarget_ = SDL_GetRenderTarget(renderer);
+    if (SDL_SetRenderTarget(renderer, texture_) != 0) return false;
+    Uint8 r, g, b, a;
+    SDL_GetRenderDrawColor(renderer, &r, &g, &b, &a);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderClear(renderer);
+    SDL_SetRenderDrawColor(renderer, r, g, b, a);
+    return true;
+}
+
+void TOffscreenPicture::EndDrawing() {
+    SDL_Renderer* renderer = RenderDevice::Renderer();
+    if (!renderer) return;
+    SDL_SetRenderTarget(renderer, previousTarget_);
+    previousTarget_ = nullptr;
+    taken_ = true;
+}
+
+void TOffscreenPicture::Draw(TVec2 centre, float scale) {
+    SDL_Renderer* renderer = RenderDevice::Renderer();
+    if (!taken_ || !renderer || generation_ != RenderDevice::Generation() || scale <= 0) return;
+    const SDL_FRect place = {centre.x - centre.x * scale, centre.y - centre.y * scale, kWidth * scale,
+                             kHeight * scale};
+    SDL_RenderCopyF(renderer, texture_, nullptr, &place);
+}
