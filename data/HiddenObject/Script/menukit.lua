@@ -80,6 +80,25 @@ function kit.Title(name, x, y, w, h, textkey)
   }
 end
 
+-- A question panel with Yes and No: q.name (the modal window's name),
+-- q.question and q.warning (text keys), q.onYes and q.onNo (commands), and
+-- q.veil (true to dim the screen behind it).
+function kit.QuestionDialog(q)
+  return Window {
+    type = "ModalWindow", name = q.name, style = q.veil and { color = kit.veil } or nil,
+    Window { type = "Image", name = "panel", x = 180, y = 135, w = 440, h = 240,
+             style = { picture = "HiddenObject/UI/Background/smalldialog" } },
+    Window { type = "Text", name = "question", x = 210, y = 165, w = 380, h = 40,
+             style = { textkey = q.question, font = kit.titleFont, size = 28, textcolor = { 0.51, 0.65, 0.72, 1 },
+                       align = "center" } },
+    Window { type = "Text", name = "warning", x = 215, y = 215, w = 370, h = 80,
+             style = { textkey = q.warning, font = kit.titleFont, size = 20, textcolor = kit.parchment,
+                       align = "center" } },
+    kit.Button("yes", "small", 320, 335, "yesbutton", q.onYes),
+    kit.Button("no", "small", 480, 335, "nobutton", q.onNo),
+  }
+end
+
 -- Asks a question in the yes-no dialog; onYes runs after "yes" closed it.
 -- `detail` is an optional literal line under the question (a player's name).
 function kit.AskYesNo(questionkey, detail, onYes)
