@@ -89,6 +89,7 @@ class Svg:
         self.body = []
         self.cache = {}
         self.count = 0
+        self.props = 0
         self.stack = [np.identity(2)]
 
     def uid(self, prefix):
@@ -97,6 +98,11 @@ class Svg:
 
     def add(self, text):
         self.body.append(text)
+
+    def count_prop(self, n=1):
+        """Counts props drawn into this picture by hand rather than with props.put(): the scene
+        check wants every room to hold enough things for the eye to search."""
+        self.props += n
 
     # gradients -------------------------------------------------------------
     def linear(self, stops, x1, y1, x2, y2, units="%"):

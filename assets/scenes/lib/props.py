@@ -15,7 +15,10 @@ GLASS_HI = "#fffbea"
 
 
 def put(s, x, y, fn, *args, rot=0, sx=1, **kw):
-    """Draw fn(s, ...) placed at (x, y), turned by rot degrees, scaled by sx (negative mirrors)."""
+    """Draw fn(s, ...) placed at (x, y), turned by rot degrees, scaled by sx (negative mirrors).
+
+    Counts as one prop of the picture."""
+    s.count_prop()
     s.open(x, y, rot, sx, abs(sx))
     fn(s, *args, **kw)
     s.close()
@@ -46,6 +49,7 @@ def book_row(s, x0, base, count, colours, seed, hmin=34, hmax=58, wmin=8, wmax=1
         lean = 0
         if lean_last and i == count - 1:
             lean = r.choice([-14, 12, 18])
+        s.count_prop()
         s.open(x + w / 2, base)
         book_spine(s, w, h, shade(c, r.uniform(-0.15, 0.12)), lean=lean)
         s.close()

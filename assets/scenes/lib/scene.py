@@ -80,6 +80,11 @@ class Scene:
     def hidden(self, key, name, x, y, draw, rot=0, scale=1.0, score=40, reach=70, flip=False):
         self.pieces.append(Piece(key, name, x, y, draw, rot, scale, score, True, reach, flip))
 
+    def decoy(self, of, x, y, draw, rot=0, scale=1.0, reach=70, flip=False):
+        """A look-alike of the listed object `of` (same colour or silhouette) elsewhere in the
+        room: drawn like scenery, never listed, so the eye has to tell the two apart."""
+        self.scenery("Decoy " + of, x, y, draw, rot, scale, reach, flip)
+
     def scenery(self, name, x, y, draw, rot=0, scale=1.0, reach=120, flip=False):
         self.pieces.append(Piece("fg_" + name.lower().replace(" ", "_"), name, x, y, draw, rot, scale, 0,
                                  False, reach, flip))
