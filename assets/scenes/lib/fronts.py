@@ -57,6 +57,37 @@ def _cloth(s, x0, x1, top, base, colour, stripes=None):
             s.line("M%s,%s v5" % (fmt(x0 + 1.5 + k * 3), fmt(base)), colour, 1.2)
 
 
+def _paper(s, x0, x1, top, base, colour, seed):
+    """A sheet pinned up by its top corners, a few stars and lines drawn on it."""
+    r = random.Random(seed)
+    w = x1 - x0
+    s.shadow((x0 + x1) / 2 + 3, (top + base) / 2 + 3, w * 0.6, (base - top) * 0.55, 0.3)
+    s.shape(poly([(x0, top), (x1, top + 1), (x1 + 1, base), (x0 - 1, base - 1)]), colour, 0.3, rim=0.6, sw=1.0)
+    pts = [(r.uniform(x0 + 4, x1 - 4), r.uniform(top + 5, base - 5)) for _ in range(6)]
+    s.line(poly(pts[:4], closed=False), shade(colour, -0.45), 0.7, 0.7)
+    for x, y in pts:
+        s.fill(ellipse(x, y, 1.3, 1.3), shade(colour, -0.55))
+    for x in (x0 + 3, x1 - 3):
+        s.shape(ellipse(x, top + 3, 1.8, 1.8), "#8a7040", 0.3, sw=0.6)
+
+
+def _rolls(s, x0, x1, top, base, colour, seed):
+    """Rolled charts lying one on another, the top one's upper edge at `top`."""
+    r = random.Random(seed)
+    n = max(1, int(round((base - top) / 11)))
+    t = (base - top) / n
+    for k in range(n):
+        y1 = base - k * t
+        dx = r.uniform(-4, 4)
+        c = shade(colour, r.uniform(-0.12, 0.06))
+        s.shape(rect(x0 + dx, y1 - t, x1 - x0, t, t / 2), c, 0.45, kind="flat", gloss=0.2, sw=1.0)
+        for end in (x0 + dx + t * 0.3, x1 + dx - t * 0.3):
+            s.line("M%s,%s a%s,%s 0 1,0 0.1,0" % (fmt(end - t * 0.12), fmt(y1 - t / 2), fmt(t * 0.12),
+                                                 fmt(t * 0.3)), shade(c, -0.4), 0.7, 0.8)
+        if k % 2 == 0:
+            s.shape(rect((x0 + x1) / 2 + dx - 2, y1 - t - 0.5, 4, t + 1, 1), "#5a2a3a", 0.4, sw=0.8)
+
+
 def side(scene, name, key, share, where, kind, width=30, base=None, colour=WOOD, seed=0, colours=None,
          stripes=None, hang=None):
     """A box, book stack, folded cloth or hung cloth beside the candidate, its inner edge at the line
@@ -77,6 +108,8 @@ def side(scene, name, key, share, where, kind, width=30, base=None, colour=WOOD,
             _box(s, x0, x1, top, foot, colour, seed)
         elif kind == "books":
             _books(s, x0, x1, top, foot, colours or [colour], seed)
+        elif kind == "paper":
+            _paper(s, x0, x1, top, foot, colour, seed)
         else:
             _cloth(s, x0, x1, top, foot, colour, stripes)
             if hang is not None:
@@ -116,6 +149,8 @@ def below(scene, name, key, share, kind, base, margin=8, colour=WOOD, seed=0, le
                 s.line("M%s,%s L%s,%s" % (fmt(x), fmt(top), fmt(x0 + w / 2 + (x - x0 - w / 2) * 0.85), fmt(foot)),
                        shade(colour, -0.3), 0.8, 0.5)
             s.shape(rect(x0 - 2, top - 3, w + 4, 6, 3), shade(colour, 0.05), 0.35, rim=0.8)
+        elif kind == "rolls":
+            _rolls(s, x0, x1, top, foot, colour, seed)
         elif kind == "heap":
             d = smooth([(x0 - 6, foot), (x0, top + 4), (x0 + w * 0.3, top), (x0 + w * 0.6, top + 2), (x1, top + 5),
                         (x1 + 6, foot)], closed=False, t=0.4) + " Z"
