@@ -10,12 +10,14 @@ import numpy as np
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
 import art  # noqa: E402
 import finds  # noqa: E402
+import finds_garden as fg  # noqa: E402
 import finds_kitchen as fk  # noqa: E402
 import plants  # noqa: E402
 import props  # noqa: E402
 from art import ellipse, rect, poly, smooth, shade, mix, fmt  # noqa: E402
 from props import BRASS, WOOD, IRON, put  # noqa: E402
 from scene import Scene  # noqa: E402
+from tone import toned  # noqa: E402
 
 LIGHT = (-0.9, 0.15)
 RIM = "#ffb870"
@@ -234,11 +236,9 @@ def hearth(s):
         s.line("M%s,%s Q%s,%s %s,%s" % (fmt(x - rx * 0.7), fmt(y - 0.5), fmt(x), fmt(y - rx * 0.8), fmt(x + rx * 0.7),
                                        fmt(y - 0.5)), r.choice(["#ff8a2a", "#ffb040", "#ff5a14"]), 1.1, 0.9)
     # mantel things
-    for x, h in ((40, 40), (242, 30)):
-        put(s, x, 198, props.candle, h, 7, "#d8c49a")
+    put(s, 40, 198, props.candle, 40, 7, "#d8c49a")
     put(s, 120, 198, props.pot, 28, 30, "#6a5440")
     put(s, 160, 198, props.jar, 20, 24, "#7a5a3a", lid=WOOD[1], glass=False)
-    put(s, 226, 198, props.bottle, 38, "#3a2a1a", neck=0.4)
 
 
 def firelight(s):
@@ -275,7 +275,6 @@ def shelves(s):
     put(s, 402, 172, props.pot, 26, 32, "#7a5a40")
     put(s, 440, 172, props.jar, 22, 24, "#6a5a48", lid=WOOD[1], glass=False)
     put(s, 474, 172, props.bottle, 40, "#3a3020", neck=0.4)
-    put(s, 550, 172, props.pot, 34, 36, "#5a4a3a")
     put(s, 576, 172, props.jar, 16, 18, "#8a6a4a", lid=WOOD[1], glass=False)
     s.shape(rect(290, 172, 300, 8, 1.5), WOOD[3], 0.4, rim=0.9)
     # lower shelf: copper pots, bowls, eggs in a bowl
@@ -287,18 +286,11 @@ def shelves(s):
         s.line("M%s,-20 h-10" % (-w / 2), IRON[2], 3)
         s.close()
     put(s, 470, 256, props.jar, 24, 28, "#9a7a52", lid=WOOD[1], glass=False)
-    s.open(520, 256)
-    s.shape("M-24,-14 Q-22,0 0,0 Q22,0 24,-14 Z", "#6a5a4a", 0.5, kind="cyl")
-    for k in range(4):
-        s.shape(ellipse(-13 + k * 8.5, -16, 5, 6), "#d0c0a0", 0.4, kind="sphere", sw=0.9)
-    s.shape(ellipse(0, -14, 24, 4), "#5a4a3a", 0.2, rim=0.8, sw=1.0)
-    s.close()
     put(s, 566, 256, props.bottle, 34, "#4a3a2a", kind="apothecary")
     s.shape(rect(290, 256, 300, 8, 1.5), WOOD[3], 0.4, rim=0.9)
     # utensil rack with look-alike ladles, pans and spoons
     s.shape(rect(300, 96, 280, 7, 2), IRON[2], 0.4, rim=0.8)
-    for x, kind in ((320, "pan"), (350, "spoon"), (370, "ladle"), (420, "pan"), (496, "spoon"), (548, "pan"),
-                    (570, "ladle")):
+    for x, kind in ((320, "pan"), (350, "spoon"), (370, "ladle"), (420, "pan"), (496, "spoon")):
         s.line("M%s,100 l0,8" % x, IRON[1], 1.4)
         if kind == "pan":
             put(s, x, 154, fk.copper_pan, sx=0.62)
@@ -361,7 +353,7 @@ def table(s):
 def floor_things(s):
     r = random.Random(141)
     # baskets of apples and potatoes, a barrel and sacks
-    for x, y, fruit, c in ((360, 476, "apple", "#8a3a22"), (560, 478, "potato", "#8a7050")):
+    for x, y, fruit, c in ((360, 476, "apple", "#8a3a22"),):
         s.open(x, y)
         props.basket(s, 70, 28, "#8a6a40")
         for k in range(7):
@@ -430,8 +422,7 @@ def clutter(s):
         put(s, x, 186 + 20 * k, fk.mug, c, sx=k)
     # the wall right of the shelves: a rail of spoons and a ladle, a hung pan, a sconce
     s.shape(rect(596, 282, 100, 5, 2), WOOD[2], 0.4, rim=0.8)
-    for x, kind, sc_ in ((608, "spoon", 0.55), (626, "ladle", 0.55), (644, "spoon", 0.7), (664, "whisk", 0.5),
-                         (684, "spoon", 0.45)):
+    for x, kind, sc_ in ((608, "spoon", 0.55), (626, "ladle", 0.55), (644, "spoon", 0.7), (684, "spoon", 0.45)):
         s.shadow(x + 4, 310, 6, 22, 0.35)
         if kind == "spoon":
             put(s, x, 312, fk.wooden_spoon, shade("#b08a5a", -0.1 * sc_), rot=90, sx=sc_)
@@ -449,17 +440,9 @@ def clutter(s):
     put(s, 596, 262, fk.copper_pan, shade(fk.COPPER, -0.15), rot=-90, sx=0.5)
     # table: back row of food and crockery behind the listed things
     top = 372
-    for x, y, fn, kw, k in ((378, top - 2, fk.onion, {}, 0.55), (470, top - 4, fk.garlic, {"skin": "#c8bca0"}, 0.5),
-                            (492, top - 2, fk.apple, {"skin": "#7a4a2a"}, 0.55),
-                            (598, top - 4, fk.egg, {}, 0.6), (608, top - 2, fk.egg, {"shell": "#c8b494"}, 0.6),
-                            (660, top - 6, fk.honey_pot, {"clay": "#8a6a44"}, 0.55),
+    for x, y, fn, kw, k in ((378, top - 2, fk.onion, {}, 0.55), (598, top - 4, fk.egg, {}, 0.6),
                             (312, top - 4, fk.mug, {"clay": "#5a4838"}, 0.6)):
         put(s, x, y, fn, sx=k, **kw)
-    s.open(536, top - 4)
-    s.shadow(0, 6, 26, 4, 0.5)
-    s.shape("M-22,-6 L20,-10 L22,2 L-22,6 Z", "#c8a860", 0.4, gloss=0.2)
-    s.shape("M-22,-6 L20,-10 L22,-7 L-20,-3 Z", "#e0c880", 0.3, rim=0.9, sw=1.0)
-    s.close()
     # floor: a bucket, a crock, a dropped carrot and onion, onion skins, a mouse hole
     s.fill("M470,430 v-10 a8,8 0 0,1 16,0 v10 Z", "#0a0604")
     s.open(626, 470)
@@ -470,10 +453,6 @@ def clutter(s):
     s.shape(ellipse(0, -40, 22, 5), WOOD[1], 0.3, rim=0.9, sw=1.0)
     s.fill(ellipse(0, -39, 18, 3.4), "#140c06")
     s.close()
-    put(s, 460, 492, fk.carrot, rot=160, sx=0.6)
-    put(s, 600, 500, fk.onion, "#8a5a30", rot=70, sx=0.6)
-    put(s, 290, 494, fk.garlic, "#8e8474", rot=-60, sx=0.55)
-    put(s, 690, 498, props.pot, 30, 26, "#5a4a3a")
     r = random.Random(171)
     for _ in range(14):
         x, y = r.uniform(500, 700), r.uniform(484, 530)
@@ -540,26 +519,71 @@ sc.layer("kitchen", make_kitchen, lit=True)
 
 # ---------------------------------------------------------------- objects
 
-sc.hidden("obj_teapot", "Teapot", 84, 181, fk.teapot, scale=0.7, score=45)
-sc.hidden("obj_ladle", "Ladle", 456, 150, fk.ladle, scale=0.75, score=50)
-sc.hidden("obj_rollingpin", "Rolling Pin", 566, 378, fk.rolling_pin, rot=-6, scale=0.85, score=40)
-sc.hidden("obj_cheese", "Cheese", 404, 364, fk.cheese, scale=0.8, score=40)
-sc.hidden("obj_garlic", "Garlic", 636, 356, fk.garlic, scale=0.75, score=55)
-sc.hidden("obj_carrot", "Carrot", 478, 384, fk.carrot, rot=-8, scale=0.85, score=50)
-sc.hidden("obj_egg", "Egg", 504, 236, fk.egg, scale=0.8, score=60)
-sc.hidden("obj_mouse", "Mouse", 420, 466, fk.mouse, scale=0.75, score=55)
-sc.hidden("obj_cleaver", "Cleaver", 444, 374, fk.cleaver, rot=6, scale=0.8, score=45)
-sc.hidden("obj_whisk", "Whisk", 520, 150, fk.whisk, scale=0.8, score=50)
-sc.hidden("obj_mug", "Mug", 426, 236, fk.mug, scale=0.75, score=45)
-sc.hidden("obj_spoon", "Wooden Spoon", 196, 192, fk.wooden_spoon, rot=-4, scale=0.8, score=50)
-sc.hidden("obj_bread", "Bread Loaf", 346, 372, fk.bread, scale=0.75, score=40)
-sc.hidden("obj_pan", "Copper Pan", 390, 148, fk.copper_pan, scale=0.8, score=45)
-sc.hidden("obj_onion", "Onion", 536, 446, fk.onion, scale=0.8, score=55)
-sc.hidden("obj_grapes", "Grapes", 742, 280, fk.grapes, scale=0.7, score=50)
-sc.hidden("obj_honeypot", "Honey Pot", 512, 152, fk.honey_pot, scale=0.75, score=50)
-sc.hidden("obj_candle", "Candle", 654, 206, finds.candle_object, scale=0.65, score=45)
-sc.hidden("obj_apple", "Apple", 216, 462, fk.apple, scale=0.8, score=55)
-sc.hidden("obj_bellows", "Bellows", 36, 450, fk.bellows, rot=-70, scale=0.8, score=45)
+def on_nail(drop, draw):
+    """draw hung on a nail in the wall `drop` above its centre."""
+    def f(s):
+        s.shape(ellipse(0, -drop, 2.4, 2.4), IRON[2], 0.4, sw=0.9)
+        draw(s)
+    return f
+
+
+def hung_key(length, metal=BRASS[2]):
+    """A key hung by its bow from a nail: drawn along x, turned upright by the placement."""
+    def f(s):
+        s.shape(ellipse(-length / 2 + 3, 0, 2.4, 2.4), IRON[2], 0.4, sw=0.9)
+        finds.key(s, metal, length)
+    return f
+
+
+# Each find, and its look-alike elsewhere in the kitchen: the same thing in another colour or
+# size, or another thing in the same colours, both through the same tone.
+FINDS = [
+    # key, name, x, y, draw, rot, scale, score, (decoy x, y, draw, rot, scale)
+    ("obj_teapot", "Teapot", 84, 181, fk.teapot, 0, 0.7, 45,
+     (552, 158, lambda s: fk.teapot(s, "#6a5444"), 0, 0.6)),
+    ("obj_ladle", "Ladle", 456, 150, fk.ladle, 0, 0.75, 50, (570, 150, lambda s: fk.ladle(s, "#6a6864"), 0, 0.7)),
+    ("obj_rollingpin", "Rolling Pin", 566, 378, fk.rolling_pin, -6, 0.85, 40,
+     (700, 488, lambda s: fk.rolling_pin(s, "#8a6a48"), -6, 0.75)),
+    ("obj_cheese", "Cheese", 410, 364, fk.cheese, 0, 0.8, 40,
+     (540, 362, lambda s: fk.cheese(s, "#a89060", "#c0aa78"), 0, 0.6)),
+    ("obj_garlic", "Garlic", 636, 356, fk.garlic, 0, 0.75, 55, (290, 486, lambda s: fk.garlic(s, "#8e8474"), 0, 0.6)),
+    ("obj_carrot", "Carrot", 270, 474, fk.carrot, -8, 0.85, 50, (484, 492, fk.carrot, -8, 0.65)),
+    ("obj_egg", "Egg", 504, 230, fk.egg, 0, 1.0, 60, (610, 366, lambda s: fk.egg(s, "#c8b494"), 0, 0.65)),
+    ("obj_mouse", "Mouse", 420, 466, fk.mouse, 0, 0.75, 55, (650, 488, lambda s: fk.mouse(s, "#5a4a3e"), 0, 0.65)),
+    ("obj_cleaver", "Cleaver", 470, 366, fk.cleaver, 6, 0.8, 45, (780, 330, fk.cleaver, 6, 0.6)),
+    ("obj_whisk", "Whisk", 520, 150, fk.whisk, 0, 0.8, 50, (664, 308, fk.whisk, 0, 0.55)),
+    ("obj_mug", "Mug", 426, 236, fk.mug, 0, 0.75, 45, (778, 284, lambda s: fk.mug(s, "#5a4a3c"), 0, 0.6)),
+    ("obj_spoon", "Wooden Spoon", 196, 192, fk.wooden_spoon, -4, 0.8, 50,
+     (322, 388, lambda s: fk.wooden_spoon(s, "#9a7a50"), -4, 0.7)),
+    ("obj_bread", "Bread Loaf", 346, 372, fk.bread, 0, 0.75, 40, (780, 136, lambda s: fk.bread(s, "#8a5a30"), 0, 0.55)),
+    ("obj_pan", "Copper Pan", 390, 148, fk.copper_pan, 0, 0.8, 45, (548, 154, fk.copper_pan, 0, 0.62)),
+    ("obj_onion", "Onion", 512, 444, fk.onion, 0, 0.8, 55, (600, 490, lambda s: fk.onion(s, "#8a5a30"), 0, 0.6)),
+    ("obj_grapes", "Grapes", 742, 280, fk.grapes, 0, 0.7, 50, (384, 440, lambda s: fk.grapes(s, "#5a6a3a"), 0, 0.5)),
+    ("obj_honeypot", "Honey Pot", 486, 152, fk.honey_pot, 0, 0.75, 50,
+     (662, 364, lambda s: fk.honey_pot(s, "#8a6a44"), 0, 0.55)),
+    ("obj_candle", "Candle", 654, 206, finds.candle_object, 0, 0.65, 45,
+     (242, 184, lambda s: finds.candle_object(s, "#c8b890"), 0, 0.55)),
+    ("obj_apple", "Apple", 216, 462, fk.apple, 0, 0.8, 55, (520, 362, lambda s: fk.apple(s, "#7a4a2a"), 0, 0.55)),
+    ("obj_bellows", "Bellows", 36, 450, fk.bellows, -70, 0.8, 45,
+     (318, 440, lambda s: fk.bellows(s, "#5a3e28", "#3a2818"), -70, 0.55)),
+    ("obj_pear", "Pear", 690, 192, fg.pear, 0, 0.7, 55, (620, 194, lambda s: fg.pear(s, "#8a6a3a"), 0, 0.6)),
+    ("obj_key", "Larder Key", 252, 250, hung_key(64), 90, 0.8, 60, (786, 200, hung_key(50, "#8a7a50"), 90, 0.7)),
+    ("obj_sieve", "Sieve", 290, 318, fk.sieve, 0, 0.8, 50, (560, 230, fk.pot_lid, 0, 0.8)),
+    ("obj_peppermill", "Pepper Mill", 740, 118, fk.pepper_mill, 0, 0.8, 55,
+     (140, 180, lambda s: fk.pepper_mill(s, "#4a3a2a", IRON[3]), 0, 0.7)),
+]
+
+# (dim, grey) settling the finds drawn brighter than the firelit room, and their look-alikes
+TONES = {"obj_teapot": (0.88, 0.05), "obj_ladle": (0.6, 0.05), "obj_rollingpin": (0.8, 0.05), "obj_cheese": (0.78, 0.12),
+         "obj_garlic": (0.44, 0.05), "obj_carrot": (0.74, 0.2), "obj_egg": (0.46, 0.05), "obj_mouse": (0.38, 0.05),
+         "obj_cleaver": (0.68, 0.05), "obj_spoon": (0.66, 0.05), "obj_bread": (0.72, 0.16), "obj_pan": (0.95, 0.1),
+         "obj_onion": (0.34, 0.08), "obj_honeypot": (0.55, 0.17), "obj_candle": (0.95, 0.36), "obj_apple": (0.95, 0.08),
+         "obj_key": (0.62, 0.05), "obj_pear": (0.72, 0.05), "obj_whisk": (0.88, 0.05), "obj_sieve": (0.88, 0.05), "obj_peppermill": (0.44, 0.05)}
+
+for key, name, x, y, draw, rot, scale, score, decoy in FINDS:
+    sc.hidden(key, name, x, y, toned(draw, *TONES.get(key, (1.0, 0.0))), rot=rot, scale=scale, score=score)
+for key, name, x, y, draw, rot, scale, score, (dx, dy, ddraw, drot, dscale) in FINDS:
+    sc.decoy(key, dx, dy, toned(ddraw, *TONES.get(key, (1.0, 0.0))), rot=drot, scale=dscale)
 
 
 # ---------------------------------------------------------------- front pieces
@@ -628,7 +652,58 @@ def broom(s):
     s.close()
 
 
+def egg_bowl(s):
+    s.shape("M-24,-14 Q-22,0 0,0 Q22,0 24,-14 Z", "#6a5a4a", 0.5, kind="cyl")
+    for k in range(4):
+        s.shape(ellipse(-13 + k * 8.5, -16, 5, 6), "#a89a80", 0.4, kind="sphere", sw=0.9)
+    s.shape(ellipse(0, -14, 24, 4), "#5a4a3a", 0.2, rim=0.8, sw=1.0)
+
+
+def bowl(w=44, h=16, clay="#5e4a3a", fill=None):
+    """A bowl on a table or shelf, with something heaped in it."""
+    def f(s):
+        s.shadow(0, 0, w * 0.6, 4, 0.5)
+        if fill:
+            s.shape(ellipse(0, -h, w * 0.42, h * 0.45), fill, 0.5, kind="sphere", sw=1.0)
+        s.shape("M%s,%s Q%s,0 0,0 Q%s,0 %s,%s Z" % (fmt(-w / 2), fmt(-h), fmt(-w * 0.46), fmt(w * 0.46), fmt(w / 2),
+                                                fmt(-h)), clay, 0.5, kind="cyl")
+        s.shape(ellipse(0, -h, w / 2, 3.5), shade(clay, -0.2), 0.2, rim=0.8, sw=1.0)
+    return f
+
+
+def potato_basket(s):
+    props.basket(s, 70, 28, "#8a6a40")
+    for k in range(7):
+        s.shape(ellipse(-26 + k * 8.6, -32 - (k % 2) * 4, 7, 5.5), "#8a7050", 0.45, kind="sphere", sw=0.9)
+
+
+def herbs(length, colour="#6a6a38", seed=0):
+    return lambda s: props.hanging_herbs(s, length, colour, seed)
+
+
 sc.scenery("Jug", 370, 393, jug, reach=80)
+COVERS = [
+    # name, x, y, draw, reach
+    ("Crock on the mantel", 98, 198, lambda s: props.pot(s, 24, 22, "#5a4838"), 30),
+    ("Herbs by the ladle", 458, 110, herbs(56, "#5a5a30", 3), 80),
+    ("Bowl on the table", 556, 398, bowl(46, 16), 40),
+    ("Crock on the table", 644, 388, lambda s: props.pot(s, 26, 22, "#4e4034"), 30),
+    ("Egg bowl", 520, 256, egg_bowl, 40),
+    ("Flour sack", 446, 494, lambda s: props.sack(s, 40, 36, "#8a7a5a", seed=3), 60),
+    ("Bowl of peas", 474, 388, bowl(40, 14, "#4e4034", "#5a6a3a"), 40),
+    ("Jar on the shelf", 410, 256, lambda s: props.jar(s, 20, 22, "#6a5a48", lid=WOOD[1], glass=False), 40),
+    ("Salt box", 206, 198, lambda s: props.jar(s, 18, 20, "#5a4a3a", lid=WOOD[1], glass=False), 30),
+    ("Herbs by the pan", 394, 124, herbs(60, "#5e5a34", 5), 80),
+    ("Potato basket", 548, 475, potato_basket, 60),
+    ("Jar on the upper shelf", 500, 172, lambda s: props.jar(s, 18, 20, "#6a5a48", lid=WOOD[1], glass=False), 30),
+    ("Crock on the sill", 661, 214, lambda s: props.pot(s, 20, 16, "#5a4a3c"), 30),
+    ("Log basket", 44, 488, lambda s: props.basket(s, 52, 30, "#6a5034"), 40),
+    ("Flowerpot on the sill", 699, 207, lambda s: plants.terracotta_pot(s, 20, 18, "#7a4a34"), 30),
+    ("Jug on the dresser", 752, 302, lambda s: props.pot(s, 24, 26, "#5a4a3c"), 40),
+    ("Jar on the dresser", 752, 144, lambda s: props.jar(s, 18, 20, "#5a4a3a", lid=WOOD[1], glass=False), 30),
+]
+for name, x, y, draw, reach in COVERS:
+    sc.scenery(name, x, y, draw, reach=reach)
 sc.scenery("Broom", 700, 478, broom, reach=260)
 sc.scenery("Stool", 200, 560, stool, reach=140)
 sc.scenery("Barrel", 752, 560, barrel, reach=140)

@@ -203,3 +203,36 @@ def bellows(s, wood="#7a5232", leather="#4a3020"):
                shade(leather, -0.4), 1.0)
     s.shape(smooth([(-54, -8), (-30, -20), (18, -8), (16, -4), (-30, -12)], t=0.3), wood, 0.45, rim=0.9)
     s.shape(rect(-62, -13, 12, 8, 3), wood, 0.5, kind="cyl", sw=1.0)
+
+
+def sieve(s, tin="#7a7670", rim="#5a5650"):
+    """A round sieve hung on a nail by its handle loop: loop at -y."""
+    s.add('<path d="M-4,-34 a4,4 0 1,1 8,0" fill="none" stroke="#2a1804" stroke-width="3.4"/>')
+    s.add('<path d="M-4,-34 a4,4 0 1,1 8,0" fill="none" stroke="%s" stroke-width="1.6"/>' % rim)
+    s.shape(rect(-3, -34, 6, 14, 1.5), rim, 0.45, kind="cyl", sw=1.0)
+    s.shape(ellipse(0, 0, 22, 22), rim, 0.5, kind="sphere", gloss=0.35)
+    s.shape(ellipse(0, 0, 17, 17), tin, 0.35, sw=1.0)
+    mesh = []
+    for k in range(-3, 4):
+        w = math.sqrt(max(17 * 17 - (k * 4.6) ** 2, 0))
+        mesh.append("M%s,%s H%s M%s,%s V%s" % (fmt(-w), fmt(k * 4.6), fmt(w), fmt(k * 4.6), fmt(-w), fmt(w)))
+    s.line(" ".join(mesh), shade(tin, -0.4), 0.8, 0.7)
+    s.highlight("M-12,-10 A15,15 0 0,1 -2,-15", 1.4, 0.5)
+
+
+def pepper_mill(s, wood="#6a4428", metal=BRASS[2]):
+    """A turned pepper mill standing on its base: base centre at +y."""
+    s.shadow(0, 24, 14, 3, 0.5)
+    s.shape(ellipse(0, -26, 3, 3), metal, 0.4, kind="sphere", sw=0.9)
+    body = smooth(profile([(7, -23), (9, -14), (6, -4), (7, 6), (11, 16), (10, 24)]), t=0.3)
+    s.shape(body, wood, 0.55, kind="cyl", gloss=0.35)
+    s.shape(rect(-8, -6, 16, 4, 1.5), metal, 0.45, kind="cyl", sw=0.9)
+    s.line("M-9,14 h18", shade(wood, -0.35), 1.2, 0.8)
+
+
+def pot_lid(s, tin="#7a7670"):
+    """A pot lid leaning on its edge, knob to +x."""
+    s.shadow(0, 22, 16, 3, 0.45)
+    s.shape(ellipse(0, 0, 12, 22), tin, 0.5, kind="sphere", gloss=0.4)
+    s.shape(ellipse(-1, 0, 8, 17), shade(tin, -0.12), 0.3, sw=0.9)
+    s.shape(rect(10, -4, 6, 8, 2), IRON[2], 0.4, sw=0.9)
