@@ -555,7 +555,7 @@ FINDS = [
     ("obj_mug", "Mug", 426, 236, fk.mug, 0, 0.75, 45, (778, 284, lambda s: fk.mug(s, "#5a4a3c"), 0, 0.6)),
     ("obj_spoon", "Wooden Spoon", 196, 192, fk.wooden_spoon, -4, 0.8, 50,
      (322, 388, lambda s: fk.wooden_spoon(s, "#9a7a50"), -4, 0.7)),
-    ("obj_bread", "Bread Loaf", 346, 372, fk.bread, 0, 0.75, 40, (780, 136, lambda s: fk.bread(s, "#8a5a30"), 0, 0.55)),
+    ("obj_bread", "Bread Loaf", 336, 372, fk.bread, 0, 0.75, 40, (780, 136, lambda s: fk.bread(s, "#8a5a30"), 0, 0.55)),
     ("obj_pan", "Copper Pan", 390, 148, fk.copper_pan, 0, 0.8, 45, (548, 154, fk.copper_pan, 0, 0.62)),
     ("obj_onion", "Onion", 512, 444, fk.onion, 0, 0.8, 55, (600, 490, lambda s: fk.onion(s, "#8a5a30"), 0, 0.6)),
     ("obj_grapes", "Grapes", 742, 280, fk.grapes, 0, 0.7, 50, (384, 440, lambda s: fk.grapes(s, "#5a6a3a"), 0, 0.5)),
@@ -568,17 +568,17 @@ FINDS = [
      (318, 440, lambda s: fk.bellows(s, "#5a3e28", "#3a2818"), -70, 0.55)),
     ("obj_pear", "Pear", 690, 192, fg.pear, 0, 0.7, 55, (620, 194, lambda s: fg.pear(s, "#8a6a3a"), 0, 0.6)),
     ("obj_key", "Larder Key", 252, 250, hung_key(64), 90, 0.8, 60, (786, 200, hung_key(50, "#8a7a50"), 90, 0.7)),
-    ("obj_sieve", "Sieve", 290, 318, fk.sieve, 0, 0.8, 50, (560, 230, fk.pot_lid, 0, 0.8)),
-    ("obj_peppermill", "Pepper Mill", 740, 118, fk.pepper_mill, 0, 0.8, 55,
+    ("obj_sieve", "Sieve", 285, 296, fk.sieve, 0, 0.8, 50, (560, 230, fk.pot_lid, 0, 0.8)),
+    ("obj_peppermill", "Pepper Mill", 300, 346, fk.pepper_mill, 0, 0.8, 55,
      (140, 180, lambda s: fk.pepper_mill(s, "#4a3a2a", IRON[3]), 0, 0.7)),
 ]
 
 # (dim, grey) settling the finds drawn brighter than the firelit room, and their look-alikes
 TONES = {"obj_teapot": (0.88, 0.05), "obj_ladle": (0.6, 0.05), "obj_rollingpin": (0.8, 0.05), "obj_cheese": (0.78, 0.12),
          "obj_garlic": (0.44, 0.05), "obj_carrot": (0.74, 0.2), "obj_egg": (0.46, 0.05), "obj_mouse": (0.38, 0.05),
-         "obj_cleaver": (0.68, 0.05), "obj_spoon": (0.66, 0.05), "obj_bread": (0.72, 0.16), "obj_pan": (0.95, 0.1),
+         "obj_cleaver": (0.68, 0.05), "obj_spoon": (0.66, 0.05), "obj_bread": (0.7, 0.2), "obj_pan": (0.95, 0.1),
          "obj_onion": (0.34, 0.08), "obj_honeypot": (0.55, 0.17), "obj_candle": (0.95, 0.36), "obj_apple": (0.95, 0.08),
-         "obj_key": (0.62, 0.05), "obj_pear": (0.72, 0.05), "obj_whisk": (0.88, 0.05), "obj_sieve": (0.88, 0.05), "obj_peppermill": (0.44, 0.05)}
+         "obj_key": (0.62, 0.05), "obj_pear": (0.72, 0.05), "obj_whisk": (0.88, 0.05), "obj_sieve": (0.88, 0.05), "obj_peppermill": (0.6, 0.15)}
 
 for key, name, x, y, draw, rot, scale, score, decoy in FINDS:
     sc.hidden(key, name, x, y, toned(draw, *TONES.get(key, (1.0, 0.0))), rot=rot, scale=scale, score=score)
@@ -691,7 +691,7 @@ COVERS = [
     ("Egg bowl", 520, 256, egg_bowl, 40),
     ("Flour sack", 446, 494, lambda s: props.sack(s, 40, 36, "#8a7a5a", seed=3), 60),
     ("Bowl of peas", 474, 388, bowl(40, 14, "#4e4034", "#5a6a3a"), 40),
-    ("Jar on the shelf", 410, 256, lambda s: props.jar(s, 20, 22, "#6a5a48", lid=WOOD[1], glass=False), 40),
+    ("Jar on the shelf", 412, 256, lambda s: props.jar(s, 20, 22, "#6a5a48", lid=WOOD[1], glass=False), 40),
     ("Salt box", 206, 198, lambda s: props.jar(s, 18, 20, "#5a4a3a", lid=WOOD[1], glass=False), 30),
     ("Herbs by the pan", 394, 124, herbs(60, "#5e5a34", 5), 80),
     ("Potato basket", 548, 475, potato_basket, 60),
@@ -700,7 +700,7 @@ COVERS = [
     ("Log basket", 44, 488, lambda s: props.basket(s, 52, 30, "#6a5034"), 40),
     ("Flowerpot on the sill", 699, 207, lambda s: plants.terracotta_pot(s, 20, 18, "#7a4a34"), 30),
     ("Jug on the dresser", 752, 302, lambda s: props.pot(s, 24, 26, "#5a4a3c"), 40),
-    ("Jar on the dresser", 752, 144, lambda s: props.jar(s, 18, 20, "#5a4a3a", lid=WOOD[1], glass=False), 30),
+    ("Bowl by the mill", 302, 377, bowl(30, 14, "#4e4034", "#7a5a3a"), 30),
 ]
 for name, x, y, draw, reach in COVERS:
     sc.scenery(name, x, y, draw, reach=reach)

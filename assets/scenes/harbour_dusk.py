@@ -571,7 +571,7 @@ COVERS = [
     ("Crock on the roof", 664, 256, lambda s: props.pot(s, 22, 20, "#5a4a3c"), 30),
     ("Barrel by the wall", 262, 414, lambda s: barrel(s, 40, 64, "#5a3a24"), 80),
     ("Rope hank on the mast", 582, 262, hank(20, 44), 40),
-    ("Rope hank on the boom", 716, 262, hank(18, 36, "#8a7a5a"), 40),
+    ("Rope hank on the boom", 713, 262, hank(18, 36, "#8a7a5a"), 40),
     ("Bottle on the barrel", 286, 378, lambda s: props.bottle(s, 30, "#3a3020", neck=0.4), 40),
 ]
 for name, x, y, draw, reach in COVERS:
