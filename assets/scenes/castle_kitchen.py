@@ -527,6 +527,14 @@ def on_nail(drop, draw):
     return f
 
 
+def from_rack(drop, top, draw):
+    """draw hung on an S-hook from the rack `drop` above its centre; `top` is where the hook meets it."""
+    def f(s, *args, **kw):
+        s.line("M0,%s L0,%s" % (fmt(-drop), fmt(top)), IRON[1], 1.6)
+        draw(s, *args, **kw)
+    return f
+
+
 def hung_key(length, metal=BRASS[2]):
     """A key hung by its bow from a nail: drawn along x, turned upright by the placement."""
     def f(s):
@@ -541,7 +549,8 @@ FINDS = [
     # key, name, x, y, draw, rot, scale, score, (decoy x, y, draw, rot, scale)
     ("obj_teapot", "Teapot", 84, 181, fk.teapot, 0, 0.7, 45,
      (552, 158, lambda s: fk.teapot(s, "#6a5444"), 0, 0.6)),
-    ("obj_ladle", "Ladle", 456, 150, fk.ladle, 0, 0.75, 50, (570, 150, lambda s: fk.ladle(s, "#6a6864"), 0, 0.7)),
+    ("obj_ladle", "Ladle", 456, 150, from_rack(66, -48, fk.ladle), 0, 0.75, 50,
+     (570, 148, from_rack(68, -48, lambda s: fk.ladle(s, "#6a6864")), 0, 0.7)),
     ("obj_rollingpin", "Rolling Pin", 566, 378, fk.rolling_pin, -6, 0.85, 40,
      (700, 488, lambda s: fk.rolling_pin(s, "#8a6a48"), -6, 0.75)),
     ("obj_cheese", "Cheese", 410, 364, fk.cheese, 0, 0.8, 40,
@@ -551,17 +560,17 @@ FINDS = [
     ("obj_egg", "Egg", 504, 230, fk.egg, 0, 1.0, 60, (610, 366, lambda s: fk.egg(s, "#c8b494"), 0, 0.65)),
     ("obj_mouse", "Mouse", 420, 466, fk.mouse, 0, 0.75, 55, (650, 488, lambda s: fk.mouse(s, "#5a4a3e"), 0, 0.65)),
     ("obj_cleaver", "Cleaver", 470, 366, fk.cleaver, 6, 0.8, 45, (780, 330, fk.cleaver, 6, 0.6)),
-    ("obj_whisk", "Whisk", 520, 150, fk.whisk, 0, 0.8, 50, (664, 308, fk.whisk, 0, 0.55)),
-    ("obj_mug", "Mug", 426, 236, fk.mug, 0, 0.75, 45, (778, 284, lambda s: fk.mug(s, "#5a4a3c"), 0, 0.6)),
+    ("obj_whisk", "Whisk", 520, 150, from_rack(62, -44, fk.whisk), 0, 0.8, 50, (664, 308, fk.whisk, 0, 0.55)),
+    ("obj_mug", "Mug", 426, 241, fk.mug, 0, 0.75, 45, (778, 284, lambda s: fk.mug(s, "#5a4a3c"), 0, 0.6)),
     ("obj_spoon", "Wooden Spoon", 196, 192, fk.wooden_spoon, -4, 0.8, 50,
      (322, 388, lambda s: fk.wooden_spoon(s, "#9a7a50"), -4, 0.7)),
     ("obj_bread", "Bread Loaf", 336, 372, fk.bread, 0, 0.75, 40, (780, 136, lambda s: fk.bread(s, "#8a5a30"), 0, 0.55)),
-    ("obj_pan", "Copper Pan", 390, 148, fk.copper_pan, 0, 0.8, 45, (548, 154, fk.copper_pan, 0, 0.62)),
+    ("obj_pan", "Copper Pan", 390, 148, fk.copper_pan, 0, 0.8, 45, (548, 140, from_rack(64, -60, fk.copper_pan), 0, 0.62)),
     ("obj_onion", "Onion", 512, 444, fk.onion, 0, 0.8, 55, (600, 490, lambda s: fk.onion(s, "#8a5a30"), 0, 0.6)),
     ("obj_grapes", "Grapes", 742, 280, fk.grapes, 0, 0.7, 50, (384, 440, lambda s: fk.grapes(s, "#5a6a3a"), 0, 0.5)),
-    ("obj_honeypot", "Honey Pot", 486, 152, fk.honey_pot, 0, 0.75, 50,
+    ("obj_honeypot", "Honey Pot", 486, 158, fk.honey_pot, 0, 0.75, 50,
      (662, 364, lambda s: fk.honey_pot(s, "#8a6a44"), 0, 0.55)),
-    ("obj_candle", "Candle", 654, 206, finds.candle_object, 0, 0.65, 45,
+    ("obj_candle", "Candle", 654, 190, finds.candle_object, 0, 0.65, 45,
      (242, 184, lambda s: finds.candle_object(s, "#c8b890"), 0, 0.55)),
     ("obj_apple", "Apple", 216, 462, fk.apple, 0, 0.8, 55, (520, 362, lambda s: fk.apple(s, "#7a4a2a"), 0, 0.55)),
     ("obj_bellows", "Bellows", 36, 450, fk.bellows, -70, 0.8, 45,
@@ -577,7 +586,7 @@ FINDS = [
 TONES = {"obj_teapot": (0.88, 0.05), "obj_ladle": (0.6, 0.05), "obj_rollingpin": (0.8, 0.05), "obj_cheese": (0.78, 0.12),
          "obj_garlic": (0.44, 0.05), "obj_carrot": (0.74, 0.2), "obj_egg": (0.46, 0.05), "obj_mouse": (0.38, 0.05),
          "obj_cleaver": (0.68, 0.05), "obj_spoon": (0.66, 0.05), "obj_bread": (0.7, 0.2), "obj_pan": (0.95, 0.1),
-         "obj_onion": (0.34, 0.08), "obj_honeypot": (0.55, 0.17), "obj_candle": (0.95, 0.36), "obj_apple": (0.95, 0.08),
+         "obj_onion": (0.34, 0.08), "obj_honeypot": (0.55, 0.17), "obj_candle": (0.85, 0.42), "obj_apple": (0.95, 0.08),
          "obj_key": (0.62, 0.05), "obj_pear": (0.72, 0.05), "obj_whisk": (0.88, 0.05), "obj_sieve": (0.88, 0.05), "obj_peppermill": (0.6, 0.15)}
 
 for key, name, x, y, draw, rot, scale, score, decoy in FINDS:

@@ -379,8 +379,8 @@ def on_nail(drop, draw):
     return f
 
 
-def lantern(metal, glass):
-    return hanging_from(44, lambda s: fg.lantern(s, metal, glass))
+def lantern(metal, glass, length=44):
+    return hanging_from(length, lambda s: fg.lantern(s, metal, glass))
 
 
 # Each find, and its look-alike elsewhere on the quay: the same thing in another colour, or
@@ -400,8 +400,8 @@ FINDS = [
     ("obj_bottle", "Message in a Bottle", 384, 330, floating(fh.message_bottle), -10, 0.85, 50,
      (455, 352, floating(lambda s: fh.message_bottle(s, "#6a5a3a", "#8a7a5a")), -10, 0.75)),
     ("obj_spyglass", "Spyglass", 666, 416, fh.spyglass, -6, 0.85, 45, (424, 484, fh.chart_tube, -6, 0.7)),
-    ("obj_lantern", "Ship's Lantern", 700, 266, lantern("#3a3430", "#c8a870"), 0, 0.8, 45,
-     (44, 62, lantern("#4a3a2a", "#a08858"), 0, 0.7)),
+    ("obj_lantern", "Ship's Lantern", 700, 266, lantern("#3a3430", "#c8a870", 56), 0, 0.8, 45,
+     (44, 55, lantern("#4a3a2a", "#a08858"), 0, 0.7)),
     ("obj_seagull", "Seagull", 420, 274, fh.seagull, 0, 0.8, 45,
      (300, 276, lambda s: fh.seagull(s, "#a8a8a4", "#5a5e62"), 0, 0.7)),
     ("obj_boot", "Old Boot", 548, 444, fh.boot, -12, 0.7, 50,
@@ -411,12 +411,12 @@ FINDS = [
      (238, 318, lambda s: fh.fish_hook(s, "#7a6a4a"), 0, 0.9)),
     ("obj_float", "Glass Float", 186, 238, fh.glass_float, 0, 0.8, 50,
      (520, 420, lambda s: fh.glass_float(s, "#5a6a7a"), 0, 0.7)),
-    ("obj_oar", "Oar", 258, 336, fh.oar, -84, 0.95, 40, (172, 362, lambda s: fh.oar(s, "#7a5a3e"), -84, 0.8)),
-    ("obj_lifering", "Life Ring", 742, 284, fh.life_ring, 0, 0.72, 40,
+    ("obj_oar", "Oar", 258, 336, fh.oar, -84, 0.95, 40, (172, 371, lambda s: fh.oar(s, "#7a5a3e"), -84, 0.8)),
+    ("obj_lifering", "Life Ring", 752, 288, hanging_from(92, fh.life_ring), 0, 0.72, 40,
      (690, 338, hanging_from(34, lambda s: fh.buoy(s, "#9a8a72", "#7a2818")), 0, 0.9)),
     ("obj_captainhat", "Captain's Cap", 610, 408, fh.captain_hat, -8, 0.7, 45,
      (770, 396, lambda s: fh.captain_hat(s, "#3a3428", "#1e1a14"), -8, 0.65)),
-    ("obj_compass", "Compass", 712, 366, finds.compass, 0, 0.8, 50, (34, 292, finds.pocket_watch, 0, 0.6)),
+    ("obj_compass", "Compass", 712, 366, finds.compass, 0, 0.8, 50, (34, 292, on_nail(52, finds.pocket_watch), 0, 0.6)),
     ("obj_bell", "Ship's Bell", 572, 262, fh.ship_bell, 0, 0.75, 45, (100, 174, finds.hand_bell, 0, 0.7)),
     ("obj_purse", "Coin Purse", 136, 184, fh.coin_purse, 0, 0.6, 55,
      (196, 470, lambda s: fh.coin_purse(s, "#5a4a34"), 0, 0.6)),
@@ -425,7 +425,7 @@ FINDS = [
     ("obj_knife", "Gutting Knife", 262, 446, fh.gutting_knife, -4, 0.8, 55,
      (712, 246, lambda s: fh.gutting_knife(s, "#6a6c6a", "#3a2a1a"), -4, 0.7)),
     ("obj_tinmug", "Tin Mug", 650, 240, fh.tin_mug, 0, 0.8, 50, (366, 462, fg.watering_can, 0, 0.5)),
-    ("obj_pulley", "Pulley Block", 566, 140, hanging_from(40, fh.pulley_block), 0, 0.8, 50,
+    ("obj_pulley", "Pulley Block", 566, 140, hanging_from(48, fh.pulley_block), 0, 0.8, 50,
      (660, 97, hanging_from(40, lambda s: fh.pulley_block(s, "#5a4a3a")), 0, 0.7)),
 ]
 
@@ -436,9 +436,12 @@ TONES = {"obj_shipwheel": (0.9, 0.26), "obj_fish": (0.74, 0.05), "obj_crab": (0.
          "obj_lifering": (0.95, 0.2), "obj_compass": (0.55, 0.14), "obj_bell": (0.9, 0.25), "obj_purse": (0.82, 0.15),
          "obj_corkfloat": (0.86, 0.05), "obj_knife": (0.9, 0.05), "obj_pulley": (0.95, 0.46)}
 
+# finds hung on a long rope need a bigger picture
+REACH = {"obj_lifering": 100}
+
 for key, name, x, y, draw, rot, scale, score, decoy in FINDS:
     tone = TONES.get(key, (1.0, 0.0))
-    sc.hidden(key, name, x, y, toned(draw, *tone), rot=rot, scale=scale, score=score)
+    sc.hidden(key, name, x, y, toned(draw, *tone), rot=rot, scale=scale, score=score, reach=REACH.get(key, 70))
 for key, name, x, y, draw, rot, scale, score, (dx, dy, ddraw, drot, dscale) in FINDS:
     sc.decoy(key, dx, dy, toned(ddraw, *TONES.get(key, (1.0, 0.0))), rot=drot, scale=dscale)
 
