@@ -11,10 +11,11 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib
 import art  # noqa: E402
 import finds  # noqa: E402
 import finds_garden as fg  # noqa: E402
+import finds_harbour as fh  # noqa: E402
 import finds_kitchen as fk  # noqa: E402
 import plants  # noqa: E402
 import props  # noqa: E402
-from art import ellipse, rect, poly, smooth, shade, mix, fmt  # noqa: E402
+from art import ellipse, rect, poly, smooth, shade, fmt  # noqa: E402
 from props import BRASS, WOOD, IRON, put  # noqa: E402
 from scene import Scene  # noqa: E402
 from tone import toned  # noqa: E402
@@ -261,7 +262,6 @@ def firewood(s):
 
 
 def shelves(s):
-    r = random.Random(131)
     for y in (172, 256):
         s.shadow(440, y + 12, 150, 6, 0.5)
         for x in (300, 580):
@@ -388,7 +388,6 @@ def floor_things(s):
 
 
 def hanging(s):
-    r = random.Random(151)
     # garlic braid, sausages, onion string, ham, herbs
     def braid(x, n, item, colour):
         s.line("M%s,54 L%s,%s" % (x, x, 60 + n * 14), "#8a7048", 1.6)
@@ -519,14 +518,6 @@ sc.layer("kitchen", make_kitchen, lit=True)
 
 # ---------------------------------------------------------------- objects
 
-def on_nail(drop, draw):
-    """draw hung on a nail in the wall `drop` above its centre."""
-    def f(s):
-        s.shape(ellipse(0, -drop, 2.4, 2.4), IRON[2], 0.4, sw=0.9)
-        draw(s)
-    return f
-
-
 def from_rack(drop, top, draw):
     """draw hung on an S-hook from the rack `drop` above its centre; `top` is where the hook meets it."""
     def f(s, *args, **kw):
@@ -543,43 +534,43 @@ def hung_key(length, metal=BRASS[2]):
     return f
 
 
-# Each find, and its look-alike elsewhere in the kitchen: the same thing in another colour or
-# size, or another thing in the same colours, both through the same tone.
+# Each find, and its look-alike elsewhere in the kitchen: another thing in the same colours or of
+# the same outline, never a second one of the same name; both go through the same tone.
 FINDS = [
     # key, name, x, y, draw, rot, scale, score, (decoy x, y, draw, rot, scale)
     ("obj_teapot", "Teapot", 84, 181, fk.teapot, 0, 0.7, 45,
-     (552, 158, lambda s: fk.teapot(s, "#6a5444"), 0, 0.6)),
+     (552, 172, lambda s: props.pot(s, 26, 30, "#5a6a7a"), 0, 1.0)),
     ("obj_ladle", "Ladle", 456, 150, from_rack(66, -48, fk.ladle), 0, 0.75, 50,
-     (570, 148, from_rack(68, -48, lambda s: fk.ladle(s, "#6a6864")), 0, 0.7)),
+     (570, 146, from_rack(66, -48, fk.skimmer), 0, 0.7)),
     ("obj_rollingpin", "Rolling Pin", 566, 378, fk.rolling_pin, -6, 0.85, 40,
-     (700, 488, lambda s: fk.rolling_pin(s, "#8a6a48"), -6, 0.75)),
+     (700, 488, lambda s: fk.log(s, "#a08058", "#c8a070"), -6, 0.75)),
     ("obj_cheese", "Cheese", 410, 364, fk.cheese, 0, 0.8, 40,
-     (540, 362, lambda s: fk.cheese(s, "#a89060", "#c0aa78"), 0, 0.6)),
-    ("obj_garlic", "Garlic", 636, 356, fk.garlic, 0, 0.75, 55, (290, 486, lambda s: fk.garlic(s, "#8e8474"), 0, 0.6)),
-    ("obj_carrot", "Carrot", 270, 474, fk.carrot, -8, 0.85, 50, (484, 492, fk.carrot, -8, 0.65)),
-    ("obj_egg", "Egg", 504, 230, fk.egg, 0, 1.0, 60, (610, 366, lambda s: fk.egg(s, "#c8b494"), 0, 0.65)),
-    ("obj_mouse", "Mouse", 420, 466, fk.mouse, 0, 0.75, 55, (650, 488, lambda s: fk.mouse(s, "#5a4a3e"), 0, 0.65)),
-    ("obj_cleaver", "Cleaver", 470, 366, fk.cleaver, 6, 0.8, 45, (780, 330, fk.cleaver, 6, 0.6)),
-    ("obj_whisk", "Whisk", 520, 150, from_rack(62, -44, fk.whisk), 0, 0.8, 50, (664, 308, fk.whisk, 0, 0.55)),
-    ("obj_mug", "Mug", 426, 241, fk.mug, 0, 0.75, 45, (778, 284, lambda s: fk.mug(s, "#5a4a3c"), 0, 0.6)),
+     (540, 364, fk.butter, 0, 0.7)),
+    ("obj_garlic", "Garlic", 636, 356, fk.garlic, 0, 0.75, 55, (290, 484, fk.turnip, 0, 0.7)),
+    ("obj_carrot", "Carrot", 270, 474, fk.carrot, -8, 0.85, 50, (484, 492, toned(fk.carrot, 1.15, 0.75), -8, 0.65)),
+    ("obj_egg", "Egg", 504, 230, fk.egg, 0, 1.0, 60, (612, 366, fk.dough, 0, 0.55)),
+    ("obj_mouse", "Mouse", 420, 466, fk.mouse, 0, 0.75, 55, (650, 488, fk.scrub_brush, 0, 0.8)),
+    ("obj_cleaver", "Cleaver", 470, 366, fk.cleaver, 6, 0.8, 45, (462, 250, fh.gutting_knife, 6, 0.7)),
+    ("obj_whisk", "Whisk", 520, 150, from_rack(62, -44, fk.whisk), 0, 0.8, 50, (664, 306, fk.honey_dipper, 0, 0.55)),
+    ("obj_mug", "Mug", 426, 241, fk.mug, 0, 0.75, 45, (778, 290, lambda s: fg.teacup(s, "#6a5a4a", "#4a3a2c"), 0, 0.5)),
     ("obj_spoon", "Wooden Spoon", 196, 192, fk.wooden_spoon, -4, 0.8, 50,
-     (322, 388, lambda s: fk.wooden_spoon(s, "#9a7a50"), -4, 0.7)),
-    ("obj_bread", "Bread Loaf", 336, 372, fk.bread, 0, 0.75, 40, (780, 136, lambda s: fk.bread(s, "#8a5a30"), 0, 0.55)),
-    ("obj_pan", "Copper Pan", 390, 148, fk.copper_pan, 0, 0.8, 45, (548, 140, from_rack(64, -60, fk.copper_pan), 0, 0.62)),
-    ("obj_onion", "Onion", 512, 444, fk.onion, 0, 0.8, 55, (600, 490, lambda s: fk.onion(s, "#8a5a30"), 0, 0.6)),
-    ("obj_grapes", "Grapes", 742, 280, fk.grapes, 0, 0.7, 50, (384, 440, lambda s: fk.grapes(s, "#5a6a3a"), 0, 0.5)),
+     (322, 388, fk.spatula, -4, 0.7)),
+    ("obj_bread", "Bread Loaf", 336, 372, fk.bread, 0, 0.75, 40, (776, 142, lambda s: props.basket(s, 40, 18, "#a86a32"), 0, 1.0)),
+    ("obj_pan", "Copper Pan", 390, 148, fk.copper_pan, 0, 0.8, 45, (548, 140, from_rack(64, -34, lambda s: fk.pot_lid(s, fk.COPPER)), 0, 0.9)),
+    ("obj_onion", "Onion", 512, 444, fk.onion, 0, 0.8, 55, (600, 490, lambda s: fk.potato(s, "#a86a3a"), 0, 0.8)),
+    ("obj_grapes", "Grapes", 742, 280, fk.grapes, 0, 0.7, 50, (384, 440, lambda s: fk.apple(s, "#4a3048"), 0, 0.55)),
     ("obj_honeypot", "Honey Pot", 486, 158, fk.honey_pot, 0, 0.75, 50,
-     (662, 364, lambda s: fk.honey_pot(s, "#8a6a44"), 0, 0.55)),
+     (662, 376, lambda s: props.jar(s, 20, 22, "#b88a4a", lid="#8a5a2a", glass=False), 0, 1.0)),
     ("obj_candle", "Candle", 654, 190, finds.candle_object, 0, 0.65, 45,
-     (242, 184, lambda s: finds.candle_object(s, "#c8b890"), 0, 0.55)),
-    ("obj_apple", "Apple", 216, 462, fk.apple, 0, 0.8, 55, (520, 362, lambda s: fk.apple(s, "#7a4a2a"), 0, 0.55)),
+     (242, 182, lambda s: fk.oil_lamp(s, "#6a5420"), 0, 0.55)),
+    ("obj_apple", "Apple", 216, 462, fk.apple, 0, 0.8, 55, (520, 362, fk.ball, 0, 0.55)),
     ("obj_bellows", "Bellows", 36, 450, fk.bellows, -70, 0.8, 45,
-     (318, 440, lambda s: fk.bellows(s, "#5a3e28", "#3a2818"), -70, 0.55)),
-    ("obj_pear", "Pear", 690, 192, fg.pear, 0, 0.7, 55, (620, 194, lambda s: fg.pear(s, "#8a6a3a"), 0, 0.6)),
+     (318, 436, lambda s: fk.bread_peel(s, "#3e2a1a"), -70, 0.55)),
+    ("obj_pear", "Pear", 690, 192, fg.pear, 0, 0.7, 55, (620, 206, lambda s: props.bottle(s, 26, "#a8a04a", neck=0.3, width=16, kind="apothecary"), 0, 1.0)),
     ("obj_key", "Larder Key", 252, 250, hung_key(64), 90, 0.8, 60, (786, 200, hung_key(50, "#8a7a50"), 90, 0.7)),
     ("obj_sieve", "Sieve", 285, 296, fk.sieve, 0, 0.8, 50, (560, 230, fk.pot_lid, 0, 0.8)),
     ("obj_peppermill", "Pepper Mill", 300, 346, fk.pepper_mill, 0, 0.8, 55,
-     (140, 180, lambda s: fk.pepper_mill(s, "#4a3a2a", IRON[3]), 0, 0.7)),
+     (140, 180, fk.pestle, 0, 0.7)),
 ]
 
 # (dim, grey) settling the finds drawn brighter than the firelit room, and their look-alikes

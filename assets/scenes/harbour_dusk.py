@@ -12,9 +12,10 @@ import art  # noqa: E402
 import finds  # noqa: E402
 import finds_garden as fg  # noqa: E402
 import finds_harbour as fh  # noqa: E402
+import finds_kitchen as fk  # noqa: E402
 import plants  # noqa: E402
 import props  # noqa: E402
-from art import ellipse, rect, poly, smooth, shade, mix, fmt  # noqa: E402
+from art import ellipse, rect, poly, smooth, shade, fmt  # noqa: E402
 from props import BRASS, WOOD, IRON, put  # noqa: E402
 from scene import Scene  # noqa: E402
 from tone import toned  # noqa: E402
@@ -355,98 +356,7 @@ sc.layer("shimmer", make_shimmer, speed=0.0008)
 sc.layer("quay", make_quay, lit=True)
 
 
-# ---------------------------------------------------------------- objects
-
-def hanging_from(length, draw):
-    def f(s):
-        s.line("M0,%s L0,%s" % (-length, -20), "#4a3a2a", 1.2)
-        draw(s)
-    return f
-
-
-def floating(draw):
-    def f(s):
-        draw(s)
-        s.add('<path d="%s" fill="none" stroke="#f0c890" stroke-width="1.2" opacity="0.45"/>' % ellipse(0, 8, 40, 4))
-    return f
-
-
-def on_nail(drop, draw):
-    """draw hung on a nail in the wall `drop` above its centre."""
-    def f(s):
-        s.shape(ellipse(0, -drop, 2.4, 2.4), IRON[2], 0.4, sw=0.9)
-        draw(s)
-    return f
-
-
-def lantern(metal, glass, length=44):
-    return hanging_from(length, lambda s: fg.lantern(s, metal, glass))
-
-
-# Each find, and its look-alike elsewhere on the quay: the same thing in another colour, or
-# another thing in the same colours, both through the same tone.
-FINDS = [
-    # key, name, x, y, draw, rot, scale, score, (decoy x, y, draw, rot, scale)
-    ("obj_anchor", "Anchor", 218, 386, fh.anchor, -8, 0.9, 40, (330, 476, fh.grapnel, 10, 0.9)),
-    ("obj_shipwheel", "Ship's Wheel", 42, 362, fh.ship_wheel, 10, 0.95, 40,
-     (30, 236, on_nail(22, lambda s: fh.life_ring(s, WOOD[3], WOOD[2])), 0, 0.6)),
-    ("obj_fish", "Fish", 600, 362, fh.fish, 4, 0.8, 45,
-     (290, 462, lambda s: fh.fish(s, "#7a6a58", "#a89a80", "#5a4a3a"), 4, 0.75)),
-    ("obj_crab", "Crab", 470, 448, fh.crab, 0, 0.75, 50, (672, 392, lambda s: fh.buoy(s, "#a4482e", "#8a4030"), 0, 0.8)),
-    ("obj_starfish", "Starfish", 350, 374, fh.starfish, 20, 0.85, 50,
-     (590, 470, lambda s: fh.starfish(s, "#8a5a48"), 20, 0.7)),
-    ("obj_seashell", "Scallop Shell", 560, 388, fh.seashell, 15, 0.75, 55,
-     (160, 470, lambda s: fh.seashell(s, "#a89888"), 15, 0.7)),
-    ("obj_bottle", "Message in a Bottle", 384, 330, floating(fh.message_bottle), -10, 0.85, 50,
-     (455, 352, floating(lambda s: fh.message_bottle(s, "#6a5a3a", "#8a7a5a")), -10, 0.75)),
-    ("obj_spyglass", "Spyglass", 666, 416, fh.spyglass, -6, 0.85, 45, (424, 484, fh.chart_tube, -6, 0.7)),
-    ("obj_lantern", "Ship's Lantern", 700, 266, lantern("#3a3430", "#c8a870", 56), 0, 0.8, 45,
-     (44, 55, lantern("#4a3a2a", "#a08858"), 0, 0.7)),
-    ("obj_seagull", "Seagull", 420, 274, fh.seagull, 0, 0.8, 45,
-     (300, 276, lambda s: fh.seagull(s, "#a8a8a4", "#5a5e62"), 0, 0.7)),
-    ("obj_boot", "Old Boot", 548, 444, fh.boot, -12, 0.7, 50,
-     (112, 400, lambda s: fh.boot(s, "#5a4a34"), -12, 0.65)),
-    ("obj_pipe", "Pipe", 300, 366, fh.pipe, -8, 0.9, 55, (604, 486, lambda s: fh.pipe(s, "#5a4a3a"), -8, 0.7)),
-    ("obj_hook", "Fish Hook", 214, 292, fh.fish_hook, 0, 1.0, 60,
-     (238, 318, lambda s: fh.fish_hook(s, "#7a6a4a"), 0, 0.9)),
-    ("obj_float", "Glass Float", 186, 238, fh.glass_float, 0, 0.8, 50,
-     (520, 420, lambda s: fh.glass_float(s, "#5a6a7a"), 0, 0.7)),
-    ("obj_oar", "Oar", 258, 336, fh.oar, -84, 0.95, 40, (172, 371, lambda s: fh.oar(s, "#7a5a3e"), -84, 0.8)),
-    ("obj_lifering", "Life Ring", 752, 288, hanging_from(92, fh.life_ring), 0, 0.72, 40,
-     (690, 338, hanging_from(34, lambda s: fh.buoy(s, "#9a8a72", "#7a2818")), 0, 0.9)),
-    ("obj_captainhat", "Captain's Cap", 610, 408, fh.captain_hat, -8, 0.7, 45,
-     (770, 396, lambda s: fh.captain_hat(s, "#3a3428", "#1e1a14"), -8, 0.65)),
-    ("obj_compass", "Compass", 712, 366, finds.compass, 0, 0.8, 50, (34, 292, on_nail(52, finds.pocket_watch), 0, 0.6)),
-    ("obj_bell", "Ship's Bell", 572, 262, fh.ship_bell, 0, 0.75, 45, (100, 174, finds.hand_bell, 0, 0.7)),
-    ("obj_purse", "Coin Purse", 136, 184, fh.coin_purse, 0, 0.6, 55,
-     (196, 470, lambda s: fh.coin_purse(s, "#5a4a34"), 0, 0.6)),
-    ("obj_corkfloat", "Cork Float", 400, 446, fh.cork_float, -6, 0.8, 50,
-     (340, 470, lambda s: fh.cork_float(s, "#7a6a50"), -6, 0.75)),
-    ("obj_knife", "Gutting Knife", 262, 446, fh.gutting_knife, -4, 0.8, 55,
-     (712, 246, lambda s: fh.gutting_knife(s, "#6a6c6a", "#3a2a1a"), -4, 0.7)),
-    ("obj_tinmug", "Tin Mug", 650, 240, fh.tin_mug, 0, 0.8, 50, (366, 462, fg.watering_can, 0, 0.5)),
-    ("obj_pulley", "Pulley Block", 566, 140, hanging_from(48, fh.pulley_block), 0, 0.8, 50,
-     (660, 97, hanging_from(40, lambda s: fh.pulley_block(s, "#5a4a3a")), 0, 0.7)),
-]
-
-# (dim, grey) settling the brighter finds and their look-alikes into the dusk
-TONES = {"obj_shipwheel": (0.9, 0.26), "obj_fish": (0.74, 0.05), "obj_crab": (0.92, 0.36), "obj_starfish": (0.76, 0.14),
-         "obj_seashell": (0.58, 0.05), "obj_bottle": (0.76, 0.05), "obj_spyglass": (0.78, 0.1),
-         "obj_pipe": (0.95, 0.12), "obj_hook": (0.8, 0.05), "obj_float": (0.56, 0.05), "obj_oar": (0.95, 0.3),
-         "obj_lifering": (0.95, 0.2), "obj_compass": (0.55, 0.14), "obj_bell": (0.9, 0.25), "obj_purse": (0.82, 0.15),
-         "obj_corkfloat": (0.86, 0.05), "obj_knife": (0.9, 0.05), "obj_pulley": (0.95, 0.46)}
-
-# finds hung on a long rope need a bigger picture
-REACH = {"obj_lifering": 100}
-
-for key, name, x, y, draw, rot, scale, score, decoy in FINDS:
-    tone = TONES.get(key, (1.0, 0.0))
-    sc.hidden(key, name, x, y, toned(draw, *tone), rot=rot, scale=scale, score=score, reach=REACH.get(key, 70))
-for key, name, x, y, draw, rot, scale, score, (dx, dy, ddraw, drot, dscale) in FINDS:
-    sc.decoy(key, dx, dy, toned(ddraw, *TONES.get(key, (1.0, 0.0))), rot=drot, scale=dscale)
-
-
-# ---------------------------------------------------------------- front pieces
+# ---------------------------------------------------------------- things in front, and look-alikes
 
 def front_barrels(s):
     barrel(s, 70, 92, "#5a3a24")
@@ -553,6 +463,99 @@ def net_bundle(w=40, h=60):
             s.shape(ellipse(x, y, 5, 4), "#8a6a40", 0.4, kind="sphere", sw=0.9)
     return f
 
+
+# ---------------------------------------------------------------- objects
+
+def hanging_from(length, draw):
+    def f(s):
+        s.line("M0,%s L0,%s" % (-length, -20), "#4a3a2a", 1.2)
+        draw(s)
+    return f
+
+
+def floating(draw):
+    def f(s):
+        draw(s)
+        s.add('<path d="%s" fill="none" stroke="#f0c890" stroke-width="1.2" opacity="0.45"/>' % ellipse(0, 8, 40, 4))
+    return f
+
+
+def on_nail(drop, draw):
+    """draw hung on a nail in the wall `drop` above its centre."""
+    def f(s):
+        s.shape(ellipse(0, -drop, 2.4, 2.4), IRON[2], 0.4, sw=0.9)
+        draw(s)
+    return f
+
+
+def lantern(metal, glass, length=44):
+    return hanging_from(length, lambda s: fg.lantern(s, metal, glass))
+
+
+# Each find, and its look-alike elsewhere on the quay: another thing in the same colours or of the
+# same outline, never a second one of the same name; both go through the same tone.
+FINDS = [
+    # key, name, x, y, draw, rot, scale, score, (decoy x, y, draw, rot, scale)
+    ("obj_anchor", "Anchor", 218, 386, fh.anchor, -8, 0.9, 40, (330, 476, fh.grapnel, 10, 0.9)),
+    ("obj_shipwheel", "Ship's Wheel", 42, 362, fh.ship_wheel, 10, 0.95, 40,
+     (30, 236, on_nail(22, lambda s: fh.life_ring(s, WOOD[3], WOOD[2])), 0, 0.6)),
+    ("obj_fish", "Fish", 600, 362, fh.fish, 4, 0.8, 45,
+     (290, 462, lambda s: fg.feather(s, "#7a8a8a", 70), 4, 0.9)),
+    ("obj_crab", "Crab", 470, 448, fh.crab, 0, 0.75, 50, (672, 392, lambda s: fh.buoy(s, "#a4482e", "#8a4030"), 0, 0.8)),
+    ("obj_starfish", "Starfish", 350, 374, fh.starfish, 20, 0.85, 50,
+     (590, 476, lambda s: plants.terracotta_pot(s, 26, 24, "#f89c52"), 0, 1.0)),
+    ("obj_seashell", "Scallop Shell", 560, 388, fh.seashell, 15, 0.75, 55,
+     (160, 466, lambda s: fg.glove(s, "#c8a888", "#a88a70"), -70, 0.6)),
+    ("obj_bottle", "Message in a Bottle", 384, 330, floating(fh.message_bottle), -10, 0.85, 50,
+     (455, 352, floating(lambda s: fh.message_bottle(s, "#5a7a5a", "#5a7a5a")), -10, 0.75)),
+    ("obj_spyglass", "Spyglass", 666, 416, fh.spyglass, -6, 0.85, 45, (424, 484, fh.chart_tube, -6, 0.7)),
+    ("obj_lantern", "Ship's Lantern", 700, 266, lantern("#3a3430", "#c8a870", 56), 0, 0.8, 45,
+     (44, 52, hanging_from(40, bucket(30, 30, "#4a4034")), 0, 0.8)),
+    ("obj_seagull", "Seagull", 420, 274, fh.seagull, 0, 0.8, 45,
+     (300, 296, sailcloth(34, 16, "#b8b8b0"), 0, 1.0)),
+    ("obj_boot", "Old Boot", 548, 444, fh.boot, -12, 0.7, 50,
+     (112, 398, lambda s: fh.buoy(s, "#4a3424", "#3a2818"), 0, 0.9)),
+    ("obj_pipe", "Pipe", 300, 366, fh.pipe, -8, 0.9, 55, (604, 486, lambda s: fk.wooden_spoon(s, "#6a3a22"), -8, 0.6)),
+    ("obj_hook", "Fish Hook", 214, 292, fh.fish_hook, 0, 1.0, 60,
+     (245, 326, lambda s: finds.key(s, "#8a8e90", 44), 90, 0.9)),
+    ("obj_float", "Glass Float", 186, 238, fh.glass_float, 0, 0.8, 50,
+     (520, 432, lambda s: props.bottle(s, 44, "#4a7a6a", neck=0.4), 0, 0.9)),
+    ("obj_oar", "Oar", 258, 336, fh.oar, -84, 0.95, 40, (172, 371, fh.boat_hook, -84, 0.8)),
+    ("obj_lifering", "Life Ring", 752, 288, hanging_from(92, fh.life_ring), 0, 0.72, 40,
+     (690, 338, hanging_from(34, lambda s: fh.buoy(s, "#9a8a72", "#7a2818")), 0, 0.9)),
+    ("obj_captainhat", "Captain's Cap", 610, 408, fh.captain_hat, -8, 0.7, 45,
+     (770, 398, sailcloth(36, 14, "#2a3042"), 0, 1.0)),
+    ("obj_compass", "Compass", 712, 366, finds.compass, 0, 0.8, 50, (34, 292, on_nail(52, finds.pocket_watch), 0, 0.6)),
+    ("obj_bell", "Ship's Bell", 572, 262, fh.ship_bell, 0, 0.75, 45, (100, 174, finds.hand_bell, 0, 0.7)),
+    ("obj_purse", "Coin Purse", 136, 184, fh.coin_purse, 0, 0.6, 55,
+     (196, 466, lambda s: fg.glove(s, "#6a4a2a", "#5a3a20"), 80, 0.55)),
+    ("obj_corkfloat", "Cork Float", 400, 446, fh.cork_float, -6, 0.8, 50,
+     (340, 470, lambda s: fk.bread(s, "#9a7a50"), -6, 0.6)),
+    ("obj_knife", "Gutting Knife", 262, 446, fh.gutting_knife, -4, 0.8, 55,
+     (712, 244, lambda s: fk.cleaver(s, "#8a8c88", "#5a3a22"), -4, 0.55)),
+    ("obj_tinmug", "Tin Mug", 650, 240, fh.tin_mug, 0, 0.8, 50, (366, 462, fg.watering_can, 0, 0.5)),
+    ("obj_pulley", "Pulley Block", 566, 140, hanging_from(48, fh.pulley_block), 0, 0.8, 50,
+     (660, 97, hanging_from(40, lambda s: fh.cork_float(s, "#7a5232")), 90, 0.7)),
+]
+
+# (dim, grey) settling the brighter finds and their look-alikes into the dusk
+TONES = {"obj_shipwheel": (0.9, 0.26), "obj_fish": (0.74, 0.05), "obj_crab": (0.92, 0.36), "obj_starfish": (0.76, 0.14),
+         "obj_seashell": (0.58, 0.05), "obj_bottle": (0.76, 0.05), "obj_spyglass": (0.78, 0.1),
+         "obj_pipe": (0.95, 0.12), "obj_hook": (0.8, 0.05), "obj_float": (0.56, 0.05), "obj_oar": (0.95, 0.3),
+         "obj_lifering": (0.95, 0.2), "obj_compass": (0.55, 0.14), "obj_bell": (0.9, 0.25), "obj_purse": (0.82, 0.15),
+         "obj_corkfloat": (0.86, 0.05), "obj_knife": (0.9, 0.05), "obj_pulley": (0.95, 0.46)}
+
+# finds hung on a long rope need a bigger picture
+REACH = {"obj_lifering": 100}
+
+for key, name, x, y, draw, rot, scale, score, decoy in FINDS:
+    tone = TONES.get(key, (1.0, 0.0))
+    sc.hidden(key, name, x, y, toned(draw, *tone), rot=rot, scale=scale, score=score, reach=REACH.get(key, 70))
+for key, name, x, y, draw, rot, scale, score, (dx, dy, ddraw, drot, dscale) in FINDS:
+    sc.decoy(key, dx, dy, toned(ddraw, *TONES.get(key, (1.0, 0.0))), rot=drot, scale=dscale)
+
+
+# ---------------------------------------------------------------- front pieces
 
 sc.scenery("Rope coil", 232, 424, coil(30), reach=40)
 COVERS = [

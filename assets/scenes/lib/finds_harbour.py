@@ -1,7 +1,7 @@
 """Harbour objects to find, each drawn around its own centre."""
 import math
 
-from art import ellipse, rect, poly, smooth, shade, mix, fmt
+from art import ellipse, rect, poly, smooth, shade, fmt
 from props import BRASS, IRON, WOOD, profile
 
 
@@ -297,3 +297,13 @@ def pulley_block(s, wood="#7a5232", sheave=IRON[3]):
     s.shape(ellipse(0, 0, 4, 11), sheave, 0.4, kind="cyl", sw=0.9)
     s.fill(ellipse(0, 0, 2, 2), BRASS[2])
     s.line("M-2,22 v10 M2,22 v10", "#8a7a5a", 1.6)
+
+
+def boat_hook(s, wood=WOOD[3], metal=IRON[3]):
+    """A boat hook along the x axis, the iron head at +x."""
+    s.shadow(0, 8, 60, 5, 0.4)
+    s.shape(rect(-62, -3, 106, 6, 3), wood, 0.5, kind="cyl", gloss=0.3)
+    s.shape(rect(42, -4.5, 10, 9, 1.5), metal, 0.45, kind="cyl", sw=1.0)
+    s.shape("M52,-2 L64,-2 L64,2 L52,2 Z", metal, 0.45, sw=1.0)
+    s.add('<path d="M56,-2 q0,-10 8,-10" fill="none" stroke="#2a1804" stroke-width="4.4"/>')
+    s.add('<path d="M56,-2 q0,-10 8,-10" fill="none" stroke="%s" stroke-width="2.4"/>' % metal)
