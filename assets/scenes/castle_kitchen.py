@@ -124,6 +124,10 @@ def masonry():
     return np.concatenate([img, alpha[..., None]], axis=2)
 
 
+# a parsnip: the carrot's outline, pale
+PARSNIP = toned(fk.carrot, 1.15, 0.75)
+
+
 def texture(s, d, seed, strength=0.2, beta=2.0):
     """Grey speckle over one shape, so flat painted stone and wood get a surface."""
     s.image(art.png_bytes(art.detail(600, 800, seed, strength, beta)), extra=' clip-path="url(#%s)"' % s.clip(d))
@@ -237,7 +241,7 @@ def hearth(s):
         s.line("M%s,%s Q%s,%s %s,%s" % (fmt(x - rx * 0.7), fmt(y - 0.5), fmt(x), fmt(y - rx * 0.8), fmt(x + rx * 0.7),
                                        fmt(y - 0.5)), r.choice(["#ff8a2a", "#ffb040", "#ff5a14"]), 1.1, 0.9)
     # mantel things
-    put(s, 40, 198, props.candle, 40, 7, "#d8c49a")
+    put(s, 40, 198, props.bottle, 40, "#4a3a2a", kind="apothecary")
     put(s, 120, 198, props.pot, 28, 30, "#6a5440")
     put(s, 160, 198, props.jar, 20, 24, "#7a5a3a", lid=WOOD[1], glass=False)
 
@@ -288,16 +292,16 @@ def shelves(s):
     put(s, 470, 256, props.jar, 24, 28, "#9a7a52", lid=WOOD[1], glass=False)
     put(s, 566, 256, props.bottle, 34, "#4a3a2a", kind="apothecary")
     s.shape(rect(290, 256, 300, 8, 1.5), WOOD[3], 0.4, rim=0.9)
-    # utensil rack with look-alike ladles, pans and spoons
+    # utensil rack: iron pans, a skimmer and spatulas, kin to the copper pan, ladle and spoon to find
     s.shape(rect(300, 96, 280, 7, 2), IRON[2], 0.4, rim=0.8)
-    for x, kind in ((320, "pan"), (350, "spoon"), (370, "ladle"), (420, "pan"), (496, "spoon")):
+    for x, kind in ((320, "pan"), (350, "spatula"), (370, "skimmer"), (420, "pan"), (496, "spatula")):
         s.line("M%s,100 l0,8" % x, IRON[1], 1.4)
         if kind == "pan":
-            put(s, x, 154, fk.copper_pan, sx=0.62)
-        elif kind == "ladle":
-            put(s, x, 150, fk.ladle, sx=0.75)
+            put(s, x, 154, fk.copper_pan, IRON[3], sx=0.62)
+        elif kind == "skimmer":
+            put(s, x, 150, fk.skimmer, sx=0.75)
         else:
-            put(s, x, 140, fk.wooden_spoon, rot=90, sx=0.7)
+            put(s, x, 140, fk.spatula, rot=90, sx=0.7)
 
 
 def dresser(s):
@@ -342,7 +346,7 @@ def table(s):
     s.close()
     put(s, 680, top + 10, props.bottle, 44, "#3a2a1a", neck=0.36)
     for k in range(3):
-        put(s, 520 + k * 8, top + 18, fk.carrot, rot=170 + k * 6, sx=0.7)
+        put(s, 520 + k * 8, top + 18, PARSNIP, rot=170 + k * 6, sx=0.7)
     s.open(370, top + 2)
     s.shape(smooth([(-18, 0), (-16, -20), (0, -30), (16, -20), (18, 0)], t=0.4), "#5e7a44", 0.5, kind="sphere")
     for k in range(3):
@@ -414,33 +418,31 @@ def hanging(s):
 
 
 def clutter(s):
-    """Look-alikes of the listed things at other sizes and colours, each with its contact shadow."""
-    # mugs hanging on hooks under the upper shelf
-    for x, c, k in ((318, "#5a4a3a", 0.5), (346, "#6a5238", 0.45), (486, "#4e4a44", 0.55), (560, "#6a5a4a", 0.4)):
+    """Kin of the listed things (other things of their colours and outlines), each with its contact shadow."""
+    # tankards hanging on hooks under the upper shelf
+    for x, c, k in ((318, "#5a5650", 0.5), (346, "#66625a", 0.45), (486, "#4e4a44", 0.55), (560, "#6a665e", 0.4)):
         s.line("M%s,180 v6" % x, IRON[2], 1.4)
-        put(s, x, 186 + 20 * k, fk.mug, c, sx=k)
-    # the wall right of the shelves: a rail of spoons and a ladle, a hung pan, a sconce
+        put(s, x, 192 + 20 * k, fk.tankard, c, sx=k)
+    # the wall right of the shelves: a rail of spatulas and a skimmer
     s.shape(rect(596, 282, 100, 5, 2), WOOD[2], 0.4, rim=0.8)
-    for x, kind, sc_ in ((608, "spoon", 0.55), (626, "ladle", 0.55), (644, "spoon", 0.7), (684, "spoon", 0.45)):
+    for x, kind, sc_ in ((608, "spatula", 0.55), (626, "skimmer", 0.55), (644, "spatula", 0.7), (684, "spatula", 0.45)):
         s.shadow(x + 4, 310, 6, 22, 0.35)
-        if kind == "spoon":
-            put(s, x, 312, fk.wooden_spoon, shade("#b08a5a", -0.1 * sc_), rot=90, sx=sc_)
-        elif kind == "ladle":
-            put(s, x, 310, fk.ladle, sx=sc_)
+        if kind == "spatula":
+            put(s, x, 312, fk.spatula, shade("#b08a5a", -0.1 * sc_), rot=90, sx=sc_)
         else:
-            put(s, x, 308, fk.whisk, sx=sc_)
-    # under the lower shelf: jugs on hooks and herb bunches
-    for x, c, k in ((330, "#6a4a34", 0.5), (420, "#5a5040", 0.42), (540, "#4e4034", 0.5)):
+            put(s, x, 310, fk.skimmer, sx=sc_)
+    # under the lower shelf: tankards on hooks and herb bunches
+    for x, c, k in ((330, "#5e5a54", 0.5), (420, "#5a5650", 0.42), (540, "#4e4a44", 0.5)):
         s.line("M%s,264 v5" % x, IRON[2], 1.4)
-        put(s, x, 270 + 20 * k, fk.mug, c, sx=k)
+        put(s, x, 276 + 20 * k, fk.tankard, c, sx=k)
     for x in (372, 466, 510):
         put(s, x, 262, props.hanging_herbs, 42, "#6a6a38", x)
     s.shadow(650, 362, 40, 6, 0.5)
-    put(s, 596, 262, fk.copper_pan, shade(fk.COPPER, -0.15), rot=-90, sx=0.5)
+    put(s, 596, 262, fk.copper_pan, IRON[2], rot=-90, sx=0.5)
     # table: back row of food and crockery behind the listed things
     top = 372
-    for x, y, fn, kw, k in ((378, top - 2, fk.onion, {}, 0.55), (598, top - 4, fk.egg, {}, 0.6),
-                            (312, top - 4, fk.mug, {"clay": "#5a4838"}, 0.6)):
+    for x, y, fn, kw, k in ((378, top - 2, fk.potato, {}, 0.55), (598, top - 4, fk.turnip, {}, 0.5),
+                            (312, top - 6, fk.tankard, {"pewter": "#5a5650"}, 0.6)):
         put(s, x, y, fn, sx=k, **kw)
     # floor: a bucket, a crock, a dropped carrot and onion, onion skins, a mouse hole
     s.fill("M470,430 v-10 a8,8 0 0,1 16,0 v10 Z", "#0a0604")
@@ -547,7 +549,7 @@ FINDS = [
     ("obj_cheese", "Cheese", 410, 364, fk.cheese, 0, 0.8, 40,
      (540, 364, fk.butter, 0, 0.7)),
     ("obj_garlic", "Garlic", 636, 356, fk.garlic, 0, 0.75, 55, (290, 484, fk.turnip, 0, 0.7)),
-    ("obj_carrot", "Carrot", 270, 474, fk.carrot, -8, 0.85, 50, (484, 492, toned(fk.carrot, 1.15, 0.75), -8, 0.65)),
+    ("obj_carrot", "Carrot", 270, 474, fk.carrot, -8, 0.85, 50, (484, 492, PARSNIP, -8, 0.65)),
     ("obj_egg", "Egg", 504, 230, fk.egg, 0, 1.0, 60, (612, 366, fk.dough, 0, 0.55)),
     ("obj_mouse", "Mouse", 420, 466, fk.mouse, 0, 0.75, 55, (650, 488, fk.scrub_brush, 0, 0.8)),
     ("obj_cleaver", "Cleaver", 470, 366, fk.cleaver, 6, 0.8, 45, (462, 250, fh.gutting_knife, 6, 0.7)),

@@ -249,7 +249,7 @@ def quay_clutter(s):
         s.shape(ellipse(0, -26, 15, 3.5), "#3a4448", 0.3, rim=0.8, sw=1.0)
         s.close()
     for k in range(3):
-        put(s, 480 + k * 7, 386, fh.seashell, rot=r.uniform(-40, 40), sx=0.5)
+        put(s, 480 + k * 7, 386, fh.mussel, rot=r.uniform(-40, 40), sx=0.7)
     # bollard near the edge
     s.count_prop()
     s.open(500, 398)
@@ -312,10 +312,10 @@ def more_clutter(s):
         x, y = r.uniform(280, 740), r.uniform(390, 500)
         s.fill(ellipse(x, y, r.uniform(1.2, 3), r.uniform(1, 2)), shade("#a09080", r.uniform(-0.3, 0.2)), 0.9)
     for _ in range(5):
-        put(s, r.uniform(300, 700), r.uniform(400, 490), fh.seashell, rot=r.uniform(-60, 60), sx=0.4)
-    # gulls resting on the boat
+        put(s, r.uniform(300, 700), r.uniform(400, 490), fh.mussel, rot=r.uniform(-60, 60), sx=0.6)
+    # cormorants resting on the boat, dark kin of the gull
     for x, y in ((520, 302), (780, 296)):
-        put(s, x, y, fh.seagull, sx=0.45)
+        put(s, x, y, fh.seagull, "#2e2a2a", "#1e1c1e", sx=0.45)
 
 
 def barrel(s, w, h, colour):

@@ -307,3 +307,11 @@ def boat_hook(s, wood=WOOD[3], metal=IRON[3]):
     s.shape("M52,-2 L64,-2 L64,2 L52,2 Z", metal, 0.45, sw=1.0)
     s.add('<path d="M56,-2 q0,-10 8,-10" fill="none" stroke="#2a1804" stroke-width="4.4"/>')
     s.add('<path d="M56,-2 q0,-10 8,-10" fill="none" stroke="%s" stroke-width="2.4"/>' % metal)
+
+
+def mussel(s, shell="#2a2c3a", lip="#6a6a78"):
+    """A mussel shell lying on the boards, along the x axis."""
+    s.shadow(0, 6, 14, 3, 0.45)
+    s.shape(smooth([(-14, 2), (-8, -6), (8, -6), (15, -1), (10, 5), (-8, 6)], t=0.45), shell, 0.45, kind="sphere",
+            gloss=0.4)
+    s.line("M-12,2 Q0,-3 13,-1", lip, 0.9, 0.7)

@@ -357,3 +357,16 @@ def potato(s, skin="#8a7050"):
             kind="sphere", gloss=0.2)
     for x, y in ((-6, -4), (6, 2), (-2, 6)):
         s.fill(ellipse(x, y, 1.4, 1), shade(skin, -0.4), 0.8)
+
+
+def tankard(s, pewter="#6e6a64"):
+    """A lidded pewter tankard: its thumb-piece up, handle at +x."""
+    s.shadow(0, 20, 20, 4, 0.5)
+    s.add('<path d="M13,-10 q11,2 10,12 q-1,8 -10,10" fill="none" stroke="#2a1804" stroke-width="5.6"/>')
+    s.add('<path d="M13,-10 q11,2 10,12 q-1,8 -10,10" fill="none" stroke="%s" stroke-width="3.2"/>' % pewter)
+    s.shape("M-13,-14 L13,-14 L15,20 L-15,20 Z", pewter, 0.55, kind="cyl", gloss=0.45)
+    s.shape(smooth([(-15, -14), (-10, -20), (10, -20), (15, -14)], closed=True, t=0.4), shade(pewter, 0.08), 0.4,
+            kind="sphere", sw=1.0)
+    s.shape(rect(10, -26, 6, 8, 2), shade(pewter, -0.1), 0.4, sw=0.9)
+    for y in (-6, 14):
+        s.line("M-14,%s h28" % y, shade(pewter, -0.35), 1.2, 0.8)
