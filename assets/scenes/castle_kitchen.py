@@ -342,7 +342,7 @@ def table(s):
     s.shape("M-30,-16 Q-28,0 0,0 Q28,0 30,-16 Z", "#6a5040", 0.5, kind="cyl")
     s.shape(ellipse(0, -16, 30, 5), "#4a3a2c", 0.2, rim=0.8, sw=1.0)
     for k in range(5):
-        put(s, -20 + k * 10, -18, fk.onion, sx=0.5)
+        put(s, -20 + k * 10, -18, fk.potato, sx=0.5)
     s.close()
     put(s, 680, top + 10, props.bottle, 44, "#3a2a1a", neck=0.36)
     for k in range(3):
@@ -363,7 +363,7 @@ def floor_things(s):
         for k in range(7):
             fx = -26 + k * 8.6
             if fruit == "apple":
-                put(s, fx, -32 - (k % 2) * 4, fk.apple, sx=0.45)
+                put(s, fx, -32 - (k % 2) * 4, fk.turnip, sx=0.45)
             else:
                 s.shape(ellipse(fx, -32 - (k % 2) * 4, 7, 5.5), c, 0.45, kind="sphere", sw=0.9)
         s.close()
@@ -392,16 +392,13 @@ def floor_things(s):
 
 
 def hanging(s):
-    # garlic braid, sausages, onion string, ham, herbs
-    def braid(x, n, item, colour):
-        s.line("M%s,54 L%s,%s" % (x, x, 60 + n * 14), "#8a7048", 1.6)
+    # strings of dried chillies, sausages, ham, herbs
+    def string(x, n, colour):
+        s.line("M%s,54 L%s,%s" % (x, x, 60 + n * 12), "#8a7048", 1.6)
         for k in range(n):
-            if item == "garlic":
-                put(s, x + (k % 2) * 6 - 3, 70 + k * 14, fk.garlic, sx=0.45)
-            else:
-                put(s, x + (k % 2) * 6 - 3, 70 + k * 14, fk.onion, sx=0.5)
-    braid(290, 6, "garlic", None)
-    braid(600, 5, "onion", None)
+            put(s, x + (k % 2) * 6 - 3, 72 + k * 12, fk.chilli, shade(colour, 0.06 * (k % 3)), rot=(k % 2) * 30 - 15)
+    string(290, 7, "#7a2a1a")
+    string(600, 6, "#6a3018")
     for k in range(5):
         s.open(470 + k * 12, 54)
         s.shape(smooth([(-5, 0), (-6, 24), (0, 34), (6, 24), (5, 0)], t=0.4), "#7a3a2a", 0.5, kind="cyl", sw=1.1)

@@ -257,21 +257,21 @@ def quay_clutter(s):
     s.shape("M-12,0 L-10,-22 Q0,-30 10,-22 L12,0 Z", IRON[2], 0.55, kind="cyl", gloss=0.35)
     s.shape(ellipse(0, -24, 14, 4), IRON[3], 0.4, rim=0.9, sw=1.0)
     s.close()
-    # fish basket
+    # a basket of mussels
     s.count_prop()
     s.open(430, 478)
     props.basket(s, 60, 24, "#8a6a40")
     for k in range(4):
-        put(s, -18 + k * 12, -26, fh.fish, rot=-80 + k * 50, sx=0.4)
+        put(s, -18 + k * 12, -28, fh.mussel, rot=-30 + k * 20, sx=0.9)
     s.close()
 
 
 def more_clutter(s):
     r = random.Random(111)
-    # a line of fish drying between the wall and the first piling
+    # kelp drying on a line between the wall and the first piling
     s.line("M%s,246 Q276,262 300,300" % WALL_X, "#4a3a2a", 1.2)
-    for k, (x, y) in enumerate(((262, 256), (276, 266), (289, 280))):
-        put(s, x, y + 18, fh.fish, rot=-90 + r.uniform(-8, 8), sx=0.42)
+    for x, y in ((262, 256), (276, 266), (289, 280)):
+        put(s, x, y, kelp, r.uniform(26, 36), rot=r.uniform(-6, 6))
     # stacked lobster pots and sacks by the wall
     for x, y, w in ((196, 452, 50), (198, 420, 42)):
         s.count_prop()
@@ -300,12 +300,12 @@ def more_clutter(s):
         s.shape(rect(x - 4, -44, 8, 44), IRON[2], 0.45, sw=1.0)
     s.shape(rect(-5, -30, 10, 10, 1), BRASS[2], 0.4, sw=0.9)
     s.close()
-    # fish crate with the day's catch
+    # a crate of mussels, the day's catch
     s.count_prop()
     s.open(640, 486)
     props.crate(s, 76, 30, "#6a4a30")
     for k in range(6):
-        put(s, -28 + k * 11, -32, fh.fish, rot=-70 + k * 28, sx=0.36)
+        put(s, -28 + k * 11, -32 - (k % 2) * 4, fh.mussel, rot=-40 + k * 17, sx=0.8)
     s.close()
     # shells and pebbles on the boards
     for _ in range(24):
@@ -316,6 +316,15 @@ def more_clutter(s):
     # cormorants resting on the boat, dark kin of the gull
     for x, y in ((520, 302), (780, 296)):
         put(s, x, y, fh.seagull, "#2e2a2a", "#1e1c1e", sx=0.45)
+
+
+def kelp(s, length, colour="#4a4a2a"):
+    """A frond of kelp hung over a line by its stem: top at the origin."""
+    w = length * 0.16
+    s.shape(smooth([(-1.5, 0), (1.5, 0), (w, length * 0.3), (w * 0.6, length * 0.6), (w * 1.1, length * 0.85),
+                    (0, length), (-w * 0.9, length * 0.8), (-w * 0.5, length * 0.55), (-w, length * 0.3)], t=0.4),
+            colour, 0.45, gloss=0.2, sw=1.0)
+    s.line("M0,2 Q1,%s 0,%s" % (fmt(length * 0.5), fmt(length * 0.9)), shade(colour, -0.35), 0.8, 0.8)
 
 
 def barrel(s, w, h, colour):

@@ -370,3 +370,10 @@ def tankard(s, pewter="#6e6a64"):
     s.shape(rect(10, -26, 6, 8, 2), shade(pewter, -0.1), 0.4, sw=0.9)
     for y in (-6, 14):
         s.line("M-14,%s h28" % y, shade(pewter, -0.35), 1.2, 0.8)
+
+
+def chilli(s, skin="#8a2a1a"):
+    """A dried chilli hanging from its stalk: stalk at -y."""
+    s.shape(smooth([(-3, -10), (3, -10), (5, 0), (2, 12), (0, 16), (-3, 8), (-5, -2)], t=0.4), skin, 0.5,
+            kind="cyl", gloss=0.35, sw=1.0)
+    s.shape(rect(-2.5, -14, 5, 5, 1.5), "#4e5a2a", 0.3, sw=0.8)
