@@ -575,9 +575,9 @@ FINDS = [
 # (dim, grey) settling the finds drawn brighter than the firelit room, and their look-alikes
 TONES = {"obj_teapot": (0.88, 0.05), "obj_ladle": (0.6, 0.05), "obj_rollingpin": (0.8, 0.05), "obj_cheese": (0.78, 0.12),
          "obj_garlic": (0.44, 0.05), "obj_carrot": (0.74, 0.2), "obj_egg": (0.46, 0.05), "obj_mouse": (0.38, 0.05),
-         "obj_cleaver": (0.68, 0.05), "obj_spoon": (0.66, 0.05), "obj_bread": (0.7, 0.2), "obj_pan": (0.95, 0.1),
-         "obj_onion": (0.34, 0.08), "obj_honeypot": (0.55, 0.17), "obj_candle": (0.85, 0.42), "obj_apple": (0.95, 0.08),
-         "obj_key": (0.62, 0.05), "obj_pear": (0.72, 0.05), "obj_whisk": (0.88, 0.05), "obj_sieve": (0.88, 0.05), "obj_peppermill": (0.6, 0.15)}
+         "obj_cleaver": (0.68, 0.05), "obj_spoon": (0.66, 0.05), "obj_bread": (0.7, 0.24), "obj_pan": (0.95, 0.1),
+         "obj_onion": (0.34, 0.08), "obj_honeypot": (0.55, 0.22), "obj_candle": (0.85, 0.42), "obj_apple": (0.95, 0.08),
+         "obj_key": (0.62, 0.05), "obj_pear": (0.72, 0.05), "obj_whisk": (0.88, 0.05), "obj_sieve": (0.88, 0.05), "obj_peppermill": (0.58, 0.28)}
 
 for key, name, x, y, draw, rot, scale, score, decoy in FINDS:
     sc.hidden(key, name, x, y, toned(draw, *TONES.get(key, (1.0, 0.0))), rot=rot, scale=scale, score=score)

@@ -548,7 +548,7 @@ FINDS = [
 ]
 
 # (dim, grey) settling the brighter finds and their look-alikes into the dusk
-TONES = {"obj_shipwheel": (0.9, 0.26), "obj_fish": (0.74, 0.05), "obj_crab": (0.92, 0.36), "obj_starfish": (0.76, 0.14),
+TONES = {"obj_shipwheel": (0.88, 0.3), "obj_fish": (0.74, 0.05), "obj_crab": (0.84, 0.4), "obj_starfish": (0.74, 0.2),
          "obj_seashell": (0.58, 0.05), "obj_bottle": (0.76, 0.05), "obj_spyglass": (0.78, 0.1),
          "obj_pipe": (0.95, 0.12), "obj_hook": (0.8, 0.05), "obj_float": (0.56, 0.05), "obj_oar": (0.95, 0.3),
          "obj_lifering": (0.95, 0.2), "obj_compass": (0.55, 0.14), "obj_bell": (0.9, 0.25), "obj_purse": (0.82, 0.15),
