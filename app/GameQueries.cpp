@@ -8,6 +8,8 @@
 #include "progress/ScoreManager.h"
 #include "app/HighScoreQueries.h"
 
+#include <chrono>
+
 void RegisterGameQueries() {
     TPlatform::RegisterDriverQuery("score", [](const std::vector<TDriverValue>&) {
         return TDriverValue(ScoreManager::Instance()->GetScore());
@@ -30,6 +32,11 @@ void RegisterGameQueries() {
                                                      {"box", TDriverValue(fit.box)}}));
         }
         return TDriverValue(lines);
+    });
+    // Real time, whatever --step says: what benchmarks time loads with.
+    TPlatform::RegisterDriverQuery("wall_clock", [](const std::vector<TDriverValue>&) {
+        static const auto start = std::chrono::steady_clock::now();
+        return TDriverValue(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     });
     RegisterPlayerQueries();
     RegisterHighScoreQueries();

@@ -5,6 +5,7 @@
 #include "gamekit/PlaySeed.h"
 #include "framework/core/Random.h"
 #include "framework/data/StringTable.h"
+#include "framework/render/PictureDecoder.h"
 #include "progress/GameFlowController.h"
 #include "progress/GameProgress.h"
 
@@ -20,6 +21,9 @@ HiddenObjectLevel::HiddenObjectLevel()
     foundEffect_.Load("ParticleEffectsLibrary/objFound.lua");
     foundEffect_.GetScript()->DoLuaString("display = false;", -1, 0);
 }
+
+// Pictures decoded ahead and not taken (a scene left while loading) go with it.
+HiddenObjectLevel::~HiddenObjectLevel() { PictureDecoder::Get().Drop(); }
 
 int HiddenObjectLevel::LoadLevel() { return LoadLevelFile(GameFlowController::Instance()->GetCurrentInformation()); }
 
@@ -43,6 +47,12 @@ int HiddenObjectLevel::LoadLevelFile(const str& path) {
     }
 
     if (!file.music.empty()) music_ = TSound::Get(file.music, false, TSound::kMusicType);
+    // Decoded on workers while the layers are made and the load screen takes
+    // one object a frame, in the order they are taken.
+    std::vector<str> pictures;
+    for (const LevelLayerEntry& entry : file.layers) pictures.push_back(entry.texture);
+    for (const LevelObjectEntry& entry : file.objects) pictures.push_back(entry.file);
+    PictureDecoder::Get().Prefetch(pictures);
     for (const LevelLayerEntry& entry : file.layers) {
         std::unique_ptr<Backgroundlayer> layer;
         if (entry.parallaxSpeed == 0) {

@@ -22,6 +22,7 @@ public:
     static constexpr int kWinDelay = 2000;
 
     HiddenObjectLevel();
+    ~HiddenObjectLevel();
     HiddenObjectLevel(const HiddenObjectLevel&) = delete;
     HiddenObjectLevel& operator=(const HiddenObjectLevel&) = delete;
 

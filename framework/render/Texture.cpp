@@ -1,8 +1,8 @@
 #include "framework/render/Texture.h"
 
-#include "framework/core/DataPaths.h"
 #include "framework/core/Warning.h"
 #include "framework/render/FramePrefixCache.h"
+#include "framework/render/PictureDecoder.h"
 #include "framework/render/PictureDrawer.h"
 #include "framework/render/PictureFile.h"
 #include "framework/render/TextureImpl.h"
@@ -55,9 +55,7 @@ TTexture::TTexture(Impl* impl) : impl_(impl) {}
 TTexture::~TTexture() { delete impl_; }
 
 namespace {
-std::optional<std::filesystem::path> findPicture(const str& name) {
-    return DataPaths::FindWithExtensions(name, {".png", ".jpg", ".svg"});
-}
+std::optional<std::filesystem::path> findPicture(const str& name) { return PictureFile::Find(name); }
 }  // namespace
 
 bool TTexture::Exists(const str& name) { return findPicture(name).has_value(); }
@@ -73,7 +71,9 @@ TTextureRef TTexture::Get(const str& name, int) {
     if (auto found = entries.find(key); found != entries.end()) {
         if (TTextureRef shared = found->second.lock()) return shared;
     }
-    SDL_Surface* surface = PictureFile::Load(*path);
+    // Decoded ahead on a worker when a screen asked for it.
+    const std::optional<SDL_Surface*> decoded = PictureDecoder::Get().Take(*path);
+    SDL_Surface* surface = decoded ? *decoded : PictureFile::Load(*path);
     if (!surface) {
         reportOnce(key, SDL_GetError());
         return TTextureRef(new TTexture(new Impl(name, nullptr)));

@@ -1,0 +1,100 @@
+#!/usr/bin/python3
+"""Scene load against decoding: every room of data/HiddenObject/Levels played
+in turn by the game (headless, --step 16, bench/flow/playthrough.lua), timed
+in real time from the scene's first frame to its "click anywhere", and the
+same pictures (the objects the load screen takes one a frame) decoded one
+after another on one thread by build/bench/bench/picture_decode. The two run
+in turns; each figure is the median of the runs, and the ratio is load over
+decode.
+
+    bench/scene_load.py [--build build/bench] [--runs 5]
+"""
+import argparse
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ElementTree
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+
+def run_game(build, roots, flow, home):
+    env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy", BENCH_FLOW=flow)
+    command = [os.path.join(build, "umbravale"), "--headless", "--step", "16", "--home", home,
+               "--driver", os.path.join(ROOT, "bench", "flow", "playthrough.lua")]
+    for root in roots:
+        command += ["--data", root]
+    done = subprocess.run(command, env=env, capture_output=True, text=True)
+    if done.returncode != 0:
+        sys.exit("scene_load: the game failed:\n" + done.stderr[-3000:])
+    loads = {}
+    for line in done.stdout.splitlines():
+        fields = line.split()
+        if fields[:2] == ["bench", "load"]:
+            loads[fields[3]] = float(fields[4])
+    return loads
+
+
+def object_pictures(roots, level):
+    document = ElementTree.parse(os.path.join(ROOT, "data", level))
+    pictures = []
+    for entry in document.getroot().iter("HiddenObject"):
+        name = entry.findtext("file")
+        found = [os.path.join(root, name) for root in roots if os.path.exists(os.path.join(root, name))]
+        if not found:
+            sys.exit("scene_load: no picture " + name + " of " + level)
+        pictures.append(found[0])
+    return pictures
+
+
+def decode(build, pictures):
+    done = subprocess.run([os.path.join(build, "bench", "picture_decode"), "--loops", "3"] + pictures,
+                          capture_output=True, text=True, check=True)
+    return statistics.median(float(line.split()[3]) for line in done.stdout.splitlines())
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--build", default=os.path.join(ROOT, "build", "bench"))
+    parser.add_argument("--runs", type=int, default=5)
+    options = parser.parse_args()
+    build = os.path.abspath(options.build)
+    rooms = sorted(os.listdir(os.path.join(ROOT, "data", "HiddenObject", "Levels")))
+    levels = ["HiddenObject/Levels/%s/Level.xml" % room for room in rooms]
+    with tempfile.TemporaryDirectory(prefix="scene_load.") as scratch:
+        overlay = os.path.join(scratch, "data")
+        os.makedirs(overlay)
+        flow = os.path.join(overlay, "gameflow.xml")
+        with open(flow, "w") as file:
+            file.write("<GameFlow>\n")
+            for level in levels:
+                file.write("  <Screen><Script>HiddenObject/Script/hiddenobject.lua</Script>"
+                           "<Information>%s</Information></Screen>\n" % level)
+            file.write("</GameFlow>\n")
+        roots = [overlay, os.path.join(build, "generated-data"), os.path.join(ROOT, "data")]
+        pictures = {level: object_pictures(roots, level) for level in levels}
+        loads = {level: [] for level in levels}
+        decodes = {level: [] for level in levels}
+        for run in range(options.runs):
+            home = os.path.join(scratch, "home%d" % run)
+            os.makedirs(home)
+            for level, ms in run_game(build, roots, flow, home).items():
+                loads[level].append(ms)
+            for level in levels:
+                decodes[level].append(decode(build, pictures[level]))
+    print("scene load: first frame to \"click anywhere\" against decoding its pictures in a loop,")
+    print("medians of %d runs (ms)" % options.runs)
+    print("%-20s %8s %9s %9s %6s" % ("room", "pictures", "load", "decode", "ratio"))
+    total_load = total_decode = 0
+    for level, room in zip(levels, rooms):
+        load, decoded = statistics.median(loads[level]), statistics.median(decodes[level])
+        total_load += load
+        total_decode += decoded
+        print("%-20s %8d %9.1f %9.1f %6.2f" % (room, len(pictures[level]), load, decoded, load / decoded))
+    print("%-20s %8d %9.1f %9.1f %6.2f" % ("all rooms", sum(len(p) for p in pictures.values()), total_load,
+                                          total_decode, total_load / total_decode))
+
+
+main()

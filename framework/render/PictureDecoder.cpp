@@ -1,0 +1,120 @@
+#include "framework/render/PictureDecoder.h"
+
+#include "framework/render/PictureFile.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+
+namespace {
+// Two workers keep ahead of a load screen that takes one picture a frame,
+// even where a large layer and a small object come one after the other.
+constexpr int kWorkers = 2;
+
+std::string keyOf(const std::filesystem::path& path) { return path.lexically_normal().string(); }
+}  // namespace
+
+struct PictureDecoder::Job {
+    std::filesystem::path path;
+    bool started = false;
+    bool done = false;
+    bool dropped = false;  // nobody will take it: freed once decoded
+    SDL_Surface* surface = nullptr;
+    std::string error;
+};
+
+PictureDecoder& PictureDecoder::Get() {
+    static PictureDecoder decoder;
+    return decoder;
+}
+
+PictureDecoder::~PictureDecoder() {
+    {
+        std::lock_guard<std::mutex> hold(lock_);
+        stopping_ = true;
+    }
+    queued_.notify_all();
+    for (std::thread& worker : workers_) worker.join();
+    Drop();
+}
+
+void PictureDecoder::StartWorkers() {
+    if (!workers_.empty()) return;
+    // SDL_image sets up each format's library on first use, unguarded: done
+    // here, on the game's thread, before any worker decodes.
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    for (int i = 0; i < kWorkers; ++i) workers_.emplace_back([this] { Work(); });
+}
+
+void PictureDecoder::Prefetch(const std::vector<str>& names) {
+    std::vector<std::shared_ptr<Job>> jobs;
+    for (const str& name : names) {
+        const auto path = PictureFile::Find(name);
+        if (!path) continue;
+        auto job = std::make_shared<Job>();
+        job->path = *path;
+        jobs.push_back(std::move(job));
+    }
+    std::lock_guard<std::mutex> hold(lock_);
+    StartWorkers();
+    for (auto& job : jobs) {
+        if (!jobs_.emplace(keyOf(job->path), job).second) continue;
+        waiting_.push_back(std::move(job));
+    }
+    queued_.notify_all();
+}
+
+void PictureDecoder::Work() {
+    std::unique_lock<std::mutex> hold(lock_);
+    for (;;) {
+        queued_.wait(hold, [this] { return stopping_ || !waiting_.empty(); });
+        if (stopping_) return;
+        std::shared_ptr<Job> job = waiting_.front();
+        waiting_.pop_front();
+        job->started = true;
+        hold.unlock();
+        SDL_Surface* surface = PictureFile::Load(job->path);
+        const std::string error = surface ? std::string() : SDL_GetError();
+        hold.lock();
+        if (job->dropped) {
+            SDL_FreeSurface(surface);
+            continue;
+        }
+        job->surface = surface;
+        job->error = error;
+        job->done = true;
+        decoded_.notify_all();
+    }
+}
+
+std::optional<SDL_Surface*> PictureDecoder::Take(const std::filesystem::path& path) {
+    std::unique_lock<std::mutex> hold(lock_);
+    const auto entry = jobs_.find(keyOf(path));
+    if (entry == jobs_.end()) return std::nullopt;
+    std::shared_ptr<Job> job = entry->second;
+    jobs_.erase(entry);
+    if (!job->started) {
+        waiting_.erase(std::find(waiting_.begin(), waiting_.end(), job));
+        hold.unlock();
+        return PictureFile::Load(path);
+    }
+    // Out of the table, the job is this caller's alone: Drop no longer sees it.
+    decoded_.wait(hold, [&job] { return job->done; });
+    if (!job->surface) SDL_SetError("%s", job->error.c_str());
+    return job->surface;
+}
+
+void PictureDecoder::Drop() {
+    std::lock_guard<std::mutex> hold(lock_);
+    waiting_.clear();
+    for (auto& [key, job] : jobs_) {
+        if (job->done) SDL_FreeSurface(job->surface);
+        job->dropped = true;
+    }
+    jobs_.clear();
+}
+
+std::size_t PictureDecoder::Pending() const {
+    std::lock_guard<std::mutex> hold(lock_);
+    return jobs_.size();
+}

@@ -1,0 +1,59 @@
+#pragma once
+// Pictures decoded ahead on worker threads, so that the game's thread only
+// turns them into textures. A screen that knows which pictures it is about
+// to load (a scene's layers and objects) names them with Prefetch while it
+// shows its load screen; TTexture::Get takes each picture's pixels from
+// here first, waiting only for a picture whose decoding has begun and
+// decoding one still queued itself. The pixels are those PictureFile::Load
+// gives on the game's thread.
+#include "framework/core/Str.h"
+
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+struct SDL_Surface;
+
+class PictureDecoder {
+public:
+    static PictureDecoder& Get();
+    ~PictureDecoder();
+    PictureDecoder(const PictureDecoder&) = delete;
+    PictureDecoder& operator=(const PictureDecoder&) = delete;
+
+    // Queues the pictures (data-folder names as TTexture::Get takes them) for
+    // decoding in this order; names without a picture file, and pictures
+    // already queued, are passed over.
+    void Prefetch(const std::vector<str>& names);
+    // The picture of `path` when it was queued, taken out of the queue: its
+    // ARGB8888 surface, which the caller owns, or null for a broken file
+    // (SDL's reason set, as PictureFile::Load leaves it). Nothing when it was
+    // never queued or was dropped.
+    std::optional<SDL_Surface*> Take(const std::filesystem::path& path);
+    // Forgets every queued picture and frees the decoded ones not taken: the
+    // screen that asked for them is gone.
+    void Drop();
+    // Pictures queued or decoded and not yet taken.
+    std::size_t Pending() const;
+
+private:
+    struct Job;
+    PictureDecoder() = default;
+    void StartWorkers();
+    void Work();
+
+    mutable std::mutex lock_;
+    std::condition_variable queued_;
+    std::condition_variable decoded_;
+    std::deque<std::shared_ptr<Job>> waiting_;
+    std::map<std::string, std::shared_ptr<Job>> jobs_;
+    std::vector<std::thread> workers_;
+    bool stopping_ = false;
+};
