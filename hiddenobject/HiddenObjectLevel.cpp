@@ -5,7 +5,7 @@
 #include "gamekit/PlaySeed.h"
 #include "framework/core/Random.h"
 #include "framework/data/StringTable.h"
-#include "framework/render/PictureDecoder.h"
+#include "framework/render/Texture.h"
 #include "progress/GameFlowController.h"
 #include "progress/GameProgress.h"
 
@@ -23,7 +23,11 @@ HiddenObjectLevel::HiddenObjectLevel()
 }
 
 // Pictures decoded ahead and not taken (a scene left while loading) go with it.
-HiddenObjectLevel::~HiddenObjectLevel() { PictureDecoder::Get().Drop(); }
+HiddenObjectLevel::~HiddenObjectLevel() {
+    for (const SceneObject& object : objects_) {
+        if (!object.GetDeferredFile().empty()) TTexture::CancelPrefetch(object.GetDeferredFile());
+    }
+}
 
 int HiddenObjectLevel::LoadLevel() { return LoadLevelFile(GameFlowController::Instance()->GetCurrentInformation()); }
 
@@ -47,12 +51,10 @@ int HiddenObjectLevel::LoadLevelFile(const str& path) {
     }
 
     if (!file.music.empty()) music_ = TSound::Get(file.music, false, TSound::kMusicType);
-    // Decoded on workers while the layers are made and the load screen takes
-    // one object a frame, in the order they are taken.
-    std::vector<str> pictures;
-    for (const LevelLayerEntry& entry : file.layers) pictures.push_back(entry.texture);
-    for (const LevelObjectEntry& entry : file.objects) pictures.push_back(entry.file);
-    PictureDecoder::Get().Prefetch(pictures);
+    // Decoded on picture threads while the layers are made and the load
+    // screen takes one object a frame, in the order they are taken.
+    for (const LevelLayerEntry& entry : file.layers) TTexture::Prefetch(entry.texture);
+    for (const LevelObjectEntry& entry : file.objects) TTexture::Prefetch(entry.file);
     for (const LevelLayerEntry& entry : file.layers) {
         std::unique_ptr<Backgroundlayer> layer;
         if (entry.parallaxSpeed == 0) {

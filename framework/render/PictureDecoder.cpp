@@ -18,7 +18,7 @@ struct PictureDecoder::Job {
     std::filesystem::path path;
     bool started = false;
     bool done = false;
-    bool dropped = false;  // nobody will take it: freed once decoded
+    bool dropped = false;  // cancelled while decoded: freed once done
     SDL_Surface* surface = nullptr;
     std::string error;
 };
@@ -35,7 +35,9 @@ PictureDecoder::~PictureDecoder() {
     }
     queued_.notify_all();
     for (std::thread& worker : workers_) worker.join();
-    Drop();
+    for (auto& [key, job] : jobs_) {
+        if (job->done) SDL_FreeSurface(job->surface);
+    }
 }
 
 void PictureDecoder::StartWorkers() {
@@ -46,22 +48,14 @@ void PictureDecoder::StartWorkers() {
     for (int i = 0; i < kWorkers; ++i) workers_.emplace_back([this] { Work(); });
 }
 
-void PictureDecoder::Prefetch(const std::vector<str>& names) {
-    std::vector<std::shared_ptr<Job>> jobs;
-    for (const str& name : names) {
-        const auto path = PictureFile::Find(name);
-        if (!path) continue;
-        auto job = std::make_shared<Job>();
-        job->path = *path;
-        jobs.push_back(std::move(job));
-    }
+void PictureDecoder::Request(const std::filesystem::path& path) {
+    auto job = std::make_shared<Job>();
+    job->path = path;
     std::lock_guard<std::mutex> hold(lock_);
+    if (!jobs_.emplace(keyOf(path), job).second) return;
     StartWorkers();
-    for (auto& job : jobs) {
-        if (!jobs_.emplace(keyOf(job->path), job).second) continue;
-        waiting_.push_back(std::move(job));
-    }
-    queued_.notify_all();
+    waiting_.push_back(std::move(job));
+    queued_.notify_one();
 }
 
 void PictureDecoder::Work() {
@@ -98,20 +92,25 @@ std::optional<SDL_Surface*> PictureDecoder::Take(const std::filesystem::path& pa
         hold.unlock();
         return PictureFile::Load(path);
     }
-    // Out of the table, the job is this caller's alone: Drop no longer sees it.
+    // Out of the table, the job is this caller's alone: Cancel no longer sees it.
     decoded_.wait(hold, [&job] { return job->done; });
     if (!job->surface) SDL_SetError("%s", job->error.c_str());
     return job->surface;
 }
 
-void PictureDecoder::Drop() {
+void PictureDecoder::Cancel(const std::filesystem::path& path) {
     std::lock_guard<std::mutex> hold(lock_);
-    waiting_.clear();
-    for (auto& [key, job] : jobs_) {
-        if (job->done) SDL_FreeSurface(job->surface);
+    const auto entry = jobs_.find(keyOf(path));
+    if (entry == jobs_.end()) return;
+    const std::shared_ptr<Job> job = entry->second;
+    jobs_.erase(entry);
+    if (!job->started) {
+        waiting_.erase(std::find(waiting_.begin(), waiting_.end(), job));
+    } else if (job->done) {
+        SDL_FreeSurface(job->surface);
+    } else {
         job->dropped = true;
     }
-    jobs_.clear();
 }
 
 std::size_t PictureDecoder::Pending() const {

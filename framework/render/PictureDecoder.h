@@ -1,13 +1,10 @@
 #pragma once
 // Pictures decoded ahead on worker threads, so that the game's thread only
-// turns them into textures. A screen that knows which pictures it is about
-// to load (a scene's layers and objects) names them with Prefetch while it
-// shows its load screen; TTexture::Get takes each picture's pixels from
-// here first, waiting only for a picture whose decoding has begun and
-// decoding one still queued itself. The pixels are those PictureFile::Load
-// gives on the game's thread.
-#include "framework/core/Str.h"
-
+// turns them into textures. TTexture::Prefetch queues a picture file here
+// (a scene queues its layers and objects while it shows its load screen);
+// TTexture::Get takes the file's pixels from here first, waiting only for a
+// picture whose decoding has begun and decoding one still queued itself.
+// The pixels are those PictureFile::Load gives on the game's thread.
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
@@ -28,18 +25,16 @@ public:
     PictureDecoder(const PictureDecoder&) = delete;
     PictureDecoder& operator=(const PictureDecoder&) = delete;
 
-    // Queues the pictures (data-folder names as TTexture::Get takes them) for
-    // decoding in this order; names without a picture file, and pictures
-    // already queued, are passed over.
-    void Prefetch(const std::vector<str>& names);
+    // Queues the picture file for decoding after those queued before it;
+    // nothing when it is queued already.
+    void Request(const std::filesystem::path& path);
     // The picture of `path` when it was queued, taken out of the queue: its
     // ARGB8888 surface, which the caller owns, or null for a broken file
     // (SDL's reason set, as PictureFile::Load leaves it). Nothing when it was
-    // never queued or was dropped.
+    // never queued or was cancelled.
     std::optional<SDL_Surface*> Take(const std::filesystem::path& path);
-    // Forgets every queued picture and frees the decoded ones not taken: the
-    // screen that asked for them is gone.
-    void Drop();
+    // Forgets a queued picture nobody will take (freeing it once decoded).
+    void Cancel(const std::filesystem::path& path);
     // Pictures queued or decoded and not yet taken.
     std::size_t Pending() const;
 

@@ -60,13 +60,31 @@ std::optional<std::filesystem::path> findPicture(const str& name) { return Pictu
 
 bool TTexture::Exists(const str& name) { return findPicture(name).has_value(); }
 
+namespace {
+std::string cacheKey(const std::filesystem::path& path) { return path.lexically_normal().string(); }
+
+bool isLoaded(const std::string& key) {
+    const auto found = cache().find(key);
+    return found != cache().end() && !found->second.expired();
+}
+}  // namespace
+
+void TTexture::Prefetch(const str& name) {
+    const auto path = findPicture(name);
+    if (path && !isLoaded(cacheKey(*path))) PictureDecoder::Get().Request(*path);
+}
+
+void TTexture::CancelPrefetch(const str& name) {
+    if (const auto path = findPicture(name)) PictureDecoder::Get().Cancel(*path);
+}
+
 TTextureRef TTexture::Get(const str& name, int) {
     const auto path = findPicture(name);
     if (!path) {
         reportOnce(name.std(), "not found");
         return TTextureRef(new TTexture(new Impl(name, nullptr)));
     }
-    const std::string key = path->lexically_normal().string();
+    const std::string key = cacheKey(*path);
     auto& entries = cache();
     if (auto found = entries.find(key); found != entries.end()) {
         if (TTextureRef shared = found->second.lock()) return shared;

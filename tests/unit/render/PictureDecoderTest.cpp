@@ -1,5 +1,5 @@
-// Pictures decoded ahead on the decoder's workers: the same pixels as a
-// decode on the caller's thread, taken once, and nothing kept once dropped.
+// Pictures decoded ahead on the picture threads: the same pixels as a decode
+// on the caller's thread, taken once, and nothing kept once cancelled.
 #include "RenderTestSupport.h"
 
 #include "framework/render/PictureDecoder.h"
@@ -18,7 +18,8 @@ namespace {
 class PictureDecoderTest : public HeadlessTest {
 protected:
     void TearDown() override {
-        PictureDecoder::Get().Drop();
+        for (const char* name : kNames) TTexture::CancelPrefetch(name);
+        EXPECT_EQ(PictureDecoder::Get().Pending(), 0u);
         HeadlessTest::TearDown();
     }
 
@@ -30,6 +31,8 @@ protected:
         });
     }
 
+    static std::filesystem::path PathOf(const str& name) { return *PictureFile::Find(name); }
+
     static bool SamePixels(SDL_Surface* a, SDL_Surface* b) {
         if (a->w != b->w || a->h != b->h || a->format->format != b->format->format) return false;
         for (int y = 0; y < a->h; ++y) {
@@ -39,41 +42,44 @@ protected:
         }
         return true;
     }
+
+    static constexpr const char* kNames[] = {"a.png", "b.jpg", "c.png", "d.png", "e.jpg", "f.png",
+                                             "lamp",  "broken", "p",    "q",     "r"};
 };
 }  // namespace
 
 TEST_F(PictureDecoderTest, DecodedAheadGivesThePixelsOfADecodeOnThisThread) {
     const std::vector<std::string> names = {"a.png", "b.jpg", "c.png", "d.png", "e.jpg", "f.png"};
     for (std::size_t i = 0; i < names.size(); ++i) WriteGradient(names[i], 40 + 13 * static_cast<int>(i), 30);
-    PictureDecoder::Get().Prefetch(std::vector<str>(names.begin(), names.end()));
+    for (const std::string& name : names) TTexture::Prefetch(name);
     EXPECT_EQ(PictureDecoder::Get().Pending(), names.size());
     // Taken at once and in turn: some still queued, some being decoded, some done.
     for (const std::string& name : names) {
-        const auto path = PictureFile::Find(name);
-        ASSERT_TRUE(path);
-        const std::optional<SDL_Surface*> ahead = PictureDecoder::Get().Take(*path);
+        const std::optional<SDL_Surface*> ahead = PictureDecoder::Get().Take(PathOf(name));
         ASSERT_TRUE(ahead && *ahead) << name;
-        SDL_Surface* here = PictureFile::Load(*path);
+        SDL_Surface* here = PictureFile::Load(PathOf(name));
         EXPECT_TRUE(SamePixels(*ahead, here)) << name;
         SDL_FreeSurface(here);
         SDL_FreeSurface(*ahead);
-        EXPECT_FALSE(PictureDecoder::Get().Take(*path)) << name << " is taken once";
+        EXPECT_FALSE(PictureDecoder::Get().Take(PathOf(name))) << name << " is taken once";
     }
-    EXPECT_EQ(PictureDecoder::Get().Pending(), 0u);
 }
 
 TEST_F(PictureDecoderTest, TextureTakesThePictureDecodedAhead) {
     WriteGradient("lamp.png", 24, 16);
-    PictureDecoder::Get().Prefetch({"lamp"});
+    TTexture::Prefetch("lamp");
     TTextureRef lamp = TTexture::Get("lamp");
     EXPECT_EQ(lamp->GetWidth(), 24);
     EXPECT_EQ(lamp->GetAlphaAt(3, 5), 40 + 15);
     EXPECT_EQ(PictureDecoder::Get().Pending(), 0u);
+    TTexture::Prefetch("lamp");
+    EXPECT_EQ(PictureDecoder::Get().Pending(), 0u) << "a loaded picture is not decoded again";
 }
 
 TEST_F(PictureDecoderTest, BrokenAndMissingPictures) {
     std::ofstream(data_ / "broken.png") << "not a picture";
-    PictureDecoder::Get().Prefetch({"broken", "nowhere/picture"});
+    TTexture::Prefetch("broken");
+    TTexture::Prefetch("nowhere/picture");
     EXPECT_EQ(PictureDecoder::Get().Pending(), 1u) << "a name without a file is passed over";
     testing::internal::CaptureStderr();
     TTextureRef broken = TTexture::Get("broken");
@@ -82,12 +88,12 @@ TEST_F(PictureDecoderTest, BrokenAndMissingPictures) {
     EXPECT_NE(messages.find("broken.png"), std::string::npos) << messages;
 }
 
-TEST_F(PictureDecoderTest, DropForgetsEverythingNotTaken) {
+TEST_F(PictureDecoderTest, CancelledPicturesAreForgotten) {
     for (const char* name : {"p.png", "q.png", "r.png"}) WriteGradient(name, 300, 200);
-    PictureDecoder::Get().Prefetch({"p", "q", "r", "p"});
+    for (const char* name : {"p", "q", "r", "p"}) TTexture::Prefetch(name);
     EXPECT_EQ(PictureDecoder::Get().Pending(), 3u) << "a picture is queued once";
-    PictureDecoder::Get().Drop();
-    EXPECT_EQ(PictureDecoder::Get().Pending(), 0u);
-    EXPECT_FALSE(PictureDecoder::Get().Take(*PictureFile::Find("q")));
+    TTexture::CancelPrefetch("q");
+    EXPECT_EQ(PictureDecoder::Get().Pending(), 2u);
+    EXPECT_FALSE(PictureDecoder::Get().Take(PathOf("q")));
     EXPECT_EQ(TTexture::Get("q")->GetWidth(), 300) << "decoded on the caller's thread then";
 }
