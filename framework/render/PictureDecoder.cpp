@@ -18,7 +18,7 @@ struct PictureDecoder::Job {
     std::filesystem::path path;
     bool started = false;
     bool done = false;
-    bool dropped = false;  // cancelled while decoded: freed once done
+    bool dropped = false;  // taken or cancelled while decoded: freed once done
     SDL_Surface* surface = nullptr;
     std::string error;
 };
@@ -77,7 +77,6 @@ void PictureDecoder::Work() {
         job->surface = surface;
         job->error = error;
         job->done = true;
-        decoded_.notify_all();
     }
 }
 
@@ -87,15 +86,19 @@ std::optional<SDL_Surface*> PictureDecoder::Take(const std::filesystem::path& pa
     if (entry == jobs_.end()) return std::nullopt;
     std::shared_ptr<Job> job = entry->second;
     jobs_.erase(entry);
-    if (!job->started) {
-        waiting_.erase(std::find(waiting_.begin(), waiting_.end(), job));
-        hold.unlock();
-        return PictureFile::Load(path);
+    if (job->done) {
+        if (!job->surface) SDL_SetError("%s", job->error.c_str());
+        return job->surface;
     }
-    // Out of the table, the job is this caller's alone: Cancel no longer sees it.
-    decoded_.wait(hold, [&job] { return job->done; });
-    if (!job->surface) SDL_SetError("%s", job->error.c_str());
-    return job->surface;
+    // Not decoded yet: decoded here rather than waited for, since a worker
+    // may get no processor for a while on a busy machine.
+    if (job->started) {
+        job->dropped = true;
+    } else {
+        waiting_.erase(std::find(waiting_.begin(), waiting_.end(), job));
+    }
+    hold.unlock();
+    return PictureFile::Load(path);
 }
 
 void PictureDecoder::Cancel(const std::filesystem::path& path) {

@@ -2,9 +2,9 @@
 // Pictures decoded ahead on worker threads, so that the game's thread only
 // turns them into textures. TTexture::Prefetch queues a picture file here
 // (a scene queues its layers and objects while it shows its load screen);
-// TTexture::Get takes the file's pixels from here first, waiting only for a
-// picture whose decoding has begun and decoding one still queued itself.
-// The pixels are those PictureFile::Load gives on the game's thread.
+// TTexture::Get takes the file's pixels from here first; a picture not
+// decoded yet it decodes itself, never waiting for a worker. The pixels are
+// those PictureFile::Load gives on the game's thread.
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
@@ -46,7 +46,6 @@ private:
 
     mutable std::mutex lock_;
     std::condition_variable queued_;
-    std::condition_variable decoded_;
     std::deque<std::shared_ptr<Job>> waiting_;
     std::map<std::string, std::shared_ptr<Job>> jobs_;
     std::vector<std::thread> workers_;
