@@ -40,6 +40,11 @@ void LoadScreen::Setup(int stepCount) {
     text_ = TTextGraphic::Create("0", kScreenWidth, 100, TTextGraphic::kCenter, kGameFont, kTextSize, kTextColor);
 }
 
+void LoadScreen::Hide() {
+    hidden_ = true;
+    Release();
+}
+
 bool LoadScreen::Step() {
     if (step_ >= stepCount_) return false;
     ++step_;

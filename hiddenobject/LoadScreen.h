@@ -20,7 +20,8 @@ public:
     bool Step();
     bool IsComplete() const { return step_ == stepCount_; }
     bool IsWaitingForClick() const { return !hidden_ && IsComplete(); }
-    void Hide() { hidden_ = true; }
+    // Hidden for good: its pictures are released.
+    void Hide();
     bool IsHidden() const { return hidden_; }
     // False (nothing drawn) once hidden.
     bool Draw();

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <malloc.h>
 
 namespace {
 constexpr int kRefused = 2;
@@ -24,9 +25,16 @@ int refuse(const std::string& reason) {
     std::cerr << "umbravale: " << reason << " (see --help)" << std::endl;
     return kRefused;
 }
+
+// Pictures and sounds are large blocks freed when their screen closes. Kept
+// apart from the heap they go back to the system then, instead of staying
+// resident in it (glibc would otherwise raise this threshold each time such
+// a block is freed, and put the next ones in the heap).
+void returnLargeBlocksToTheSystem() { mallopt(M_MMAP_THRESHOLD, 256 * 1024); }
 }  // namespace
 
 int QuillmereExec(void*, void*, const char* commandLine, int, TGameMain gameMain, bool) {
+    returnLargeBlocksToTheSystem();
     const auto parsed = ParseLaunchOptions(CommandLine::Split(commandLine ? commandLine : ""));
     if (!parsed.error.empty()) return refuse(parsed.error);
     const LaunchOptions& options = parsed.options;
