@@ -1,7 +1,7 @@
 -- The whole flow played headless (tests/e2e/lib/flow.lua) for the
--- benchmarks bench/scene_load.py and bench/memory.py. Prints on stdout,
--- for every scene, "bench load ENTRY LEVEL MS STEP STEPS": the real time
--- from its first frame (STEP pictures of STEPS loaded by then) to its
+-- benchmarks bench/scene_load.py and bench/playthrough_memory.py. Prints on
+-- stdout, for every scene, "bench load ENTRY LEVEL MS STEP STEPS": the real
+-- time from its first frame (STEP pictures of STEPS loaded by then) to its
 -- "click anywhere"; and after every screen "bench memory ENTRY SCRIPT RSS
 -- HWM": the resident size and its peak so far, in kB. $BENCH_FLOW names the
 -- gameflow.xml the game was given when it is not the game's own.
