@@ -86,15 +86,20 @@ def main():
                 decodes[level].append(decode(build, pictures[level]))
     print("scene load: first frame to \"click anywhere\" against decoding its pictures in a loop,")
     print("medians of %d runs (ms)" % options.runs)
-    print("%-20s %8s %9s %9s %6s" % ("room", "pictures", "load", "decode", "ratio"))
+    print("(a frame of the load screen against one picture's decoding: the last two columns)")
+    print("%-20s %8s %9s %9s %6s %9s %9s" % ("room", "pictures", "load", "decode", "ratio", "frame", "picture"))
     total_load = total_decode = 0
     for level, room in zip(levels, rooms):
         load, decoded = statistics.median(loads[level]), statistics.median(decodes[level])
         total_load += load
         total_decode += decoded
-        print("%-20s %8d %9.1f %9.1f %6.2f" % (room, len(pictures[level]), load, decoded, load / decoded))
-    print("%-20s %8d %9.1f %9.1f %6.2f" % ("all rooms", sum(len(p) for p in pictures.values()), total_load,
-                                          total_decode, total_load / total_decode))
+        count = len(pictures[level])
+        print("%-20s %8d %9.1f %9.1f %6.2f %9.2f %9.2f" % (room, count, load, decoded, load / decoded, load / count,
+                                                          decoded / count))
+    count = sum(len(p) for p in pictures.values())
+    print("%-20s %8d %9.1f %9.1f %6.2f %9.2f %9.2f" % ("all rooms", count, total_load, total_decode,
+                                                      total_load / total_decode, total_load / count,
+                                                      total_decode / count))
 
 
 main()
