@@ -5,7 +5,8 @@ in real time from the scene's first frame to its "click anywhere", and the
 same pictures (the objects the load screen takes one a frame) decoded one
 after another on one thread by build/bench/bench/picture_decode. The two run
 in turns; each figure is the median of the runs, and the ratio is load over
-decode.
+decode: in real time, and in the processor time of the game's thread
+against that of the decoding thread (which a busy machine disturbs less).
 
     bench/scene_load.py [--build build/bench] [--runs 5]
 """
@@ -33,7 +34,7 @@ def run_game(build, roots, flow, home):
     for line in done.stdout.splitlines():
         fields = line.split()
         if fields[:2] == ["bench", "load"]:
-            loads[fields[3]] = float(fields[4])
+            loads[fields[3]] = (float(fields[4]), float(fields[7]))
     return loads
 
 
@@ -52,7 +53,9 @@ def object_pictures(roots, level):
 def decode(build, pictures):
     done = subprocess.run([os.path.join(build, "bench", "picture_decode"), "--loops", "3"] + pictures,
                           capture_output=True, text=True, check=True)
-    return statistics.median(float(line.split()[3]) for line in done.stdout.splitlines())
+    passes = [line.split() for line in done.stdout.splitlines()]
+    return (statistics.median(float(fields[3]) for fields in passes),
+            statistics.median(float(fields[4]) for fields in passes))
 
 
 def main():
@@ -85,21 +88,20 @@ def main():
             for level in levels:
                 decodes[level].append(decode(build, pictures[level]))
     print("scene load: first frame to \"click anywhere\" against decoding its pictures in a loop,")
-    print("medians of %d runs (ms)" % options.runs)
-    print("(a frame of the load screen against one picture's decoding: the last two columns)")
-    print("%-20s %8s %9s %9s %6s %9s %9s" % ("room", "pictures", "load", "decode", "ratio", "frame", "picture"))
-    total_load = total_decode = 0
+    print("medians of %d runs (ms; cpu: the game's thread against the decoding thread)" % options.runs)
+    print("%-20s %8s %8s %8s %6s %8s %8s %6s %7s" % ("room", "pictures", "load", "decode", "ratio", "load cpu",
+                                                    "dec cpu", "ratio", "frame"))
+    totals = [0.0, 0.0, 0.0, 0.0]
+    rows = []
     for level, room in zip(levels, rooms):
-        load, decoded = statistics.median(loads[level]), statistics.median(decodes[level])
-        total_load += load
-        total_decode += decoded
-        count = len(pictures[level])
-        print("%-20s %8d %9.1f %9.1f %6.2f %9.2f %9.2f" % (room, count, load, decoded, load / decoded, load / count,
-                                                          decoded / count))
-    count = sum(len(p) for p in pictures.values())
-    print("%-20s %8d %9.1f %9.1f %6.2f %9.2f %9.2f" % ("all rooms", count, total_load, total_decode,
-                                                      total_load / total_decode, total_load / count,
-                                                      total_decode / count))
-
+        figures = [statistics.median(run[0] for run in loads[level]), statistics.median(run[0] for run in decodes[level]),
+                   statistics.median(run[1] for run in loads[level]), statistics.median(run[1] for run in decodes[level])]
+        totals = [total + figure for total, figure in zip(totals, figures)]
+        rows.append((room, len(pictures[level]), figures))
+    rows.append(("all rooms", sum(len(p) for p in pictures.values()), totals))
+    for room, count, (load, decoded, load_cpu, decoded_cpu) in rows:
+        print("%-20s %8d %8.1f %8.1f %6.2f %8.1f %8.1f %6.2f %7.2f" % (room, count, load, decoded, load / decoded, load_cpu,
+                                                                     decoded_cpu, load_cpu / decoded_cpu, load / count))
+    print("(frame: real ms per load-screen frame, one picture each)")
 
 main()

@@ -1,8 +1,9 @@
 -- The whole flow played headless (tests/e2e/lib/flow.lua) for the
 -- benchmarks bench/scene_load.py and bench/playthrough_memory.py. Prints on
--- stdout, for every scene, "bench load ENTRY LEVEL MS STEP STEPS": the real
--- time from its first frame (STEP pictures of STEPS loaded by then) to its
--- "click anywhere"; and after every screen "bench memory ENTRY SCRIPT RSS
+-- stdout, for every scene, "bench load ENTRY LEVEL MS STEP STEPS CPU": the
+-- real time from its first frame (STEP pictures of STEPS loaded by then) to
+-- its "click anywhere", and the processor time the game's thread (the one
+-- the driver runs on) spent in it; and after every screen "bench memory ENTRY SCRIPT RSS
 -- HWM": the resident size and its peak so far, in kB. $BENCH_FLOW names the
 -- gameflow.xml the game was given when it is not the game's own.
 local here = debug.getinfo(1, "S").source:match("^@(.*/)")
@@ -17,17 +18,25 @@ local function status(field)
   return tonumber(value)
 end
 
+-- Milliseconds the calling thread has run on a processor.
+local function threadCpu()
+  local file = assert(io.open("/proc/thread-self/schedstat"))
+  local ns = file:read("n")
+  file:close()
+  return ns / 1e6
+end
+
 local kScene = "HiddenObject/Script/hiddenobject.lua"
 
 local function timeLoad(entry, script)
   if script ~= kScene then return end
   wait_until(function() return scene.state() ~= nil end, 300)
-  local first = game("wall_clock")
+  local first, firstCpu = game("wall_clock"), threadCpu()
   local s = scene.state()
   local step = s.load_step
   wait_until(function() return scene.state().phase == "waiting" end, 600)
-  local ms = game("wall_clock") - first
-  print(string.format("bench load %d %s %.2f %d %d", entry, s.level, ms, step, s.load_steps))
+  local ms, cpu = game("wall_clock") - first, threadCpu() - firstCpu
+  print(string.format("bench load %d %s %.2f %d %d %.2f", entry, s.level, ms, step, s.load_steps, cpu))
 end
 
 local function reportMemory(entry, script)
