@@ -45,6 +45,15 @@ void PictureDecoder::StartWorkers() {
     // SDL_image sets up each format's library on first use, unguarded: done
     // here, on the game's thread, before any worker decodes.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    // SDL shares one description per pixel format among its surfaces and
+    // frees it with the last one. Those of the formats pictures decode to are
+    // held here for good, so that no thread allocates or frees them while
+    // another reads them (SDL's own lock on that list is invisible to thread
+    // checkers).
+    for (const Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_RGB24,
+                                SDL_PIXELFORMAT_BGR24, SDL_PIXELFORMAT_RGBA8888, SDL_PIXELFORMAT_BGRA8888}) {
+        SDL_AllocFormat(format);
+    }
     for (int i = 0; i < kWorkers; ++i) workers_.emplace_back([this] { Work(); });
 }
 
