@@ -16,6 +16,7 @@ import finds_garden as fg  # noqa: E402
 import finds_kitchen as fk  # noqa: E402
 import fronts  # noqa: E402
 import props  # noqa: E402
+from tone import toned  # noqa: E402
 from art import ellipse, rect, poly, smooth, shade, mix, fmt  # noqa: E402
 from props import BRASS, WOOD, IRON, put  # noqa: E402
 from scene import Scene  # noqa: E402
@@ -275,8 +276,6 @@ def lantern(s):
 def bench_props(s):
     top = 304
     put(s, 470, top, props.book_lying, 40, 8, 6, "#3a3a4a")
-    put(s, 600, top, props.jar, 18, 22, "#8898a0", lid=CASK[1], content="#6a3a2a")
-    put(s, 584, top + 2, props.pot, 22, 22, "#5a4c42")
     put(s, 512, top + 2, props.scroll_rolled, 30, 4, "#b0a890", "#5a3a3a", rot=-6)
 
 
@@ -284,15 +283,14 @@ def bench_props(s):
 
 PRESERVES = [("#5a2228", "#7a2a30"), ("#6a4a1a", "#a07028"), ("#3a4a22", "#5a6a2a"), ("#4a2a40", "#6a3a5a"),
              ("#7a4a1e", "#b06a2a")]
-SHELVES = (176, 254, 330)
+SHELVES = (176, 254)
 SH_X = (628, 792)
 
 
 def shelves(s):
     x0, x1 = SH_X
-    s.shadow((x0 + x1) / 2, 340, 100, 8, 0.5)
     for x in (x0 + 6, x1 - 6):
-        s.shape(rect(x - 5, 110, 10, 232), CASK[2], 0.5, kind="cyl")
+        s.shape(rect(x - 5, 110, 10, 154), CASK[2], 0.5, kind="cyl")
     rnd = random.Random(41)
     for i, y in enumerate(SHELVES):
         s.fill(rect(x0 + 8, y - 52, x1 - x0 - 16, 52), "url(#%s)" % s.linear(
@@ -462,70 +460,75 @@ CANDIDATES = [
     # key, name, x, y, draw, rot, scale
     ("obj_iceskate", "Ice skate", 616, 142, on_string(fc.ice_skate, 4), -6, 0.8),
     ("obj_mitten", "Red mitten", 662, 136, fc.mitten, 4, 0.72),
-    ("obj_knithat", "Bobble hat", 700, 318, fc.knit_hat, 0, 0.62),
+    ("obj_knithat", "Bobble hat", 594, 296, lambda s: fc.knit_hat(s, "#3a4458", "#7e7a70", "#7e7a70"), 0, 0.62),
     ("obj_corkscrew", "Corkscrew", 130, 128, fc.corkscrew, 84, 0.6),
     ("obj_hammer", "Hammer", 486, 292, fc.hammer, 84, 0.6),
-    ("obj_sleighbells", "Sleigh bells", 752, 324, fc.sleigh_bells, 90, 0.6),
+    ("obj_sleighbells", "Sleigh bells", 758, 304, on_string(fc.sleigh_bells, -8), 0, 0.6),
     ("obj_mousetrap", "Mousetrap", 300, 446, fc.mousetrap, 0, 0.72),
-    ("obj_apple", "Apple", 318, 150, fk.apple, 0, 0.58),
-    ("obj_onion", "Onion", 470, 424, fk.onion, 10, 0.62),
-    ("obj_carrot", "Carrot", 590, 432, fk.carrot, -60, 0.62),
-    ("obj_beet", "Beetroot", 150, 424, fc.beet, -12, 0.7),
-    ("obj_pocketwatch", "Pocket watch", 700, 214, finds.pocket_watch, 0, 0.6),
-    ("obj_horseshoe", "Horseshoe", 182, 279, finds.horseshoe, 180, 0.58),
+    ("obj_apple", "Apple", 318, 150, lambda s: fk.apple(s, "#6e3a30"), 0, 0.58),
+    ("obj_onion", "Onion", 470, 424, lambda s: fk.onion(s, "#86603e"), 10, 0.62),
+    ("obj_carrot", "Carrot", 590, 432, fc.carrot, -60, 0.62),
+    ("obj_beet", "Beetroot", 150, 424, lambda s: fc.beet(s, "#4a2230"), -12, 0.7),
+    ("obj_pocketwatch", "Pocket watch", 700, 214, lambda s: finds.pocket_watch(s, BRASS[1], "#7a7466"), 0, 0.6),
+    ("obj_horseshoe", "Horseshoe", 182, 279, lambda s: finds.horseshoe(s, IRON[2]), 180, 0.58),
     ("obj_padlock", "Padlock", 652, 239, fc.padlock, 0, 0.62),
     ("obj_tincup", "Tin cup", 62, 129, fc.tin_cup, 0, 0.6),
-    ("obj_candle", "Brass candlestick", 746, 157, finds.candle_object, 0, 0.6),
-    ("obj_key", "Iron key", 410, 190, on_string(lambda s: (s.open(0, 0, 84), finds.key(s, IRON[3], 56), s.close())),
+    ("obj_candle", "Brass candlestick", 746, 157, lambda s: finds.candle_object(s, "#a0947a", BRASS[1]), 0, 0.6),
+    ("obj_key", "Iron key", 489, 186, on_string(lambda s: (s.open(0, 0, 84), finds.key(s, "#5c5e64", 56), s.close())),
      0, 0.85),
     ("obj_spectacles", "Spectacles", 530, 304, finds.spectacles, -6, 0.6),
     ("obj_pinecone", "Pine cone", 332, 112, fg.pinecone, 70, 0.55),
     ("obj_tongs", "Ice tongs", 112, 176, fc.ice_tongs, 0, 0.62),
     ("obj_snuffer", "Candle snuffer", 324, 368, fc.snuffer, -3, 0.6),
-    ("obj_winebottle", "Wine bottle", 40, 374, fc.wine_bottle, 0, 0.62),
+    ("obj_winebottle", "Wine bottle", 40, 374, lambda s: fc.wine_bottle(s, label="#6e6654"), 0, 0.62),
     ("obj_toyhorse", "Toy horse", 748, 238, fc.toy_horse, 0, 0.55),
-    ("obj_garlic", "Garlic", 246, 360, fk.garlic, 0, 0.56),
-    ("obj_mouse", "Mouse", 392, 364, fk.mouse, 0, 0.5),
-    ("obj_honeypot", "Honey pot", 654, 314, fk.honey_pot, 0, 0.58),
+    ("obj_garlic", "Garlic", 246, 360, lambda s: fk.garlic(s, "#948e7e"), 0, 0.56),
+    ("obj_mouse", "Mouse", 392, 364, lambda s: fk.mouse(s, "#5e5248"), 0, 0.5),
+    ("obj_honeypot", "Honey pot", 638, 392, lambda s: fk.honey_pot(s, "#8a6a3a"), 0, 0.58),
 ]
 
+# brightness and saturation settling an object (and its look-alike) into its corner of the cellar
+TONE = {"obj_sleighbells": (0.85, 1), "obj_apple": (0.95, 0.85), "obj_carrot": (0.88, 0.8), "obj_beet": (0.9, 1),
+        "obj_pocketwatch": (0.9, 1), "obj_candle": (0.76, 1), "obj_spectacles": (0.93, 1), "obj_honeypot": (0.95, 0.7), "obj_key": (1, 0.4), "obj_winebottle": (0.85, 1),
+        "obj_garlic": (0.74, 1)}
+
 for key, name, x, y, draw, rot, scale in CANDIDATES:
-    sc.hidden(key, name, x, y, draw, rot=rot, scale=scale, score=45)
+    sc.hidden(key, name, x, y, toned(draw, *TONE.get(key, (1, 1))), rot=rot, scale=scale, score=45)
 
 
 # ---------------------------------------------------------------- look-alikes
 
 DECOYS = [
-    ("obj_iceskate", 96, 426, fc.boot, 8, 0.72),
-    ("obj_mitten", 28, 262, on_string(fc.sock, 6), 0, 0.72),
-    ("obj_knithat", 574, 288, fc.wool_ball, 0, 0.62),
+    ("obj_iceskate", 96, 426, lambda s: fc.boot(s, sole="#6e7278"), -6, 0.8),
+    ("obj_mitten", 778, 128, on_string(fc.sock, 4), 0, 0.62),
+    ("obj_knithat", 256, 440, lambda s: fc.wool_ball(s, "#3a4458"), 0, 0.62),
     ("obj_corkscrew", 612, 246, fc.gimlet, 90, 0.6),
-    ("obj_hammer", 222, 430, fc.mallet, -70, 0.6),
+    ("obj_hammer", 224, 446, lambda s: fc.mallet(s, "#4d4844"), 84, 0.62),
     ("obj_sleighbells", 218, 196, fc.door_knobs, 0, 0.55),
     ("obj_mousetrap", 706, 466, lambda s: props.crate(s, 40, 18, "#9a7a52"), 0, 1.0),
-    ("obj_apple", 742, 318, fc.cheese_round, 0, 0.55),
-    ("obj_onion", 676, 162, lambda s: fc.wool_ball(s, "#a06a3a"), 0, 0.5),
-    ("obj_carrot", 160, 126, fc.funnel, 0, 0.48),
-    ("obj_beet", 770, 164, lambda s: fc.turnip(s, "#5a2230", "#5a2230"), 0, 0.55),
-    ("obj_pocketwatch", 600, 296, fc.brass_tin, 0, 0.45),
-    ("obj_horseshoe", 420, 296, fc.shackle, 0, 0.55),
+    ("obj_apple", 90, 440, lambda s: fc.cheese_round(s, "#6e3a30"), 0, 0.55),
+    ("obj_onion", 676, 162, lambda s: fc.wool_ball(s, "#86603e"), 0, 0.5),
+    ("obj_carrot", 690, 460, fc.parsnip, -20, 0.62),
+    ("obj_beet", 770, 164, lambda s: fc.turnip(s, "#4a2230", "#4a2230"), -12, 0.6),
+    ("obj_pocketwatch", 160, 126, lambda s: fc.brass_tin(s, BRASS[1]), 0, 0.45),
+    ("obj_horseshoe", 40, 442, lambda s: fc.shackle(s, IRON[2]), 180, 0.55),
     ("obj_padlock", 36, 212, fc.hinge, 90, 0.55),
-    ("obj_tincup", 552, 400, fc.oil_can, 0, 0.55),
-    ("obj_candle", 100, 124, fc.candle_stub, 0, 0.55),
-    ("obj_key", 604, 312, lambda s: finds.key(s, BRASS[2], 52), 0, 0.7),
+    ("obj_tincup", 186, 130, fc.oil_can, 0, 0.5),
+    ("obj_candle", 96, 126, lambda s: fc.candle_stub(s, "#a0947a", "#5e5a50"), 0, 0.55),
+    ("obj_key", 214, 200, on_string(lambda s: (s.open(0, 0, 84), finds.key(s, BRASS[1], 50), s.close())), 0, 0.85),
     ("obj_spectacles", 110, 252, lambda s: finds.spectacles(s, IRON[3]), 0, 0.55),
     ("obj_pinecone", 246, 442, fc.potato, 0, 0.6),
     ("obj_tongs", 196, 350, fc.pliers, 0, 0.6),
     ("obj_snuffer", 720, 252, fc.brass_spoon, 0, 0.5),
     ("obj_winebottle", 66, 318, fc.squat_bottle, 0, 0.6),
-    ("obj_toyhorse", 454, 290, fc.toy_cart, 0, 0.55),
-    ("obj_garlic", 560, 334, fc.turnip, 0, 0.55),
-    ("obj_mouse", 640, 470, lambda s: fc.stone(s, "#7a6a5a"), 0, 0.7),
-    ("obj_honeypot", 232, 146, fc.crock, 0, 0.55),
+    ("obj_toyhorse", 700, 164, fc.toy_cart, 0, 0.5),
+    ("obj_garlic", 560, 392, lambda s: fc.turnip(s, "#948e7e"), 0, 0.55),
+    ("obj_mouse", 350, 458, lambda s: fc.stone(s, "#6a5a50"), 0, 0.62),
+    ("obj_honeypot", 232, 146, lambda s: fc.crock(s, "#8a6a3a"), 0, 0.55),
 ]
 
 for key, x, y, draw, rot, scale in DECOYS:
-    sc.decoy(key, x, y, draw, rot=rot, scale=scale)
+    sc.decoy(key, x, y, toned(draw, *TONE.get(key, (1, 1))), rot=rot, scale=scale)
 
 
 # ---------------------------------------------------------------- front pieces
@@ -536,30 +539,31 @@ WOOL = "#4a5668"
 fronts.side(sc, "Scarf", "obj_iceskate", 0.32, "left", "cloth", width=16, hang=100, colour=WOOL, stripes="#8a8a90")
 fronts.side(sc, "Shawl", "obj_mitten", 0.3, "right", "cloth", width=18, hang=100, colour="#5a4a3e",
             stripes="#8a7a64")
-fronts.side(sc, "Blankets", "obj_knithat", 0.32, "left", "books", width=34, colours=["#4a4e58", "#5a4e44", "#3e4652"])
+fronts.side(sc, "Blankets", "obj_knithat", 0.32, "left", "folded", width=34, colours=["#4a4e58", "#5a4e44", "#3e4652"])
 fronts.side(sc, "Slates", "obj_corkscrew", 0.32, "left", "books", width=26, colours=["#3e4248", "#4a4e54"])
 fronts.side(sc, "Tool box", "obj_hammer", 0.3, "left", "box", width=34, colour=CASK[3], seed=2)
-fronts.side(sc, "Small crate", "obj_sleighbells", 0.3, "right", "box", width=24, colour=CASK[2], seed=3)
-fronts.side(sc, "Potato sack", "obj_mousetrap", 0.3, "right", "cloth", width=34, colour="#6a6458")
-fronts.side(sc, "Slate jar", "obj_apple", 0.3, "right", "box", width=20, colour="#5a5c62", seed=4)
+fronts.side(sc, "Sled scarf", "obj_sleighbells", 0.3, "right", "cloth", width=14, hang=278, colour="#5a3a3a",
+            stripes="#8a7a64")
+fronts.side(sc, "Potato sack", "obj_mousetrap", 0.3, "right", "sack", width=36, colour="#6a6458")
+fronts.side(sc, "Stone crock", "obj_apple", 0.32, "right", "crock", width=24, colour="#5a5c62")
 fronts.below(sc, "Onion crate", "obj_onion", 0.34, "crate", 452, margin=26, colour=CASK[3])
 fronts.below(sc, "Carrot crate", "obj_carrot", 0.34, "crate", 458, margin=18, colour=CASK[2])
 fronts.below(sc, "Basket", "obj_beet", 0.34, "basket", 444, margin=10, colour="#7a6a4a")
-fronts.below(sc, "Tall jar", "obj_pocketwatch", 0.3, "box", 254, margin=2, colour="#5a6068")
+fronts.below(sc, "Tall jar", "obj_pocketwatch", 0.3, "jar", 254, margin=2, colour="#4a2a36")
 fronts.below(sc, "Rack bar", "obj_horseshoe", 0.3, "rail", 298, left=166, right=200, colour=CASK[3])
 fronts.side(sc, "Shelf books", "obj_padlock", 0.3, "right", "books", width=28, colours=BOOKS)
-fronts.side(sc, "Crock", "obj_tincup", 0.3, "right", "box", width=24, colour="#5a5048", seed=5)
+fronts.side(sc, "Crock", "obj_tincup", 0.32, "right", "crock", width=26, colour="#5a5048")
 fronts.side(sc, "Candle books", "obj_candle", 0.3, "left", "books", width=30, colours=BOOKS[1:])
-fronts.over(sc, "Herbs by the key", "obj_key", 0.45, "herbs", 150, colour="#6a6a48", seed=4)
-fronts.side(sc, "Bench cloth", "obj_spectacles", 0.3, "right", "cloth", width=26, colour="#5a4a3e")
+fronts.over(sc, "Herbs by the key", "obj_key", 0.45, "herbs", 146, colour="#6a6a48", seed=4)
+fronts.side(sc, "Bench cloth", "obj_spectacles", 0.3, "right", "folded", width=26, colours=["#5a4a3e", "#4a4e58"])
 fronts.below(sc, "Snow on the sill", "obj_pinecone", 0.32, "heap", 132, margin=6, colour="#b4c4d4")
 fronts.side(sc, "Rag on the rack", "obj_tongs", 0.3, "left", "cloth", width=20, hang=150, colour="#5a5448")
 fronts.side(sc, "Cradle box", "obj_snuffer", 0.3, "right", "box", width=26, colour=CASK[2], seed=6)
 fronts.below(sc, "Bottle basket", "obj_winebottle", 0.3, "basket", 404, margin=8, colour="#6a5a40")
 fronts.side(sc, "Horse box", "obj_toyhorse", 0.3, "left", "box", width=24, colour=CASK[3], seed=7)
-fronts.side(sc, "Garlic crock", "obj_garlic", 0.3, "left", "box", width=24, colour="#5a5048", seed=8)
-fronts.side(sc, "Folded sack", "obj_mouse", 0.32, "left", "cloth", width=30, colour="#6a6458")
-fronts.side(sc, "Jam jars", "obj_honeypot", 0.3, "right", "box", width=22, colour="#5a3a3a", seed=9)
+fronts.side(sc, "Garlic crock", "obj_garlic", 0.32, "left", "crock", width=26, colour="#4e4a46")
+fronts.side(sc, "Folded sack", "obj_mouse", 0.32, "left", "sack", width=30, colour="#6a6458")
+fronts.side(sc, "Jam jar", "obj_honeypot", 0.3, "right", "jar", width=22, colour="#4a2230")
 
 
 if __name__ == "__main__":

@@ -413,3 +413,21 @@ def wedge_block(s, colour="#b89a4a"):
     s.shape(poly([(-24, -4), (20, -12), (26, -4), (-18, 4)]), shade(colour, 0.1), 0.3, rim=0.9)
     s.shape(poly([(-24, -4), (-18, 4), (-18, 16), (-24, 8)]), shade(colour, -0.2), 0.4, sw=1.0)
     s.shape(poly([(-18, 4), (26, -4), (26, 8), (-18, 16)]), colour, 0.45, sw=1.0)
+
+
+def carrot(s, skin="#9a5a32", tops="#4e5e3a"):
+    """A winter carrot along the x axis, tip at +x, its leaves cut short."""
+    s.shadow(0, 8, 36, 4, 0.4)
+    s.shape(smooth([(-24, -8), (0, -6), (34, -1), (34, 1), (0, 6), (-24, 8), (-27, 0)], t=0.3), skin, 0.5,
+            kind="cyl", gloss=0.25)
+    for x in (-14, -2, 10, 21):
+        s.line("M%s,-4 q2,3 0,6" % x, shade(skin, -0.4), 0.8, 0.8)
+    for a in (-20, 0, 20):
+        s.open(-26, 0, 180 + a)
+        s.shape("M0,-2 L16,-3 L17,0 L16,3 L0,2 Z", tops, 0.4, sw=0.9)
+        s.close()
+
+
+def parsnip(s, skin="#a89a7a", tops="#4e5e3a"):
+    """A parsnip: the carrot's outline in pale root colour."""
+    carrot(s, skin, tops)

@@ -22,6 +22,11 @@ def _box(s, x0, x1, top, base, colour, seed):
     for k in range(1, max(2, int((base - top) // 12))):
         y = top + 4 + k * (base - top - 4) / max(2, int((base - top) // 12))
         s.line("M%s,%s H%s" % (fmt(x0 + 1), fmt(y + r.uniform(-1, 1)), fmt(x1 - 1)), shade(colour, -0.4), 0.9, 0.7)
+    for x in (x0 + 1, x1 - 5):
+        for y in (top + 4, base - 6):
+            s.shape(rect(x, y, 4, 4, 0.8), "#34343a", 0.3, rim=0.4, sw=0.6)
+    if w > 18:
+        s.shape(rect((x0 + x1) / 2 - 3, top + 6, 6, 4, 1), "#34343a", 0.3, rim=0.4, sw=0.6)
 
 
 def _books(s, x0, x1, top, base, colours, seed):
@@ -37,6 +42,71 @@ def _books(s, x0, x1, top, base, colours, seed):
         s.fill(rect(x0 + dx + 2, y - t + 1.2, w - 4, 1.2), shade(c, 0.35), 0.5)
         y -= t
         k += 1
+
+
+def _folded(s, x0, x1, top, base, colours, seed):
+    """Folded blankets or sacking stacked flat, soft rounded ends."""
+    r = random.Random(seed)
+    y = base
+    k = 0
+    while y > top + 2:
+        t = min(r.uniform(7, 11), y - top)
+        c = colours[k % len(colours)]
+        dx = r.uniform(-2, 2)
+        s.shape(rect(x0 + dx - 1, y - t, x1 - x0 + 2, t, t * 0.45), c, 0.45, kind="cyl", gloss=0.1, sw=1.0)
+        s.line("M%s,%s H%s" % (fmt(x0 + dx + 3), fmt(y - t * 0.45), fmt(x1 + dx - 3)), shade(c, -0.35), 0.7, 0.6)
+        y -= t
+        k += 1
+
+
+def _sack(s, x0, x1, top, base, colour, inner_left):
+    """A sack slumped against the candidate: its side towards it nearly straight, the other bulging."""
+    w = x1 - x0
+    if inner_left:
+        pts = [(x0 - 1, base), (x0 - 2, top + (base - top) * 0.4), (x0 + 2, top + 3), (x0 + w * 0.5, top - 2),
+               (x1 + 3, top + (base - top) * 0.3), (x1 + 6, base - (base - top) * 0.3), (x1 + 2, base)]
+    else:
+        pts = [(x1 + 1, base), (x1 + 2, top + (base - top) * 0.4), (x1 - 2, top + 3), (x1 - w * 0.5, top - 2),
+               (x0 - 3, top + (base - top) * 0.3), (x0 - 6, base - (base - top) * 0.3), (x0 - 2, base)]
+    d = smooth(pts, t=0.4)
+    s.shadow((x0 + x1) / 2, base, w * 0.7, 4, 0.55)
+    s.shape(d, colour, 0.55, kind="sphere", gloss=0.12)
+    cx = (x0 + x1) / 2
+    s.line("M%s,%s Q%s,%s %s,%s" % (fmt(cx - w * 0.2), fmt(top + 4), fmt(cx + w * 0.1), fmt((top + base) / 2),
+                                    fmt(cx - w * 0.05), fmt(base - 2)), shade(colour, -0.4), 1.2, 0.5)
+    s.line("M%s,%s Q%s,%s %s,%s" % (fmt(cx + w * 0.15), fmt(top + 6), fmt(cx + w * 0.3), fmt((top + base) / 2),
+                                    fmt(cx + w * 0.2), fmt(base - 3)), shade(colour, 0.25), 0.8, 0.4)
+    for k in range(int(w // 5)):
+        s.line("M%s,%s v%s" % (fmt(x0 + 2 + k * 5), fmt(top + 4), fmt(base - top - 8)), shade(colour, -0.2), 0.5, 0.3)
+
+
+def _crock(s, x0, x1, top, base, colour, inner_left):
+    """A stoneware crock whose belly reaches the edge on the candidate's side."""
+    w = x1 - x0
+    lip = top + 2
+    body = smooth([(x0 + w * 0.12, base), (x0 - 2, base - (base - lip) * 0.35), (x0 + w * 0.06, lip + 4),
+                   (x1 - w * 0.06, lip + 4), (x1 + 2, base - (base - lip) * 0.35), (x1 - w * 0.12, base)],
+                  closed=False, t=0.4) + " Z"
+    s.shadow((x0 + x1) / 2, base, w * 0.7, 4, 0.55)
+    s.shape(body, colour, 0.55, kind="cyl", gloss=0.3)
+    s.shape(ellipse((x0 + x1) / 2, lip + 3, w * 0.44, 3), shade(colour, -0.35), 0.3, rim=0.8, sw=1.0)
+    s.line("M%s,%s Q%s,%s %s,%s" % (fmt(x0), fmt(lip + (base - lip) * 0.35), fmt((x0 + x1) / 2),
+                                    fmt(lip + (base - lip) * 0.42), fmt(x1), fmt(lip + (base - lip) * 0.35)),
+           "#2a2a34", 1.4, 0.5)
+
+
+def _jar(s, x0, x1, top, base, colour, lid="#4a3a2e"):
+    """A jar of preserves: dark fruit behind the glass, a cloth cap tied on."""
+    w = x1 - x0
+    s.shadow((x0 + x1) / 2, base, w * 0.7, 4, 0.55)
+    s.fill(rect(x0 + 1.5, top + 8, w - 3, base - top - 9, w * 0.18), colour, 0.95)
+    for k in range(int(w // 6)):
+        s.fill(ellipse(x0 + 4 + k * 6, top + 14 + (k % 3) * 5, 2.4, 2), shade(colour, 0.2), 0.6)
+    s.shape(rect(x0, top + 5, w, base - top - 5, w * 0.18), "#8a9aa4", 0.5, kind="cyl", gloss=0.3, opacity=0.45)
+    s.shape(smooth([(x0 - 2, top + 9), (x0 + 1, top), (x1 - 1, top), (x1 + 2, top + 9)], closed=False, t=0.4) + " Z",
+            lid, 0.45, kind="cyl", sw=1.0)
+    s.line("M%s,%s H%s" % (fmt(x0 - 1), fmt(top + 7), fmt(x1 + 1)), "#8a7a5a", 1.2)
+    s.shape(rect(x0 + 3, top + (base - top) * 0.5, w - 6, (base - top) * 0.22, 1), "#8a8270", 0.3, rim=0.2, sw=0.7)
 
 
 def _cloth(s, x0, x1, top, base, colour, stripes=None):
@@ -108,6 +178,14 @@ def side(scene, name, key, share, where, kind, width=30, base=None, colour=WOOD,
             _box(s, x0, x1, top, foot, colour, seed)
         elif kind == "books":
             _books(s, x0, x1, top, foot, colours or [colour], seed)
+        elif kind == "folded":
+            _folded(s, x0, x1, top, foot, colours or [colour], seed)
+        elif kind == "sack":
+            _sack(s, x0, x1, top, foot, colour, where == "right")
+        elif kind == "crock":
+            _crock(s, x0, x1, top, foot, colour, where == "right")
+        elif kind == "jar":
+            _jar(s, x0, x1, top, foot, colour)
         elif kind == "paper":
             _paper(s, x0, x1, top, foot, colour, seed)
         else:
@@ -149,6 +227,8 @@ def below(scene, name, key, share, kind, base, margin=8, colour=WOOD, seed=0, le
                 s.line("M%s,%s L%s,%s" % (fmt(x), fmt(top), fmt(x0 + w / 2 + (x - x0 - w / 2) * 0.85), fmt(foot)),
                        shade(colour, -0.3), 0.8, 0.5)
             s.shape(rect(x0 - 2, top - 3, w + 4, 6, 3), shade(colour, 0.05), 0.35, rim=0.8)
+        elif kind == "jar":
+            _jar(s, x0, x1, top, foot, colour)
         elif kind == "rolls":
             _rolls(s, x0, x1, top, foot, colour, seed)
         elif kind == "heap":
