@@ -19,10 +19,10 @@ def sextant(s, metal=BRASS[2]):
     s.shape("M0,-32 L-30,22 A38,38 0 0,0 30,22 Z M0,-20 L-20,16 A28,28 0 0,0 20,16 Z", metal, 0.5,
             gloss=0.35, extra=' fill-rule="evenodd"')
     for k in range(13):
-        a = math.radians(-142 + k * 8.6)
+        a = math.radians(40 + k * 8.3)
         r1, r2 = 33, 37
-        s.line("M%s,%s L%s,%s" % (fmt(r1 * math.cos(a)), fmt(-32 - r1 * math.sin(a) + 64),
-                                  fmt(r2 * math.cos(a)), fmt(-32 - r2 * math.sin(a) + 64)), BRASS[0], 0.8)
+        s.line("M%s,%s L%s,%s" % (fmt(r1 * math.cos(a)), fmt(-1.3 + r1 * math.sin(a)),
+                                  fmt(r2 * math.cos(a)), fmt(-1.3 + r2 * math.sin(a))), BRASS[0], 0.8)
     s.line("M0,-32 L14,28", "#1c1428", 4)
     s.line("M0,-32 L14,28", shade(metal, 0.15), 2.2)
     s.shape(rect(-5, -38, 10, 10, 1.5), "#5a6070", 0.4, sw=1.0)
@@ -113,13 +113,14 @@ def dividers(s, metal=SILVER, hinge=BRASS[2]):
     s.shape(rect(-2, -42, 4, 10, 1.5), hinge, 0.45, kind="cyl", sw=0.9)
 
 
-def tweezers(s, metal=SILVER):
+def tweezers(s, metal=SILVER, hinge=BRASS[2]):
     """Long tweezers standing open: the dividers' look-alike in steel."""
     for side in (-1, 1):
         d = "M%s,-36 Q%s,0 %s,32" % (fmt(side * 2), fmt(side * 10), fmt(side * 14))
         s.line(d, "#1c1428", 4.8)
         s.line(d, metal, 2.8)
     s.shape(rect(-4, -40, 8, 8, 2), metal, 0.45, kind="cyl", sw=1.0)
+    s.shape(ellipse(0, -30, 6, 6), hinge, 0.5, kind="sphere", gloss=0.4)
 
 
 def hand_mirror(s, frame=SILVER, glass="#6a7088"):

@@ -4,6 +4,7 @@ board, crate or basket rim before it, a cloth or a bunch of herbs hung over it.
 Each is placed at the candidate's own position and measures the candidate as
 drawn (cover.line), so it hides the chosen share however the object changes.
 """
+import math
 import random
 
 import cover
@@ -127,6 +128,24 @@ def _cloth(s, x0, x1, top, base, colour, stripes=None):
             s.line("M%s,%s v5" % (fmt(x0 + 1.5 + k * 3), fmt(base)), colour, 1.2)
 
 
+def _banner(s, x0, x1, top, base, colour, emblem):
+    """A narrow silk banner hung from a nail: swallowtail foot, a star worked on it in thread."""
+    w = x1 - x0
+    cx = (x0 + x1) / 2
+    d = poly([(x0, top), (x1, top), (x1, base), (cx, base - w * 0.5), (x0, base)])
+    s.shape(d, colour, 0.5, kind="cyl", gloss=0.15)
+    s.line("M%s,%s H%s" % (fmt(x0 - 2), fmt(top + 1), fmt(x1 + 2)), "#2a2030", 2.6)
+    s.line("M%s,%s H%s" % (fmt(x0 - 2), fmt(top + 1), fmt(x1 + 2)), "#8a7040", 1.4)
+    for k, y in enumerate((top + (base - top) * 0.3, top + (base - top) * 0.62)):
+        r = w * 0.3
+        pts = []
+        for j in range(10):
+            a = -1.5708 + j * 0.6283
+            rr = r if j % 2 == 0 else r * 0.45
+            pts.append((cx + rr * math.cos(a), y + rr * math.sin(a)))
+        s.fill(poly(pts), emblem, 0.85)
+
+
 def _paper(s, x0, x1, top, base, colour, seed):
     """A sheet pinned up by its top corners, a few stars and lines drawn on it."""
     r = random.Random(seed)
@@ -188,11 +207,13 @@ def side(scene, name, key, share, where, kind, width=30, base=None, colour=WOOD,
             _jar(s, x0, x1, top, foot, colour)
         elif kind == "paper":
             _paper(s, x0, x1, top, foot, colour, seed)
+        elif kind == "banner":
+            _banner(s, x0, x1, top, foot, colour, stripes or "#8a7040")
         else:
             _cloth(s, x0, x1, top, foot, colour, stripes)
             if hang is not None:
                 s.shape(ellipse((x0 + x1) / 2, top, 3, 3), "#4a4a4a", 0.4, sw=0.8)
-    scene.scenery(name, p.x, p.y, f, reach=110)
+    scene.scenery(name, p.x, p.y, f, reach=180)
 
 
 def below(scene, name, key, share, kind, base, margin=8, colour=WOOD, seed=0, left=None, right=None):
@@ -238,7 +259,7 @@ def below(scene, name, key, share, kind, base, margin=8, colour=WOOD, seed=0, le
         else:
             s.shape(rect(x0, top, w, foot - top, 1.5), colour, 0.45, rim=0.9)
             s.line("M%s,%s H%s" % (fmt(x0 + 3), fmt(top + 3), fmt(x1 - 3)), shade(colour, -0.35), 0.8, 0.6)
-    scene.scenery(name, p.x, p.y, f, reach=110)
+    scene.scenery(name, p.x, p.y, f, reach=180)
 
 
 def over(scene, name, key, share, kind, hang_y, colour="#5a6448", seed=0, width=34):
@@ -256,4 +277,4 @@ def over(scene, name, key, share, kind, hang_y, colour="#5a6448", seed=0, width=
             s.close()
         else:
             _cloth(s, cx - width / 2, cx + width / 2, top, bottom, colour)
-    scene.scenery(name, p.x, p.y, f, reach=110)
+    scene.scenery(name, p.x, p.y, f, reach=180)
