@@ -25,6 +25,7 @@ from scene import Scene  # noqa: E402
 LIGHT = (0.35, -0.94)
 RIM = "#c8d0f0"
 CANDLE = (118, 282)
+LAMP = (606, 392)
 SLIT = (352, 448)
 RING_Y = 168
 FLOOR_Y = 404
@@ -44,6 +45,8 @@ def lighting(xx, yy):
     r = cool * 0.8 + warm * 0.55
     g = cool * 0.8 + warm * 0.34
     b = cool * 1.0 + warm * 0.02
+    lamp = 0.7 * np.exp(-((xx - LAMP[0]) ** 2 + ((yy - LAMP[1]) * 1.4) ** 2) / (2 * 60.0 ** 2))
+    r, g = r + lamp * 0.5, g + lamp * 0.3
     return np.stack([r, g, b], axis=-1)
 
 
@@ -158,22 +161,24 @@ def telescope(s):
         a = math.radians(k * 45)
         s.line("M388,250 L%s,%s" % (fmt(388 + 32 * math.cos(a)), fmt(250 + 32 * math.sin(a))), BRASS[1], 2)
     s.shape(poly([(372, 300), (404, 300), (398, 250), (378, 250)]), IRON[3], 0.45, kind="cyl")
-    # the tube, pointing up at the slit
+    # the tube, pointing up at the slit (drawn along its own y axis so its shading runs across it)
     s.count_prop()
-    s.open(390, 236, -62)
-    s.shape(rect(-120, -22, 300, 44, 4), "#8a6a2a", 0.55, kind="cyl", gloss=0.22)
-    s.line("M-118,8 H178", "#3a2a10", 1.2, 0.5)
-    for x in (-110, -30, 60, 150):
-        s.shape(rect(x, -24, 10, 48, 2), "#5e4414", 0.45, kind="cyl", sw=1.1)
-    s.shape(rect(172, -26, 20, 52, 3), "#5e4414", 0.5, kind="cyl", rim=0.9)
-    s.shape(ellipse(192, 0, 6, 25), "#1a1628", 0.3, rim=0.6, sw=1.2)
-    s.fill(ellipse(193, 0, 3.5, 18), "#3a4468", 0.8)
-    s.shape(rect(-150, -9, 32, 18, 2), BRASS[1], 0.5, kind="cyl")
-    s.shape(rect(-166, -6, 18, 12, 2), IRON[2], 0.45, kind="cyl", sw=1.0)
+    s.open(390, 236, 28)
+    tube = "#6a4c1a"
+    s.shape(rect(-22, -180, 44, 300, 4), tube, 0.6, kind="cyl", gloss=0.34)
+    s.line("M9,118 V-178", "#f0d890", 1.2, 0.35)
+    for y in (-110, -30, 60, 150):
+        s.shape(rect(-24, -y - 10, 48, 10, 2), "#5a4012", 0.55, kind="cyl", gloss=0.3, sw=1.1)
+    s.shape(rect(-26, -194, 52, 22, 3), "#5a4012", 0.55, kind="cyl", gloss=0.3, rim=0.9)
+    s.shape(ellipse(0, -194, 26, 6), "#241c30", 0.3, rim=0.8, sw=1.2)
+    s.fill(ellipse(0, -194, 19, 3.8), "#3a4468", 0.85)
+    s.fill(ellipse(-6, -195, 5, 1.4), "#c8d4ff", 0.35)
+    s.shape(rect(-9, 118, 18, 32, 2), "#6a4c18", 0.55, kind="cyl", gloss=0.3)
+    s.shape(rect(-6, 148, 12, 18, 2), IRON[2], 0.5, kind="cyl", sw=1.0)
     # the finder
-    s.shape(rect(-40, -40, 120, 10, 2), "#8a6a2a", 0.5, kind="cyl", gloss=0.2, sw=1.1)
-    for x in (-20, 50):
-        s.shape(rect(x, -32, 5, 10), BRASS[1], 0.4, sw=0.8)
+    s.shape(rect(-40, -80, 10, 120, 2), tube, 0.55, kind="cyl", gloss=0.3, sw=1.1)
+    for y in (-20, 50):
+        s.shape(rect(-32, -y - 5, 10, 5), "#5a4012", 0.4, sw=0.8)
     s.close()
 
 
@@ -383,6 +388,22 @@ def painted_sky(s):
             s.fill(ellipse(x, y, 1.8, 1.8), "#a08a58", 0.55)
 
 
+def floor_lamp(s):
+    """A little glass lamp left burning on the floor by the shelves."""
+    x, y = LAMP
+    s.count_prop()
+    s.glow(x, y - 8, 70, "#ffb458", 0.22)
+    s.open(x, y + 12)
+    s.shadow(0, 0, 14, 3, 0.6)
+    s.shape(rect(-8, -6, 16, 6, 2), BRASS[1], 0.45, kind="cyl", sw=1.0)
+    s.fill(smooth([(-7, -6), (-9, -16), (-4, -26), (4, -26), (9, -16), (7, -6)], t=0.4), "#ffd890", 0.55)
+    s.fill("M0,-10 q-3,-5 0,-11 q3,6 0,11 Z", "#fff0c0")
+    s.shape(smooth([(-7, -6), (-9, -16), (-4, -26), (4, -26), (9, -16), (7, -6)], t=0.4), "none", 0, rim=0.5,
+            outline="#2a2030", sw=1.0)
+    s.shape(rect(-4, -30, 8, 5, 1.5), BRASS[1], 0.4, sw=0.8)
+    s.close()
+
+
 def floor_front(s):
     """Things stood about the floor in front: an instrument case, folios, a footstool."""
     put(s, 640, 478, props.crate, 66, 34, "#3a2a36")
@@ -408,9 +429,10 @@ def make_dome():
     floor_things(s)
     orrery_table(s)
     orrery(s)
+    starlight(s)
     telescope(s)
     floor_front(s)
-    starlight(s)
+    floor_lamp(s)
     candle_glow(s)
     shading(s)
     return s
@@ -448,14 +470,15 @@ CANDIDATES = [
     ("obj_notebook", "Notebook", 522, 346, fs.notebook, 0, 0.55),
     ("obj_quill", "Quill", 570, 344, lambda s: finds.quill(s, "#7a7690", "#4a4660", 90), -8, 0.58),
     ("obj_star", "Tin star", 470, 198, fs.tin_star, 0, 0.55),
-    ("obj_plumb", "Plumb bob", 424, 318, fs.plumb_bob, 0, 0.7),
+    ("obj_plumb", "Plumb bob", 424, 262, lambda s: (s.line("M0,-128 L0,-40", "#8a8aa0", 1.1), fs.plumb_bob(s)),
+     0, 0.7),
     ("obj_astrolabe", "Astrolabe", 560, 238, on_nail(fs.astrolabe, 4), 0, 0.62),
     ("obj_magnifier", "Magnifying glass", 300, 440, finds.magnifier, -10, 0.6),
     ("obj_scroll", "Star chart", 400, 456, lambda s: finds.scroll(s, CHART_DIM, "#5a2a3a", 80), -6, 0.62),
     ("obj_compass", "Compass", 236, 408, lambda s: finds.compass(s, BRASS[1], "#6a6a70"), 0, 0.5),
     # the bookshelf and the stool on the right
     ("obj_globe", "Small globe", 700, 212, fs.globe, 0, 0.6),
-    ("obj_hourglass", "Hourglass", 652, 336, finds.hourglass, 0, 0.5),
+    ("obj_hourglass", "Hourglass", 652, 346, finds.hourglass, 0, 0.5),
     ("obj_candle", "Candle", 742, 282, lambda s: finds.candle_object(s, "#b8ac90"), 0, 0.55),
     ("obj_owl", "Owl figurine", 700, 150, finds.owl_figure, 0, 0.52),
     ("obj_spyglass", "Spyglass", 692, 420, fh.spyglass, -4, 0.6),
@@ -465,13 +488,16 @@ CANDIDATES = [
 
 # brightness and saturation settling an object (and its look-alike) into its corner of the dome
 TONE = {"obj_sextant": (0.66, 1), "obj_quill": (0.52, 1), "obj_magnifier": (0.68, 1), "obj_scroll": (0.64, 1),
-        "obj_compass": (0.72, 1), "obj_globe": (0.88, 1), "obj_hourglass": (0.66, 1), "obj_candle": (0.64, 1),
+        "obj_compass": (0.72, 1), "obj_globe": (0.88, 1), "obj_hourglass": (0.6, 1), "obj_candle": (0.64, 1),
         "obj_owl": (0.88, 1), "obj_spyglass": (0.54, 1), "obj_planet": (0.65, 1), "obj_lens": (0.58, 1),
         "obj_spectacles": (1, 0.9), "obj_ring": (1, 0.75), "obj_bell": (1, 0.65), "obj_moth": (1, 0.35),
-        "obj_key": (1, 0.8), "obj_pocketwatch": (1, 0.3)}
+        "obj_key": (1, 0.8), "obj_plumb": (0.68, 1), "obj_pocketwatch": (1, 0.3)}
+
+REACH = {"obj_plumb": 140}
 
 for key, name, x, y, draw, rot, scale in CANDIDATES:
-    sc.hidden(key, name, x, y, toned(draw, *TONE.get(key, (1, 1))), rot=rot, scale=scale, score=45)
+    sc.hidden(key, name, x, y, toned(draw, *TONE.get(key, (1, 1))), rot=rot, scale=scale, score=45,
+              reach=REACH.get(key, 70))
 
 
 DECOYS = [
@@ -495,7 +521,7 @@ DECOYS = [
     ("obj_scroll", 340, 418, lambda s: props.scroll_rolled(s, 60, 8, CHART_DIM, "#3a3a5a"), 4, 0.8),
     ("obj_compass", 560, 410, lambda s: fs.lens(s, BRASS[1], "#6a6a70"), 0, 0.5),
     ("obj_globe", 300, 268, fs.crystal_orb, 0, 0.6),
-    ("obj_hourglass", 706, 348, lambda s: fs.spool(s, WOOD[2], "#8a7050"), 0, 0.5),
+    ("obj_hourglass", 684, 348, lambda s: fs.spool(s, WOOD[3], "#b09470"), 0, 0.5),
     ("obj_candle", 780, 230, lambda s: fc.candle_stub(s, "#b8ac90", BRASS[2]), 0, 0.45),
     ("obj_owl", 740, 150, lambda s: props.pot(s, 24, 30, "#8a5a32"), 0, 1.0),
     ("obj_spyglass", 120, 334, fs.brass_tube, 0, 0.5),

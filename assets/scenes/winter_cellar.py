@@ -405,6 +405,50 @@ def floor_things(s):
     s.fill(smooth([(300, 414), (340, 404), (420, 402), (470, 410), (430, 418), (340, 420)], t=0.4), "#a8b8c8", 0.45)
 
 
+def tool_board(s):
+    """A peg board over the bench: a saw, a coil of rope and a bundle of tallow candles."""
+    s.shadow(590, 196, 40, 5, 0.4)
+    s.shape(rect(556, 118, 68, 10, 1.5), CASK[2], 0.45, rim=0.9)
+    for x in (566, 590, 614):
+        s.shape(rect(x - 2.5, 126, 5, 8, 1.5), CASK[1], 0.4, sw=0.8)
+    s.count_prop(3)
+    s.open(566, 132)
+    s.shape("M-3,0 L3,0 L8,62 L-10,62 Z", "#7a8088", 0.45, gloss=0.4, sw=1.0)
+    for k in range(12):
+        s.line("M-10,%s l-2,2" % fmt(6 + k * 4.8), "#3a3e44", 0.8)
+    s.shape(rect(-6, -10, 12, 14, 3), CASK[3], 0.45, sw=1.0)
+    s.close()
+    for k in range(5):
+        s.add('<path d="%s" fill="none" stroke="#2a1804" stroke-width="4.6"/>' % ellipse(590, 152 + k, 13 - k, 18 - k))
+        s.add('<path d="%s" fill="none" stroke="#8a7a5a" stroke-width="2.8"/>' % ellipse(590, 152 + k, 13 - k, 18 - k))
+    s.line("M614,134 L614,142", "#8a7a5a", 1.2)
+    for k in range(5):
+        s.shape(rect(607 + k * 3, 142 + (k % 2) * 2, 4, 30, 1.5), "#b0a484", 0.4, kind="cyl", sw=0.8)
+    s.line("M606,148 H623", "#8a7a5a", 1.6)
+
+
+def floor_front(s):
+    """Firewood, a bucket of snow melt and a broom by the door end of the floor."""
+    s.count_prop(3)
+    for k, (x, y) in enumerate(((300, 482), (330, 484), (315, 470), (345, 472), (330, 458))):
+        s.shape(rect(x - 24, y - 7, 48, 14, 6), "#5a4028", 0.5, kind="cyl")
+        s.shape(ellipse(x + 24, y, 5, 7), "#9a7a54", 0.3, sw=1.0)
+        s.line("M%s,%s a2.5,3.5 0 1,0 0.1,0" % (x + 22, y), "#6a4a2a", 0.7)
+    s.open(760, 484)
+    s.shadow(0, 0, 26, 5, 0.55)
+    s.shape("M-20,-40 L20,-40 L16,0 L-16,0 Z", "#5a6068", 0.5, kind="cyl", gloss=0.35)
+    s.shape(ellipse(0, -40, 20, 5), "#3a4048", 0.3, rim=0.9, sw=1.0)
+    s.fill(ellipse(0, -39, 17, 3.6), "#9aa8b8", 0.8)
+    s.line("M-20,-38 Q0,-72 20,-38", IRON[1], 1.6)
+    s.close()
+    s.open(50, 470, -8)
+    s.shape(rect(-3, -150, 6, 120, 3), CASK[3], 0.5, kind="cyl")
+    s.shape(smooth([(-9, -34), (9, -34), (20, 0), (-20, 0)], t=0.2), "#7a6a44", 0.5, kind="cyl")
+    for k in range(9):
+        s.line("M%s,-30 L%s,-1" % (fmt(-7 + k * 1.7), fmt(-18 + k * 4.5)), "#4a3a24", 0.8, 0.8)
+    s.close()
+
+
 def shading(s):
     s.fill(rect(0, FLOOR_Y - 40, 800, 46), "url(#%s)" % s.linear([(0, "#000000", 0), (85, "#000000", 0.4),
                                                                    (100, "#000000", 0.15)], 0, 0, 0, 100))
@@ -426,6 +470,8 @@ def make_cellar():
     bench(s)
     bench_props(s)
     floor_things(s)
+    tool_board(s)
+    floor_front(s)
     hanging(s)
     lamp_glow(s)
     lantern(s)
@@ -489,7 +535,7 @@ CANDIDATES = [
 
 # brightness and saturation settling an object (and its look-alike) into its corner of the cellar
 TONE = {"obj_sleighbells": (0.85, 1), "obj_apple": (0.95, 0.85), "obj_carrot": (0.88, 0.8), "obj_beet": (0.9, 1),
-        "obj_pocketwatch": (0.9, 1), "obj_candle": (0.76, 1), "obj_spectacles": (0.93, 1), "obj_honeypot": (0.95, 0.7), "obj_key": (1, 0.4), "obj_winebottle": (0.85, 1),
+        "obj_pocketwatch": (0.9, 1), "obj_candle": (0.76, 1), "obj_spectacles": (0.93, 1), "obj_honeypot": (0.95, 0.5), "obj_key": (1, 0.4), "obj_winebottle": (0.85, 1),
         "obj_garlic": (0.74, 1)}
 
 for key, name, x, y, draw, rot, scale in CANDIDATES:
