@@ -39,7 +39,7 @@ def lighting(xx, yy):
     d = np.hypot((xx - 420) / 560, (yy - 270) / 420)
     v = np.clip(1.0 - 0.85 * d ** 2.0, 0.22, 1.0)
     beam = np.exp(-(((xx - 400) - (yy - 118) * 0.42) / 120) ** 2) * np.clip((yy - 60) / 200, 0, 1)
-    warm = np.exp(-((xx - LAMP[0]) ** 2 + ((yy - LAMP[1]) * 1.3) ** 2) / (2 * 150.0 ** 2))
+    warm = 1.2 * np.exp(-((xx - LAMP[0]) ** 2 + ((yy - LAMP[1]) * 1.3) ** 2) / (2 * 165.0 ** 2))
     cold = v * (0.78 + 0.22 * beam)
     r = cold * 0.72 + warm * 0.55
     g = cold * 0.82 + warm * 0.3
@@ -128,6 +128,7 @@ def arch_band(s):
         pts = [(cx + rx * math.cos(a0), cy + ry * math.sin(a0)), (cx + (rx + 22) * math.cos(a0), cy + (ry + 22) * math.sin(a0)),
                (cx + (rx + 22) * math.cos(a1), cy + (ry + 22) * math.sin(a1)), (cx + rx * math.cos(a1), cy + ry * math.sin(a1))]
         s.shape(poly(pts), shade(STONE[3], 0.06 * (i % 3) - 0.04), 0.4, rim=0.5, sw=1.2)
+        s.line(poly(pts[1:3], closed=False), FROST, 2.2, 0.55)
 
 
 def window(s):
@@ -153,6 +154,19 @@ def window(s):
         h = rnd.uniform(6, 16)
         s.shape("M%s,%s L%s,%s L%s,%s Z" % (fmt(x - 2.5), t - 10, fmt(x + 2.5), t - 10, fmt(x), fmt(t - 10 + h)),
                 "#a8bccc", 0.3, rim=0.4, sw=0.7)
+
+
+def frost_glints(s):
+    """Points of hoar frost catching the window's light."""
+    rnd = random.Random(13)
+    for _ in range(90):
+        x, y = rnd.gauss(400, 150), rnd.uniform(10, 200) ** 1.0
+        if abs(x - LAMP[0]) < 90 and abs(y - LAMP[1]) < 90:
+            continue
+        r = rnd.uniform(0.6, 1.5)
+        s.fill(ellipse(x, y, r, r), "#e8f0ff", rnd.uniform(0.3, 0.7))
+        if r > 1.2:
+            s.line("M%s,%s h%s M%s,%s v%s" % (fmt(x - 3), fmt(y), 6, fmt(x), fmt(y - 3), 6), "#e8f0ff", 0.5, 0.5)
 
 
 def beam_of_light(s):
@@ -185,7 +199,7 @@ def wine_rack(s):
     for j in range(rows):
         for i in range(cols):
             cx, cy = x0 + 6 + cw * (i + 0.5), top + 10 + rh * (j + 0.5)
-            if rnd.random() < 0.12 or (i, j) == (4, 3):
+            if rnd.random() < 0.12 or (i, j) in ((4, 3), (2, 2)):
                 continue
             s.count_prop()
             g = GLASS[rnd.randrange(len(GLASS))]
@@ -461,6 +475,7 @@ def make_cellar():
     s.image(art.png_bytes(masonry()))
     arch_band(s)
     window(s)
+    frost_glints(s)
     beam_of_light(s)
     wine_rack(s)
     shelves(s)
@@ -536,7 +551,7 @@ CANDIDATES = [
 # brightness and saturation settling an object (and its look-alike) into its corner of the cellar
 TONE = {"obj_sleighbells": (0.85, 1), "obj_apple": (0.95, 0.85), "obj_carrot": (0.88, 0.8), "obj_beet": (0.9, 1),
         "obj_pocketwatch": (0.9, 1), "obj_candle": (0.76, 1), "obj_spectacles": (0.93, 1), "obj_honeypot": (0.95, 0.5), "obj_key": (1, 0.4), "obj_winebottle": (0.85, 1),
-        "obj_garlic": (0.74, 1)}
+        "obj_garlic": (0.74, 1), "obj_pinecone": (1, 0.65)}
 
 for key, name, x, y, draw, rot, scale in CANDIDATES:
     sc.hidden(key, name, x, y, toned(draw, *TONE.get(key, (1, 1))), rot=rot, scale=scale, score=45)
@@ -548,29 +563,29 @@ DECOYS = [
     ("obj_iceskate", 96, 426, lambda s: fc.boot(s, sole="#6e7278"), -6, 0.8),
     ("obj_mitten", 778, 128, on_string(fc.sock, 4), 0, 0.62),
     ("obj_knithat", 256, 440, lambda s: fc.wool_ball(s, "#3a4458"), 0, 0.62),
-    ("obj_corkscrew", 612, 246, fc.gimlet, 90, 0.6),
+    ("obj_corkscrew", 424, 466, fc.gimlet, 90, 0.6),
     ("obj_hammer", 224, 446, lambda s: fc.mallet(s, "#4d4844"), 84, 0.62),
-    ("obj_sleighbells", 218, 196, fc.door_knobs, 0, 0.55),
+    ("obj_sleighbells", 218, 200, on_string(fc.door_knobs, 0), 0, 0.55),
     ("obj_mousetrap", 706, 466, lambda s: props.crate(s, 40, 18, "#9a7a52"), 0, 1.0),
     ("obj_apple", 90, 440, lambda s: fc.cheese_round(s, "#6e3a30"), 0, 0.55),
-    ("obj_onion", 676, 162, lambda s: fc.wool_ball(s, "#86603e"), 0, 0.5),
+    ("obj_onion", 676, 167, lambda s: fc.wool_ball(s, "#86603e"), 0, 0.5),
     ("obj_carrot", 690, 460, fc.parsnip, -20, 0.62),
     ("obj_beet", 770, 164, lambda s: fc.turnip(s, "#4a2230", "#4a2230"), -12, 0.6),
-    ("obj_pocketwatch", 160, 126, lambda s: fc.brass_tin(s, BRASS[1]), 0, 0.45),
+    ("obj_pocketwatch", 160, 130, lambda s: fc.brass_tin(s, BRASS[1]), 0, 0.45),
     ("obj_horseshoe", 40, 442, lambda s: fc.shackle(s, IRON[2]), 180, 0.55),
-    ("obj_padlock", 36, 212, fc.hinge, 90, 0.55),
-    ("obj_tincup", 186, 130, fc.oil_can, 0, 0.5),
+    ("obj_padlock", 612, 462, fc.hinge, 90, 0.55),
+    ("obj_tincup", 186, 130, lambda s: fc.oil_can(s, "#606670"), 0, 0.5),
     ("obj_candle", 96, 126, lambda s: fc.candle_stub(s, "#a0947a", "#5e5a50"), 0, 0.55),
     ("obj_key", 214, 200, on_string(lambda s: (s.open(0, 0, 84), finds.key(s, BRASS[1], 50), s.close())), 0, 0.85),
     ("obj_spectacles", 110, 252, lambda s: finds.spectacles(s, IRON[3]), 0, 0.55),
     ("obj_pinecone", 246, 442, fc.potato, 0, 0.6),
-    ("obj_tongs", 196, 350, fc.pliers, 0, 0.6),
+    ("obj_tongs", 196, 352, on_string(fc.pliers, 0), 0, 0.6),
     ("obj_snuffer", 720, 252, fc.brass_spoon, 0, 0.5),
-    ("obj_winebottle", 66, 318, fc.squat_bottle, 0, 0.6),
+    ("obj_winebottle", 690, 376, fc.squat_bottle, 0, 0.6),
     ("obj_toyhorse", 700, 164, fc.toy_cart, 0, 0.5),
     ("obj_garlic", 560, 392, lambda s: fc.turnip(s, "#948e7e"), 0, 0.55),
-    ("obj_mouse", 350, 458, lambda s: fc.stone(s, "#6a5a50"), 0, 0.62),
-    ("obj_honeypot", 232, 146, lambda s: fc.crock(s, "#8a6a3a"), 0, 0.55),
+    ("obj_mouse", 350, 458, lambda s: fc.stone(s, "#8a725e"), 0, 0.62),
+    ("obj_honeypot", 186, 462, lambda s: fc.crock(s, "#8a6a3a"), 0, 0.55),
 ]
 
 for key, x, y, draw, rot, scale in DECOYS:
