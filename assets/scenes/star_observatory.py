@@ -150,9 +150,11 @@ def telescope(s):
     # the pier and fork
     s.count_prop()
     s.shadow(388, 420, 80, 10, 0.7)
-    s.shape(poly([(350, 420), (426, 420), (412, 300), (364, 300)]), IRON[2], 0.5, kind="cyl", gloss=0.25)
-    s.shape(rect(342, 410, 92, 12, 2), IRON[3], 0.45, rim=0.8)
-    s.shape(ellipse(388, 300, 26, 7), IRON[3], 0.4, rim=0.9)
+    s.shape(poly([(350, 420), (426, 420), (412, 300), (364, 300)]), "#2e2a3a", 0.55, kind="cyl", gloss=0.3)
+    for y, w in ((330, 26), (372, 31)):
+        s.shape(rect(388 - w, y, 2 * w, 7, 2), "#5a4012", 0.5, kind="cyl", gloss=0.3, sw=1.0)
+    s.shape(rect(342, 410, 92, 12, 2), "#3a3448", 0.45, rim=0.8)
+    s.shape(ellipse(388, 300, 26, 7), "#3a3448", 0.4, rim=0.9)
     s.shape(ellipse(388, 330, 30, 30), "none", 0, rim=0, outline=None)
     # declination wheel
     s.add('<path d="%s" fill="none" stroke="#141020" stroke-width="7"/>' % ellipse(388, 250, 34, 34))
@@ -346,6 +348,16 @@ def floor_things(s):
     s.shape(d, "#3a2240", 0.3, rim=0.5)
     s.add('<path d="%s" fill="none" stroke="#8a7048" stroke-width="3" opacity="0.6"/>'
           % poly([(252, 436), (548, 436), (604, 514), (196, 514)]))
+    rnd = random.Random(23)
+    for _ in range(16):
+        v, u = rnd.uniform(0.1, 0.9), rnd.uniform(0.08, 0.92)
+        y = 440 + v * 70
+        x0, x1 = 240 - v * 60 + 14, 560 + v * 60 - 14
+        x = x0 + (x1 - x0) * u
+        r = rnd.uniform(3, 6)
+        pts = [(x + (r if k % 2 == 0 else r * 0.42) * math.cos(-1.5708 + k * 0.6283),
+                y + (r if k % 2 == 0 else r * 0.42) * math.sin(-1.5708 + k * 0.6283) * 0.45) for k in range(10)]
+        s.fill(poly(pts), "#9a8050", 0.45)
     # a stand of rolled charts
     s.count_prop()
     s.open(580, 452)

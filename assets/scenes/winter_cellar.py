@@ -537,21 +537,21 @@ CANDIDATES = [
     ("obj_candle", "Brass candlestick", 746, 157, lambda s: finds.candle_object(s, "#a0947a", BRASS[1]), 0, 0.6),
     ("obj_key", "Iron key", 489, 186, on_string(lambda s: (s.open(0, 0, 84), finds.key(s, "#5c5e64", 56), s.close())),
      0, 0.85),
-    ("obj_spectacles", "Spectacles", 530, 304, finds.spectacles, -6, 0.6),
+    ("obj_tankard", "Pewter tankard", 530, 298, fc.tankard, 0, 0.5),
     ("obj_pinecone", "Pine cone", 332, 112, fg.pinecone, 70, 0.55),
     ("obj_tongs", "Ice tongs", 112, 176, fc.ice_tongs, 0, 0.62),
     ("obj_snuffer", "Candle snuffer", 324, 368, fc.snuffer, -3, 0.6),
     ("obj_winebottle", "Wine bottle", 40, 374, lambda s: fc.wine_bottle(s, label="#6e6654"), 0, 0.62),
     ("obj_toyhorse", "Toy horse", 748, 238, fc.toy_horse, 0, 0.55),
-    ("obj_garlic", "Garlic", 246, 360, lambda s: fk.garlic(s, "#948e7e"), 0, 0.56),
+    ("obj_nutcracker", "Nutcracker", 250, 352, fc.nutcracker, 0, 0.48),
     ("obj_mouse", "Mouse", 392, 364, lambda s: fk.mouse(s, "#5e5248"), 0, 0.5),
     ("obj_honeypot", "Honey pot", 638, 392, lambda s: fk.honey_pot(s, "#8a6a3a"), 0, 0.58),
 ]
 
 # brightness and saturation settling an object (and its look-alike) into its corner of the cellar
 TONE = {"obj_sleighbells": (0.85, 1), "obj_apple": (0.95, 0.85), "obj_carrot": (0.88, 0.8), "obj_beet": (0.9, 1),
-        "obj_pocketwatch": (0.9, 1), "obj_candle": (0.76, 1), "obj_spectacles": (0.93, 1), "obj_honeypot": (0.95, 0.5), "obj_key": (1, 0.4), "obj_winebottle": (0.85, 1),
-        "obj_garlic": (0.74, 1), "obj_pinecone": (1, 0.65)}
+        "obj_pocketwatch": (0.9, 1), "obj_candle": (0.76, 1), "obj_honeypot": (0.95, 0.5), "obj_key": (1, 0.4), "obj_winebottle": (0.85, 1),
+        "obj_pinecone": (1, 0.65)}
 
 for key, name, x, y, draw, rot, scale in CANDIDATES:
     sc.hidden(key, name, x, y, toned(draw, *TONE.get(key, (1, 1))), rot=rot, scale=scale, score=45)
@@ -577,13 +577,13 @@ DECOYS = [
     ("obj_tincup", 186, 130, lambda s: fc.oil_can(s, "#606670"), 0, 0.5),
     ("obj_candle", 96, 126, lambda s: fc.candle_stub(s, "#a0947a", "#5e5a50"), 0, 0.55),
     ("obj_key", 214, 200, on_string(lambda s: (s.open(0, 0, 84), finds.key(s, BRASS[1], 50), s.close())), 0, 0.85),
-    ("obj_spectacles", 110, 252, lambda s: finds.spectacles(s, IRON[3]), 0, 0.55),
+    ("obj_tankard", 110, 252, lambda s: fc.jug(s, "#7a7c80"), 0, 0.45),
     ("obj_pinecone", 246, 442, fc.potato, 0, 0.6),
     ("obj_tongs", 196, 352, on_string(fc.pliers, 0), 0, 0.6),
     ("obj_snuffer", 720, 252, fc.brass_spoon, 0, 0.5),
     ("obj_winebottle", 690, 376, fc.squat_bottle, 0, 0.6),
     ("obj_toyhorse", 700, 164, fc.toy_cart, 0, 0.5),
-    ("obj_garlic", 560, 392, lambda s: fc.turnip(s, "#948e7e"), 0, 0.55),
+    ("obj_nutcracker", 560, 384, fc.skittle, 0, 0.48),
     ("obj_mouse", 350, 458, lambda s: fc.stone(s, "#8a725e"), 0, 0.62),
     ("obj_honeypot", 186, 462, lambda s: fc.crock(s, "#8a6a3a"), 0, 0.55),
 ]
@@ -616,13 +616,13 @@ fronts.side(sc, "Shelf books", "obj_padlock", 0.3, "right", "books", width=28, c
 fronts.side(sc, "Crock", "obj_tincup", 0.32, "right", "crock", width=26, colour="#5a5048")
 fronts.side(sc, "Candle books", "obj_candle", 0.3, "left", "books", width=30, colours=BOOKS[1:])
 fronts.over(sc, "Herbs by the key", "obj_key", 0.45, "herbs", 146, colour="#6a6a48", seed=4)
-fronts.side(sc, "Bench cloth", "obj_spectacles", 0.3, "right", "folded", width=26, colours=["#5a4a3e", "#4a4e58"])
+fronts.side(sc, "Bench cloth", "obj_tankard", 0.3, "right", "folded", width=26, colours=["#5a4a3e", "#4a4e58"])
 fronts.below(sc, "Snow on the sill", "obj_pinecone", 0.32, "heap", 132, margin=6, colour="#b4c4d4")
 fronts.side(sc, "Rag on the rack", "obj_tongs", 0.3, "left", "cloth", width=20, hang=150, colour="#5a5448")
 fronts.side(sc, "Cradle box", "obj_snuffer", 0.3, "right", "box", width=26, colour=CASK[2], seed=6)
 fronts.below(sc, "Bottle basket", "obj_winebottle", 0.3, "basket", 404, margin=8, colour="#6a5a40")
 fronts.side(sc, "Horse box", "obj_toyhorse", 0.3, "left", "box", width=24, colour=CASK[3], seed=7)
-fronts.side(sc, "Garlic crock", "obj_garlic", 0.32, "left", "crock", width=26, colour="#4e4a46")
+fronts.side(sc, "Cradle crock", "obj_nutcracker", 0.32, "left", "crock", width=26, colour="#4e4a46")
 fronts.side(sc, "Folded sack", "obj_mouse", 0.32, "left", "sack", width=30, colour="#6a6458")
 fronts.side(sc, "Jam jar", "obj_honeypot", 0.3, "right", "jar", width=22, colour="#4a2230")
 

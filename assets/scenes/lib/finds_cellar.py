@@ -431,3 +431,45 @@ def carrot(s, skin="#9a5a32", tops="#4e5e3a"):
 def parsnip(s, skin="#a89a7a", tops="#4e5e3a"):
     """A parsnip: the carrot's outline in pale root colour."""
     carrot(s, skin, tops)
+
+
+def tankard(s, pewter="#7a7c80"):
+    """A lidded pewter tankard, handle to +x."""
+    s.shadow(0, 24, 22, 4, 0.5)
+    s.add('<path d="M14,-10 q14,2 12,14 q-2,12 -12,14" fill="none" stroke="#2a1804" stroke-width="6"/>')
+    s.add('<path d="M14,-10 q14,2 12,14 q-2,12 -12,14" fill="none" stroke="%s" stroke-width="3.8"/>' % pewter)
+    s.shape("M-15,-16 L15,-16 L17,22 L-17,22 Z", pewter, 0.55, kind="cyl", gloss=0.4)
+    for y in (-10, 16):
+        s.line("M-16,%s H16" % y, shade(pewter, -0.35), 1.4, 0.8)
+    s.shape(smooth([(-17, -16), (-14, -22), (0, -25), (14, -22), (17, -16)], closed=False, t=0.4) + " Z",
+            shade(pewter, 0.08), 0.45, kind="sphere", gloss=0.4)
+    s.shape("M12,-24 L20,-30 L22,-26 L16,-20 Z", pewter, 0.4, sw=0.9)
+
+
+def nutcracker(s, coat="#5a2a2a", face="#b89a7a", wood=WOOD[2]):
+    """A carved nutcracker soldier standing on his base."""
+    s.shadow(0, 40, 20, 4, 0.5)
+    s.shape(rect(-14, 34, 28, 7, 2), wood, 0.45, kind="cyl", sw=1.0)
+    for x in (-6, 6):
+        s.shape(rect(x - 4, 12, 8, 22, 2), "#2e2a30", 0.45, kind="cyl", sw=0.9)
+    s.shape(rect(-11, -12, 22, 26, 3), coat, 0.5, kind="cyl", gloss=0.2)
+    s.line("M0,-10 V12", BRASS[1], 1.2)
+    for y in (-6, 0, 6):
+        s.fill(ellipse(0, y, 1.4, 1.4), BRASS[2])
+    s.shape(rect(-9, -26, 18, 15, 4), face, 0.45, kind="cyl", sw=1.0)
+    s.fill(rect(-7, -16, 14, 4, 1), "#d8d0c0", 0.8)
+    for x in (-4, 4):
+        s.fill(ellipse(x, -21, 1.3, 1.3), "#1a1008")
+    s.shape(rect(-10, -42, 20, 16, 2), "#2e2a30", 0.45, kind="cyl", sw=1.0)
+    s.shape(rect(-11, -29, 22, 4, 1), BRASS[1], 0.3, sw=0.8)
+    for side in (-1, 1):
+        s.shape(rect(side * 11 - 3, -10, 6, 18, 2.5), coat, 0.45, kind="cyl", sw=0.9)
+
+
+def skittle(s, wood="#6e4a32", band="#5a2a2a"):
+    """A turned wooden skittle: the nutcracker's look-alike in outline."""
+    s.shadow(0, 40, 18, 4, 0.5)
+    s.shape(smooth(profile([(3, -42), (9, -34), (6, -22), (12, -8), (14, 14), (12, 34), (8, 41)]), t=0.35), wood, 0.5,
+            kind="cyl", gloss=0.3)
+    for y in (-18, -13):
+        s.line("M-8,%s H8" % y, band, 2.4, 0.9)
