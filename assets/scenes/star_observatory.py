@@ -499,11 +499,11 @@ CANDIDATES = [
 ]
 
 # brightness and saturation settling an object (and its look-alike) into its corner of the dome
-TONE = {"obj_sextant": (0.66, 1), "obj_quill": (0.52, 1), "obj_magnifier": (0.68, 1), "obj_scroll": (0.64, 1),
-        "obj_compass": (0.72, 1), "obj_globe": (0.88, 1), "obj_hourglass": (0.6, 1), "obj_candle": (0.64, 1),
-        "obj_owl": (0.88, 1), "obj_spyglass": (0.54, 1), "obj_planet": (0.65, 1), "obj_lens": (0.58, 1),
-        "obj_spectacles": (1, 0.9), "obj_ring": (1, 0.75), "obj_bell": (0.9, 0.65), "obj_moth": (1, 0.35),
-        "obj_key": (1, 0.8), "obj_plumb": (0.68, 1), "obj_pocketwatch": (1, 0.3)}
+TONE = {"obj_sextant": (0.62, 1), "obj_quill": (0.52, 1), "obj_magnifier": (0.6, 1), "obj_scroll": (0.6, 1),
+        "obj_compass": (0.68, 1), "obj_globe": (0.84, 1), "obj_hourglass": (0.6, 1), "obj_candle": (0.6, 1),
+        "obj_owl": (0.84, 1), "obj_spyglass": (0.54, 1), "obj_planet": (0.6, 1), "obj_lens": (0.55, 1),
+        "obj_spectacles": (1, 0.8), "obj_ring": (1, 0.66), "obj_bell": (0.86, 0.6), "obj_moth": (1, 0.35),
+        "obj_key": (1, 0.8), "obj_plumb": (0.64, 1), "obj_notebook": (0.92, 1), "obj_pocketwatch": (1, 0.22)}
 
 REACH = {"obj_plumb": 140}
 

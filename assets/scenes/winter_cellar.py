@@ -549,9 +549,10 @@ CANDIDATES = [
 ]
 
 # brightness and saturation settling an object (and its look-alike) into its corner of the cellar
-TONE = {"obj_sleighbells": (0.85, 1), "obj_apple": (0.95, 0.85), "obj_carrot": (0.88, 0.8), "obj_beet": (0.9, 1),
-        "obj_pocketwatch": (0.9, 1), "obj_candle": (0.76, 1), "obj_honeypot": (0.95, 0.5), "obj_key": (1, 0.4), "obj_winebottle": (0.85, 1),
-        "obj_pinecone": (1, 0.65)}
+TONE = {"obj_sleighbells": (0.8, 0.9), "obj_apple": (0.95, 0.85), "obj_carrot": (0.88, 0.8), "obj_beet": (0.9, 1),
+        "obj_pocketwatch": (0.9, 1), "obj_candle": (0.72, 1), "obj_honeypot": (0.95, 0.5), "obj_key": (1, 0.4), "obj_winebottle": (0.85, 1),
+        "obj_pinecone": (1, 0.65),
+        "obj_snuffer": (0.92, 1), "obj_toyhorse": (1, 0.88)}
 
 for key, name, x, y, draw, rot, scale in CANDIDATES:
     sc.hidden(key, name, x, y, toned(draw, *TONE.get(key, (1, 1))), rot=rot, scale=scale, score=45)
@@ -609,7 +610,7 @@ fronts.side(sc, "Potato sack", "obj_mousetrap", 0.3, "right", "sack", width=36, 
 fronts.side(sc, "Stone crock", "obj_apple", 0.32, "right", "crock", width=24, colour="#5a5c62")
 fronts.below(sc, "Onion crate", "obj_onion", 0.34, "crate", 452, margin=26, colour=CASK[3])
 fronts.below(sc, "Carrot crate", "obj_carrot", 0.34, "crate", 458, margin=18, colour=CASK[2])
-fronts.below(sc, "Basket", "obj_beet", 0.34, "basket", 444, margin=10, colour="#7a6a4a")
+fronts.below(sc, "Basket", "obj_beet", 0.28, "basket", 444, margin=10, colour="#7a6a4a")
 fronts.below(sc, "Tall jar", "obj_pocketwatch", 0.3, "jar", 254, margin=2, colour="#4a2a36")
 fronts.below(sc, "Rack bar", "obj_horseshoe", 0.3, "rail", 298, left=166, right=200, colour=CASK[3])
 fronts.side(sc, "Shelf books", "obj_padlock", 0.3, "right", "books", width=28, colours=BOOKS)
