@@ -18,7 +18,7 @@ import finds_stars as fs  # noqa: E402
 import fronts  # noqa: E402
 import props  # noqa: E402
 from tone import toned  # noqa: E402
-from art import ellipse, rect, poly, smooth, shade, mix, fmt  # noqa: E402
+from art import ellipse, rect, poly, smooth, shade, fmt  # noqa: E402
 from props import BRASS, WOOD, IRON, put  # noqa: E402
 from scene import Scene  # noqa: E402
 
@@ -187,7 +187,6 @@ def telescope(s):
 # ---------------------------------------------------------------- the desk (left)
 
 CHARTS = "#8a86a0"
-CHART_DIM = "#6a6880"
 BOOKS = ["#4a3658", "#34406a", "#5a3444", "#48486a", "#624658", "#3a4a50", "#6a5a3a"]
 
 
@@ -226,7 +225,7 @@ def shaded_candle(s):
     s.count_prop()
     s.open(x, 322)
     s.shadow(0, 0, 26, 4, 0.6)
-    s.shape(ellipse(0, -3, 16, 4), BRASS[2], 0.45, kind="cyl")
+    s.shape(ellipse(0, -3, 16, 4), IRON[3], 0.45, kind="cyl")
     s.shape(rect(-4, -30, 8, 27, 1.5), "#e8dcc0", 0.4, kind="cyl")
     s.fill("M0,-32 q-4,-7 0,-14 q4,8 0,14 Z", "#ffd878")
     s.fill("M0,-33 q-2,-4 0,-8 q2,4 0,8 Z", "#fff4d0")
@@ -276,7 +275,6 @@ def bookshelf(s):
     s.shadow((x0 + x1) / 2, FLOOR_Y, 100, 9, 0.6)
     s.shape(rect(x0, 176, x1 - x0, FLOOR_Y - 176), PANEL[2], 0.5, rim=0.9)
     s.fill(rect(x0 + 8, 184, x1 - x0 - 16, FLOOR_Y - 190), PANEL[1])
-    rnd = random.Random(12)
     for i, y in enumerate(SHELVES + (FLOOR_Y - 4,)):
         s.fill(rect(x0 + 8, y - 56, x1 - x0 - 16, 56), "url(#%s)" % s.linear(
             [(0, "#000000", 0.35), (100, "#000000", 0)], 0, 0, 0, 100))
@@ -479,19 +477,19 @@ CANDIDATES = [
     ("obj_pocketwatch", "Pocket watch", 24, 264, on_nail(finds.pocket_watch, -6), 0, 0.58),
     # under the slit: the telescope, the orrery table, the floor
     ("obj_sextant", "Sextant", 468, 330, fs.sextant, 0, 0.55),
-    ("obj_notebook", "Notebook", 522, 346, fs.notebook, 0, 0.55),
+    ("obj_notebook", "Leather notebook", 522, 346, fs.notebook, 0, 0.55),
     ("obj_quill", "Quill", 570, 344, lambda s: finds.quill(s, "#7a7690", "#4a4660", 90), -8, 0.58),
     ("obj_star", "Tin star", 470, 198, fs.tin_star, 0, 0.55),
     ("obj_plumb", "Plumb bob", 424, 262, lambda s: (s.line("M0,-128 L0,-40", "#8a8aa0", 1.1), fs.plumb_bob(s)),
      0, 0.7),
     ("obj_astrolabe", "Astrolabe", 560, 238, on_nail(fs.astrolabe, 4), 0, 0.62),
     ("obj_magnifier", "Magnifying glass", 300, 440, finds.magnifier, -10, 0.6),
-    ("obj_scroll", "Star chart", 400, 456, lambda s: finds.scroll(s, CHART_DIM, "#5a2a3a", 80), -6, 0.62),
-    ("obj_compass", "Compass", 236, 408, lambda s: finds.compass(s, BRASS[1], "#6a6a70"), 0, 0.5),
+    ("obj_armillary", "Armillary sphere", 400, 428, fs.armillary, 0, 0.6),
+    ("obj_compass", "Pocket compass", 236, 408, lambda s: finds.compass(s, BRASS[1], "#6a6a70"), 0, 0.5),
     # the bookshelf and the stool on the right
     ("obj_globe", "Small globe", 700, 212, fs.globe, 0, 0.6),
     ("obj_hourglass", "Hourglass", 652, 346, finds.hourglass, 0, 0.5),
-    ("obj_candle", "Candle", 742, 282, lambda s: finds.candle_object(s, "#b8ac90"), 0, 0.55),
+    ("obj_candle", "Brass candlestick", 742, 282, lambda s: finds.candle_object(s, "#b8ac90"), 0, 0.55),
     ("obj_owl", "Owl figurine", 700, 153, finds.owl_figure, 0, 0.52),
     ("obj_spyglass", "Spyglass", 692, 420, fh.spyglass, -4, 0.6),
     ("obj_planet", "Ringed planet", 772, 340, fs.ringed_planet, 0, 0.55),
@@ -499,7 +497,7 @@ CANDIDATES = [
 ]
 
 # brightness and saturation settling an object (and its look-alike) into its corner of the dome
-TONE = {"obj_sextant": (0.62, 1), "obj_quill": (0.52, 1), "obj_magnifier": (0.6, 1), "obj_scroll": (0.6, 1),
+TONE = {"obj_sextant": (0.62, 1), "obj_quill": (0.52, 1), "obj_magnifier": (0.6, 1), "obj_armillary": (0.64, 1),
         "obj_compass": (0.68, 1), "obj_globe": (0.84, 1), "obj_hourglass": (0.6, 1), "obj_candle": (0.6, 1),
         "obj_owl": (0.84, 1), "obj_spyglass": (0.54, 1), "obj_planet": (0.6, 1), "obj_lens": (0.55, 1),
         "obj_spectacles": (1, 0.8), "obj_ring": (1, 0.66), "obj_bell": (0.86, 0.6), "obj_moth": (1, 0.35),
@@ -530,7 +528,7 @@ DECOYS = [
     ("obj_plumb", 440, 134, fs.acorn_finial, 0, 0.5),
     ("obj_astrolabe", 602, 162, on_nail(fc.brass_tin, 0), 0, 0.6),
     ("obj_magnifier", 150, 440, fs.hand_mirror, -10, 0.6),
-    ("obj_scroll", 340, 418, lambda s: props.scroll_rolled(s, 60, 8, CHART_DIM, "#3a3a5a"), 4, 0.8),
+    ("obj_armillary", 340, 402, fs.ring_stand, 0, 0.55),
     ("obj_compass", 560, 410, lambda s: fs.lens(s, BRASS[1], "#6a6a70"), 0, 0.5),
     ("obj_globe", 530, 430, fs.crystal_orb, 0, 0.6),
     ("obj_hourglass", 684, 348, lambda s: fs.spool(s, WOOD[3], "#b09470"), 0, 0.5),
@@ -564,7 +562,7 @@ fronts.side(sc, "Star banner", "obj_star", 0.3, "left", "banner", width=16, hang
 fronts.side(sc, "Plumb banner", "obj_plumb", 0.3, "right", "banner", width=14, hang=172, colour="#2e3450")
 fronts.side(sc, "Pinned chart", "obj_astrolabe", 0.3, "left", "paper", width=34, hang=200, colour=CHARTS, seed=3)
 fronts.below(sc, "Floor rolls", "obj_magnifier", 0.32, "rolls", 454, margin=8, colour=CHARTS, seed=2)
-fronts.below(sc, "Chart box", "obj_scroll", 0.32, "crate", 476, margin=10, colour="#3a2a36")
+fronts.below(sc, "Chart box", "obj_armillary", 0.32, "crate", 476, margin=10, colour="#3a2a36")
 fronts.side(sc, "Compass box", "obj_compass", 0.3, "left", "box", width=24, colour="#3a2a36", seed=4)
 fronts.side(sc, "Folios", "obj_globe", 0.3, "left", "books", width=28, colours=BOOKS[2:])
 fronts.side(sc, "Shelf books", "obj_hourglass", 0.3, "right", "books", width=26, colours=BOOKS[1:])

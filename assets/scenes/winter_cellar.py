@@ -17,8 +17,8 @@ import finds_kitchen as fk  # noqa: E402
 import fronts  # noqa: E402
 import props  # noqa: E402
 from tone import toned  # noqa: E402
-from art import ellipse, rect, poly, smooth, shade, mix, fmt  # noqa: E402
-from props import BRASS, WOOD, IRON, put  # noqa: E402
+from art import ellipse, rect, poly, smooth, shade, fmt  # noqa: E402
+from props import BRASS, IRON, put  # noqa: E402
 from scene import Scene  # noqa: E402
 
 LIGHT = (0.55, -0.83)
@@ -125,8 +125,10 @@ def arch_band(s):
     for i in range(n):
         a0 = math.pi + i * math.pi / n
         a1 = math.pi + (i + 1) * math.pi / n
-        pts = [(cx + rx * math.cos(a0), cy + ry * math.sin(a0)), (cx + (rx + 22) * math.cos(a0), cy + (ry + 22) * math.sin(a0)),
-               (cx + (rx + 22) * math.cos(a1), cy + (ry + 22) * math.sin(a1)), (cx + rx * math.cos(a1), cy + ry * math.sin(a1))]
+        pts = [(cx + rx * math.cos(a0), cy + ry * math.sin(a0)),
+               (cx + (rx + 22) * math.cos(a0), cy + (ry + 22) * math.sin(a0)),
+               (cx + (rx + 22) * math.cos(a1), cy + (ry + 22) * math.sin(a1)),
+               (cx + rx * math.cos(a1), cy + ry * math.sin(a1))]
         s.shape(poly(pts), shade(STONE[3], 0.06 * (i % 3) - 0.04), 0.4, rim=0.5, sw=1.2)
         s.line(poly(pts[1:3], closed=False), FROST, 2.2, 0.55)
 
@@ -189,6 +191,16 @@ def lamp_glow(s):
 
 # ---------------------------------------------------------------- the wine rack (left)
 
+def bottle_candle(s, glass):
+    """A candle stuck in an empty bottle, wax run down its neck."""
+    s.shadow(0, 0, 10, 3, 0.5)
+    half = [(3, -30), (3, -20), (8, -12), (8, -2), (7, 0)]
+    s.shape(smooth(props.profile(half), t=0.25), glass, 0.55, kind="cyl", gloss=0.3)
+    s.shape(rect(-2.5, -44, 5, 15, 1), "#b8ae94", 0.4, kind="cyl", sw=0.8)
+    s.fill("M-3,-31 q-1,6 1,10 q2,-4 1,-10 Z", "#c8bea4", 0.9)
+    s.line("M0,-44 l0,-3", "#2a1804", 1)
+
+
 def wine_rack(s):
     x0, x1, top, base = 14, 206, 150, 402
     s.shadow((x0 + x1) / 2, base, 110, 9, 0.6)
@@ -214,7 +226,7 @@ def wine_rack(s):
         s.shape(rect(x0, top + 7 + rh * j, x1 - x0, 5), CASK[3], 0.4, rim=0.8, sw=1.0)
     s.shape(rect(x0 - 4, top - 10, x1 - x0 + 8, 12, 1.5), CASK[3], 0.4, rim=1.0)
     # on top: candles, a crock, a stack of slates
-    put(s, 40, top - 10, props.candle, 22, 7, "#cfc4a4")
+    put(s, 40, top - 10, bottle_candle, GLASS[0])
     put(s, 186, top - 10, props.jar, 20, 24, "#8a98a0", lid=CASK[1], content="#5a2a2a")
 
 
@@ -252,7 +264,7 @@ def casks(s):
     cask_end(s, 372, 316, 58, CASK[2], chalk="M356,292 l14,8")
     cask_end(s, 320, 212, 54, CASK[3], chalk="M300,196 h20")
     # a candle on the top cask, a tin jug and a stack of slates by it
-    put(s, 292, 160, props.candle, 16, 6, "#d4c8a6")
+    put(s, 292, 162, bottle_candle, GLASS[3])
 
 
 # ---------------------------------------------------------------- the workbench and lantern (centre right)
@@ -298,6 +310,7 @@ def bench_props(s):
 PRESERVES = [("#5a2228", "#7a2a30"), ("#6a4a1a", "#a07028"), ("#3a4a22", "#5a6a2a"), ("#4a2a40", "#6a3a5a"),
              ("#7a4a1e", "#b06a2a")]
 SHELVES = (176, 254)
+CROCKS = ["#5a4c42", "#6a5a48", "#4a4a4a"]
 SH_X = (628, 792)
 
 
@@ -319,11 +332,11 @@ def shelves(s):
                 x += w + 5
             elif kind < 0.8:
                 w = rnd.uniform(20, 28)
-                put(s, x + w / 2, y, props.pot, w, rnd.uniform(22, 32), ["#5a4c42", "#6a5a48", "#4a4a4a"][rnd.randrange(3)])
+                put(s, x + w / 2, y, props.pot, w, rnd.uniform(22, 32), CROCKS[rnd.randrange(len(CROCKS))])
                 x += w + 6
             else:
-                put(s, x + 6, y, props.bottle, rnd.uniform(34, 44), GLASS[rnd.randrange(len(GLASS))], neck=0.4)
-                x += 17
+                put(s, x + 8, y, props.pot, 16, rnd.uniform(16, 22), "#5e5850")
+                x += 20
         s.shape(rect(x0, y, x1 - x0, 8, 1.5), CASK[3], 0.45, rim=0.9)
         s.shadow((x0 + x1) / 2, y + 12, 80, 4, 0.5)
 
@@ -414,7 +427,8 @@ def floor_things(s):
     rnd = random.Random(8)
     for _ in range(18):
         x, y = rnd.uniform(240, 760), rnd.uniform(412, 500)
-        s.fill(ellipse(x, y, rnd.uniform(1.5, 3.5), rnd.uniform(0.8, 1.8)), shade("#7a7e84", rnd.uniform(-0.3, 0.2)), 0.8)
+        s.fill(ellipse(x, y, rnd.uniform(1.5, 3.5), rnd.uniform(0.8, 1.8)), shade("#7a7e84", rnd.uniform(-0.3, 0.2)),
+               0.8)
     # a drift of snow blown in under the window
     s.fill(smooth([(300, 414), (340, 404), (420, 402), (470, 410), (430, 418), (340, 420)], t=0.4), "#a8b8c8", 0.45)
 
@@ -527,7 +541,7 @@ CANDIDATES = [
     ("obj_sleighbells", "Sleigh bells", 758, 304, on_string(fc.sleigh_bells, -8), 0, 0.6),
     ("obj_mousetrap", "Mousetrap", 300, 446, fc.mousetrap, 0, 0.72),
     ("obj_apple", "Apple", 318, 150, lambda s: fk.apple(s, "#6e3a30"), 0, 0.58),
-    ("obj_onion", "Onion", 470, 424, lambda s: fk.onion(s, "#86603e"), 10, 0.62),
+    ("obj_turnip", "Turnip", 470, 424, lambda s: fc.turnip(s, "#a09a8a", "#5a3a4a"), 10, 0.62),
     ("obj_carrot", "Carrot", 590, 432, fc.carrot, -60, 0.62),
     ("obj_beet", "Beetroot", 150, 424, lambda s: fc.beet(s, "#4a2230"), -12, 0.7),
     ("obj_pocketwatch", "Pocket watch", 700, 214, lambda s: finds.pocket_watch(s, BRASS[1], "#7a7466"), 0, 0.6),
@@ -541,7 +555,7 @@ CANDIDATES = [
     ("obj_pinecone", "Pine cone", 332, 112, fg.pinecone, 70, 0.55),
     ("obj_tongs", "Ice tongs", 112, 176, fc.ice_tongs, 0, 0.62),
     ("obj_snuffer", "Candle snuffer", 324, 368, fc.snuffer, -3, 0.6),
-    ("obj_winebottle", "Wine bottle", 40, 374, lambda s: fc.wine_bottle(s, label="#6e6654"), 0, 0.62),
+    ("obj_coffeemill", "Coffee mill", 40, 384, fc.coffee_mill, 0, 0.62),
     ("obj_toyhorse", "Toy horse", 748, 238, fc.toy_horse, 0, 0.55),
     ("obj_nutcracker", "Nutcracker", 250, 352, fc.nutcracker, 0, 0.48),
     ("obj_mouse", "Mouse", 392, 364, lambda s: fk.mouse(s, "#5e5248"), 0, 0.5),
@@ -550,9 +564,8 @@ CANDIDATES = [
 
 # brightness and saturation settling an object (and its look-alike) into its corner of the cellar
 TONE = {"obj_sleighbells": (0.8, 0.9), "obj_apple": (0.95, 0.85), "obj_carrot": (0.88, 0.8), "obj_beet": (0.9, 1),
-        "obj_pocketwatch": (0.9, 1), "obj_candle": (0.72, 1), "obj_honeypot": (0.95, 0.5), "obj_key": (1, 0.4), "obj_winebottle": (0.85, 1),
-        "obj_pinecone": (1, 0.65),
-        "obj_snuffer": (0.92, 1), "obj_toyhorse": (1, 0.88)}
+        "obj_pocketwatch": (0.9, 1), "obj_candle": (0.72, 1), "obj_honeypot": (0.95, 0.5), "obj_key": (1, 0.4),
+        "obj_pinecone": (1, 0.65), "obj_snuffer": (0.92, 1), "obj_toyhorse": (1, 0.88), "obj_coffeemill": (0.72, 1)}
 
 for key, name, x, y, draw, rot, scale in CANDIDATES:
     sc.hidden(key, name, x, y, toned(draw, *TONE.get(key, (1, 1))), rot=rot, scale=scale, score=45)
@@ -569,7 +582,7 @@ DECOYS = [
     ("obj_sleighbells", 218, 200, on_string(fc.door_knobs, 0), 0, 0.55),
     ("obj_mousetrap", 706, 466, lambda s: props.crate(s, 40, 18, "#9a7a52"), 0, 1.0),
     ("obj_apple", 90, 440, lambda s: fc.cheese_round(s, "#6e3a30"), 0, 0.55),
-    ("obj_onion", 676, 167, lambda s: fc.wool_ball(s, "#86603e"), 0, 0.5),
+    ("obj_turnip", 676, 158, lambda s: fk.garlic(s, "#a09a8a"), 0, 0.6),
     ("obj_carrot", 690, 460, fc.parsnip, -20, 0.62),
     ("obj_beet", 770, 164, lambda s: fc.turnip(s, "#4a2230", "#4a2230"), -12, 0.6),
     ("obj_pocketwatch", 160, 130, lambda s: fc.brass_tin(s, BRASS[1]), 0, 0.45),
@@ -582,7 +595,7 @@ DECOYS = [
     ("obj_pinecone", 246, 442, fc.potato, 0, 0.6),
     ("obj_tongs", 196, 352, on_string(fc.pliers, 0), 0, 0.6),
     ("obj_snuffer", 720, 252, fc.brass_spoon, 0, 0.5),
-    ("obj_winebottle", 690, 376, fc.squat_bottle, 0, 0.6),
+    ("obj_coffeemill", 690, 386, fc.tea_caddy, 0, 0.6),
     ("obj_toyhorse", 700, 164, fc.toy_cart, 0, 0.5),
     ("obj_nutcracker", 560, 384, fc.skittle, 0, 0.48),
     ("obj_mouse", 350, 458, lambda s: fc.stone(s, "#8a725e"), 0, 0.62),
@@ -608,7 +621,7 @@ fronts.side(sc, "Sled scarf", "obj_sleighbells", 0.3, "right", "cloth", width=14
             stripes="#8a7a64")
 fronts.side(sc, "Potato sack", "obj_mousetrap", 0.3, "right", "sack", width=36, colour="#6a6458")
 fronts.side(sc, "Stone crock", "obj_apple", 0.32, "right", "crock", width=24, colour="#5a5c62")
-fronts.below(sc, "Onion crate", "obj_onion", 0.34, "crate", 452, margin=26, colour=CASK[3])
+fronts.below(sc, "Turnip crate", "obj_turnip", 0.34, "crate", 452, margin=26, colour=CASK[3])
 fronts.below(sc, "Carrot crate", "obj_carrot", 0.34, "crate", 458, margin=18, colour=CASK[2])
 fronts.below(sc, "Basket", "obj_beet", 0.28, "basket", 444, margin=10, colour="#7a6a4a")
 fronts.below(sc, "Tall jar", "obj_pocketwatch", 0.3, "jar", 254, margin=2, colour="#4a2a36")
@@ -616,12 +629,12 @@ fronts.below(sc, "Rack bar", "obj_horseshoe", 0.3, "rail", 298, left=166, right=
 fronts.side(sc, "Shelf books", "obj_padlock", 0.3, "right", "books", width=28, colours=BOOKS)
 fronts.side(sc, "Crock", "obj_tincup", 0.32, "right", "crock", width=26, colour="#5a5048")
 fronts.side(sc, "Candle books", "obj_candle", 0.3, "left", "books", width=30, colours=BOOKS[1:])
-fronts.over(sc, "Herbs by the key", "obj_key", 0.45, "herbs", 146, colour="#6a6a48", seed=4)
+fronts.over(sc, "Herbs by the key", "obj_key", 0.45, 146, colour="#6a6a48", seed=4)
 fronts.side(sc, "Bench cloth", "obj_tankard", 0.3, "right", "folded", width=26, colours=["#5a4a3e", "#4a4e58"])
 fronts.below(sc, "Snow on the sill", "obj_pinecone", 0.32, "heap", 132, margin=6, colour="#b4c4d4")
 fronts.side(sc, "Rag on the rack", "obj_tongs", 0.3, "left", "cloth", width=20, hang=150, colour="#5a5448")
 fronts.side(sc, "Cradle box", "obj_snuffer", 0.3, "right", "box", width=26, colour=CASK[2], seed=6)
-fronts.below(sc, "Bottle basket", "obj_winebottle", 0.3, "basket", 404, margin=8, colour="#6a5a40")
+fronts.below(sc, "Mill basket", "obj_coffeemill", 0.3, "basket", 404, margin=8, colour="#6a5a40")
 fronts.side(sc, "Horse box", "obj_toyhorse", 0.3, "left", "box", width=24, colour=CASK[3], seed=7)
 fronts.side(sc, "Cradle crock", "obj_nutcracker", 0.32, "left", "crock", width=26, colour="#4e4a46")
 fronts.side(sc, "Folded sack", "obj_mouse", 0.32, "left", "sack", width=30, colour="#6a6458")

@@ -1,5 +1,6 @@
-"""Front pieces sized to hide part of one listed object: a box or a stack of books beside it, a
-board, crate or basket rim before it, a cloth or a bunch of herbs hung over it.
+"""Front pieces sized to hide part of one listed object: a box, crock, jar, sack or stack of books
+beside it, a cloth, chart or banner hung beside it, a board, crate, basket rim or heap of snow before
+it, or a bunch of herbs hung over it.
 
 Each is placed at the candidate's own position and measures the candidate as
 drawn (cover.line), so it hides the chosen share however the object changes.
@@ -242,7 +243,8 @@ def below(scene, name, key, share, kind, base, margin=8, colour=WOOD, seed=0, le
             s.shape(d, colour, 0.5, kind="cyl", gloss=0.15)
             for k in range(1, 5):
                 y = top + k * (foot - top) / 5
-                s.line("M%s,%s H%s" % (fmt(x0 + w * 0.02 * k), fmt(y), fmt(x1 - w * 0.02 * k)), shade(colour, -0.4), 1.0, 0.7)
+                s.line("M%s,%s H%s" % (fmt(x0 + w * 0.02 * k), fmt(y), fmt(x1 - w * 0.02 * k)), shade(colour, -0.4),
+                       1.0, 0.7)
             for k in range(1, 9):
                 x = x0 + k * w / 9
                 s.line("M%s,%s L%s,%s" % (fmt(x), fmt(top), fmt(x0 + w / 2 + (x - x0 - w / 2) * 0.85), fmt(foot)),
@@ -262,19 +264,15 @@ def below(scene, name, key, share, kind, base, margin=8, colour=WOOD, seed=0, le
     scene.scenery(name, p.x, p.y, f, reach=180)
 
 
-def over(scene, name, key, share, kind, hang_y, colour="#5a6448", seed=0, width=34):
-    """Something hung from a nail above the candidate, reaching down over its top `share`."""
+def over(scene, name, key, share, hang_y, colour="#5a6448", seed=0):
+    """A bunch of herbs hung from a nail above the candidate, reaching down over its top `share`."""
     p = next(q for q in scene.pieces if q.key == key)
 
     def f(s):
         bottom = cover.line(scene, key, share, "top") - p.y
         bx0, by0, bx1, by1 = cover.box(scene, key)
-        cx = (bx0 + bx1) / 2 - p.x
         top = hang_y - p.y
-        if kind == "herbs":
-            s.open(cx, top)
-            props.hanging_herbs(s, (bottom - top) / 0.8, colour, seed)
-            s.close()
-        else:
-            _cloth(s, cx - width / 2, cx + width / 2, top, bottom, colour)
+        s.open((bx0 + bx1) / 2 - p.x, top)
+        props.hanging_herbs(s, (bottom - top) / 0.8, colour, seed)
+        s.close()
     scene.scenery(name, p.x, p.y, f, reach=180)
