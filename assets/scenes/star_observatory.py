@@ -505,8 +505,13 @@ TONE = {"obj_sextant": (0.62, 1), "obj_quill": (0.52, 1), "obj_magnifier": (0.6,
 
 REACH = {"obj_plumb": 140}
 
+def tone_of(key, draw):
+    bright, sat = TONE.get(key, (1, 1))
+    return toned(draw, dim=bright, grey=1 - sat) if (bright, sat) != (1, 1) else draw
+
+
 for key, name, x, y, draw, rot, scale in CANDIDATES:
-    sc.hidden(key, name, x, y, toned(draw, *TONE.get(key, (1, 1))), rot=rot, scale=scale, score=45,
+    sc.hidden(key, name, x, y, tone_of(key, draw), rot=rot, scale=scale, score=45,
               reach=REACH.get(key, 70))
 
 
@@ -540,7 +545,7 @@ DECOYS = [
 ]
 
 for key, x, y, draw, rot, scale in DECOYS:
-    sc.decoy(key, x, y, toned(draw, *TONE.get(key, (1, 1))), rot=rot, scale=scale)
+    sc.decoy(key, x, y, tone_of(key, draw), rot=rot, scale=scale)
 
 
 # ---------------------------------------------------------------- front pieces

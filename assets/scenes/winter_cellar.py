@@ -32,6 +32,7 @@ FROST = "#c4d4e4"
 STONE = ["#23272e", "#393e46", "#50555c", "#686c72", "#7e8288"]
 CASK = ["#2a1a10", "#44301e", "#5e4430", "#765a40", "#8c7050"]
 GLASS = ["#1e2e24", "#2a2a1c", "#24303a", "#32241e"]
+PEWTER = "#7a7c80"
 
 
 def lighting(xx, yy):
@@ -412,8 +413,8 @@ def crate_of(s, x, y, w, h, fill, seed, colour=CASK[3]):
 
 
 def floor_things(s):
-    crate_of(s, 478, 452, 84, 34, fc.potato, 1)
-    crate_of(s, 584, 458, 74, 30, fc.potato, 2, CASK[2])
+    crate_of(s, 478, 452, 84, 34, fk.potato, 1)
+    crate_of(s, 584, 458, 74, 30, fk.potato, 2, CASK[2])
     put(s, 660, 444, props.sack, 50, 58, "#6a6458", seed=3)
     put(s, 420, 430, props.sack, 44, 46, "#5e5a50", tied=False, spill="#3a2c20", seed=4)
     put(s, 112, 436, props.pot, 40, 40, "#4a4440")
@@ -541,7 +542,7 @@ CANDIDATES = [
     ("obj_sleighbells", "Sleigh bells", 758, 304, on_string(fc.sleigh_bells, -8), 0, 0.6),
     ("obj_mousetrap", "Mousetrap", 300, 446, fc.mousetrap, 0, 0.72),
     ("obj_apple", "Apple", 318, 150, lambda s: fk.apple(s, "#6e3a30"), 0, 0.58),
-    ("obj_turnip", "Turnip", 470, 424, lambda s: fc.turnip(s, "#a09a8a", "#5a3a4a"), 10, 0.62),
+    ("obj_turnip", "Turnip", 470, 424, lambda s: fk.turnip(s, "#a09a8a", "#5a3a4a"), 10, 0.62),
     ("obj_carrot", "Carrot", 590, 432, fc.carrot, -60, 0.62),
     ("obj_beet", "Beetroot", 150, 424, lambda s: fc.beet(s, "#4a2230"), -12, 0.7),
     ("obj_pocketwatch", "Pocket watch", 700, 214, lambda s: finds.pocket_watch(s, BRASS[1], "#7a7466"), 0, 0.6),
@@ -551,7 +552,7 @@ CANDIDATES = [
     ("obj_candle", "Brass candlestick", 746, 157, lambda s: finds.candle_object(s, "#a0947a", BRASS[1]), 0, 0.6),
     ("obj_key", "Iron key", 489, 186, on_string(lambda s: (s.open(0, 0, 84), finds.key(s, "#5c5e64", 56), s.close())),
      0, 0.85),
-    ("obj_tankard", "Pewter tankard", 530, 298, fc.tankard, 0, 0.5),
+    ("obj_tankard", "Pewter tankard", 530, 298, lambda s: fk.tankard(s, PEWTER), 0, 0.5),
     ("obj_pinecone", "Pine cone", 332, 112, fg.pinecone, 70, 0.55),
     ("obj_tongs", "Ice tongs", 112, 176, fc.ice_tongs, 0, 0.62),
     ("obj_snuffer", "Candle snuffer", 324, 368, fc.snuffer, -3, 0.6),
@@ -567,8 +568,13 @@ TONE = {"obj_sleighbells": (0.8, 0.9), "obj_apple": (0.95, 0.85), "obj_carrot": 
         "obj_pocketwatch": (0.9, 1), "obj_candle": (0.72, 1), "obj_honeypot": (0.95, 0.5), "obj_key": (1, 0.4),
         "obj_pinecone": (1, 0.65), "obj_snuffer": (0.92, 1), "obj_toyhorse": (1, 0.88), "obj_coffeemill": (0.72, 1)}
 
+def tone_of(key, draw):
+    bright, sat = TONE.get(key, (1, 1))
+    return toned(draw, dim=bright, grey=1 - sat) if (bright, sat) != (1, 1) else draw
+
+
 for key, name, x, y, draw, rot, scale in CANDIDATES:
-    sc.hidden(key, name, x, y, toned(draw, *TONE.get(key, (1, 1))), rot=rot, scale=scale, score=45)
+    sc.hidden(key, name, x, y, tone_of(key, draw), rot=rot, scale=scale, score=45)
 
 
 # ---------------------------------------------------------------- look-alikes
@@ -584,15 +590,15 @@ DECOYS = [
     ("obj_apple", 90, 440, lambda s: fc.cheese_round(s, "#6e3a30"), 0, 0.55),
     ("obj_turnip", 676, 158, lambda s: fk.garlic(s, "#a09a8a"), 0, 0.6),
     ("obj_carrot", 690, 460, fc.parsnip, -20, 0.62),
-    ("obj_beet", 770, 164, lambda s: fc.turnip(s, "#4a2230", "#4a2230"), -12, 0.6),
+    ("obj_beet", 770, 164, lambda s: fk.turnip(s, "#4a2230", "#4a2230"), -12, 0.6),
     ("obj_pocketwatch", 160, 130, lambda s: fc.brass_tin(s, BRASS[1]), 0, 0.45),
     ("obj_horseshoe", 40, 442, lambda s: fc.shackle(s, IRON[2]), 180, 0.55),
     ("obj_padlock", 612, 462, fc.hinge, 90, 0.55),
     ("obj_tincup", 186, 130, lambda s: fc.oil_can(s, "#606670"), 0, 0.5),
     ("obj_candle", 96, 126, lambda s: fc.candle_stub(s, "#a0947a", "#5e5a50"), 0, 0.55),
     ("obj_key", 214, 200, on_string(lambda s: (s.open(0, 0, 84), finds.key(s, BRASS[1], 50), s.close())), 0, 0.85),
-    ("obj_tankard", 110, 252, lambda s: fc.jug(s, "#7a7c80"), 0, 0.45),
-    ("obj_pinecone", 246, 442, fc.potato, 0, 0.6),
+    ("obj_tankard", 110, 252, lambda s: fc.jug(s, PEWTER), 0, 0.45),
+    ("obj_pinecone", 246, 442, fk.potato, 0, 0.6),
     ("obj_tongs", 196, 352, on_string(fc.pliers, 0), 0, 0.6),
     ("obj_snuffer", 720, 252, fc.brass_spoon, 0, 0.5),
     ("obj_coffeemill", 690, 386, fc.tea_caddy, 0, 0.6),
@@ -603,7 +609,7 @@ DECOYS = [
 ]
 
 for key, x, y, draw, rot, scale in DECOYS:
-    sc.decoy(key, x, y, toned(draw, *TONE.get(key, (1, 1))), rot=rot, scale=scale)
+    sc.decoy(key, x, y, tone_of(key, draw), rot=rot, scale=scale)
 
 
 # ---------------------------------------------------------------- front pieces

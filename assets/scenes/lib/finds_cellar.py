@@ -167,19 +167,6 @@ def cheese_round(s, wax="#7a2a22", band="#c8b888"):
     s.shape(rect(-6, -2, 12, 10, 1.5), band, 0.3, rim=0.2, sw=0.8)
 
 
-def turnip(s, skin="#cfc2b0", top="#7a3a5a", leaf_colour="#5a6a3a"):
-    """A turnip with a violet shoulder and stalks: garlic's and the onion's kin."""
-    s.shadow(0, 22, 20, 4, 0.5)
-    s.shape(smooth([(0, -16), (14, -10), (18, 4), (8, 18), (0, 26), (-8, 18), (-18, 4), (-14, -10)], t=0.45),
-            skin, 0.5, kind="sphere", gloss=0.3)
-    s.fill(smooth([(-14, -10), (0, -16), (14, -10), (17, -2), (0, -4), (-17, -2)], t=0.45), top, 0.8)
-    for a in (-20, 0, 18):
-        s.open(0, -16, a)
-        s.shape("M-2,0 Q-5,-12 0,-22 Q5,-12 2,0 Z", leaf_colour, 0.4, sw=0.9)
-        s.close()
-    s.line("M0,26 q1,4 -1,8", "#8a7a5a", 0.8)
-
-
 def beet(s, skin="#5a2230", leaf_colour="#5a6a3a"):
     s.shadow(0, 18, 18, 4, 0.5)
     s.shape(smooth([(0, -14), (14, -6), (14, 8), (4, 18), (0, 24), (-4, 18), (-14, 8), (-14, -6)], t=0.45),
@@ -188,14 +175,6 @@ def beet(s, skin="#5a2230", leaf_colour="#5a6a3a"):
         s.open(0, -14, a)
         s.shape("M-2,0 Q-6,-10 0,-20 Q6,-10 2,0 Z", leaf_colour, 0.4, sw=0.9)
         s.close()
-
-
-def potato(s, skin="#8a6a44"):
-    s.shadow(0, 12, 20, 4, 0.5)
-    s.shape(smooth([(-18, 0), (-12, -10), (6, -12), (18, -4), (16, 8), (0, 12), (-14, 8)], t=0.45), skin, 0.5,
-            kind="sphere", gloss=0.2)
-    for x, y in ((-6, -4), (6, 2), (10, -6)):
-        s.fill(ellipse(x, y, 1.4, 1), shade(skin, -0.4))
 
 
 def funnel(s, metal="#9a5a34"):
@@ -385,19 +364,6 @@ def carrot(s, skin="#9a5a32", tops="#4e5e3a"):
 def parsnip(s, skin="#a89a7a", tops="#4e5e3a"):
     """A parsnip: the carrot's outline in pale root colour."""
     carrot(s, skin, tops)
-
-
-def tankard(s, pewter="#7a7c80"):
-    """A lidded pewter tankard, handle to +x."""
-    s.shadow(0, 24, 22, 4, 0.5)
-    s.add('<path d="M14,-10 q14,2 12,14 q-2,12 -12,14" fill="none" stroke="#2a1804" stroke-width="6"/>')
-    s.add('<path d="M14,-10 q14,2 12,14 q-2,12 -12,14" fill="none" stroke="%s" stroke-width="3.8"/>' % pewter)
-    s.shape("M-15,-16 L15,-16 L17,22 L-17,22 Z", pewter, 0.55, kind="cyl", gloss=0.4)
-    for y in (-10, 16):
-        s.line("M-16,%s H16" % y, shade(pewter, -0.35), 1.4, 0.8)
-    s.shape(smooth([(-17, -16), (-14, -22), (0, -25), (14, -22), (17, -16)], closed=False, t=0.4) + " Z",
-            shade(pewter, 0.08), 0.45, kind="sphere", gloss=0.4)
-    s.shape("M12,-24 L20,-30 L22,-26 L16,-20 Z", pewter, 0.4, sw=0.9)
 
 
 def nutcracker(s, coat="#5a2a2a", face="#b89a7a", wood=WOOD[2]):
