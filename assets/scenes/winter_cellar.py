@@ -442,10 +442,10 @@ def tool_board(s):
         s.shape(rect(x - 2.5, 126, 5, 8, 1.5), CASK[1], 0.4, sw=0.8)
     s.count_prop(3)
     s.open(566, 132)
-    s.shape("M-3,0 L3,0 L8,62 L-10,62 Z", "#7a8088", 0.45, gloss=0.4, sw=1.0)
-    for k in range(12):
-        s.line("M-10,%s l-2,2" % fmt(6 + k * 4.8), "#3a3e44", 0.8)
-    s.shape(rect(-6, -10, 12, 14, 3), CASK[3], 0.45, sw=1.0)
+    s.shape("M-7,12 L7,12 L5,70 L-3,70 Z", "#5a6068", 0.5, gloss=0.35, sw=1.0)
+    s.line("M-7,14 L-3,70", "#2a2e34", 1.4, 0.9, cap="butt", extra=' stroke-dasharray="1.6 1.4"')
+    s.shape("M-9,-4 L9,-4 L9,14 L-9,14 Z M-5,0 L5,0 L5,8 L-5,8 Z", CASK[3], 0.45, sw=1.0,
+            extra=' fill-rule="evenodd"')
     s.close()
     for k in range(5):
         s.add('<path d="%s" fill="none" stroke="#2a1804" stroke-width="4.6"/>' % ellipse(590, 152 + k, 13 - k, 18 - k))

@@ -112,21 +112,24 @@ def _jar(s, x0, x1, top, base, colour, lid="#4a3a2e"):
 
 
 def _cloth(s, x0, x1, top, base, colour, stripes=None):
+    """A knitted scarf or rag hung from a peg: gathered at the top, hanging flat in soft folds."""
     w = x1 - x0
-    d = smooth([(x0, top), (x1, top), (x1 + 1, (top + base) / 2), (x1 - 1, base), (x0 + w * 0.5, base + 3),
-                (x0, base - 1), (x0 - 1, (top + base) / 2)], t=0.3)
-    s.shape(d, colour, 0.5, kind="cyl", gloss=0.12)
-    for k in range(1, 3):
+    cx = (x0 + x1) / 2
+    d = poly([(cx - w * 0.3, top), (cx + w * 0.3, top), (x1, top + 8), (x1 + 1, base), (x0 - 1, base), (x0, top + 8)])
+    s.shape(d, colour, 0.4, gloss=0.1)
+    for k in (1, 2):
         x = x0 + k * w / 3
-        s.line("M%s,%s Q%s,%s %s,%s" % (fmt(x), fmt(top + 2), fmt(x + 2), fmt((top + base) / 2), fmt(x), fmt(base - 1)),
-               shade(colour, -0.35), 1.0, 0.6)
+        s.line("M%s,%s L%s,%s" % (fmt(cx + (x - cx) * 0.4), fmt(top + 2), fmt(x), fmt(base - 1)),
+               shade(colour, -0.4), 1.1, 0.55)
+        s.line("M%s,%s L%s,%s" % (fmt(cx + (x - cx) * 0.4 + 1.4), fmt(top + 3), fmt(x + 1.4), fmt(base - 2)),
+               shade(colour, 0.25), 0.7, 0.35)
     if stripes:
-        y = top + 8
-        while y < base - 4:
-            s.line("M%s,%s H%s" % (fmt(x0 + 1), fmt(y), fmt(x1 - 1)), stripes, 2.2, 0.7)
-            y += 12
-        for k in range(int(w // 3)):
-            s.line("M%s,%s v5" % (fmt(x0 + 1.5 + k * 3), fmt(base)), colour, 1.2)
+        y = top + 14
+        while y < base - 6:
+            s.line("M%s,%s H%s" % (fmt(x0 + 0.5), fmt(y), fmt(x1 + 0.5)), stripes, 2.4, 0.75)
+            y += 13
+        for k in range(int(w // 3) + 1):
+            s.line("M%s,%s v6" % (fmt(x0 + k * w / max(1, int(w // 3))), fmt(base)), colour, 1.2)
 
 
 def _banner(s, x0, x1, top, base, colour, emblem):
