@@ -466,8 +466,8 @@ CANDIDATES = [
     # the desk and the wall shelf over it, in the candle's light
     ("obj_dividers", "Dividers", 150, 300, fs.dividers, 0, 0.7),
     ("obj_spectacles", "Spectacles", 226, 314, finds.spectacles, -4, 0.55),
-    ("obj_inkwell", "Inkwell", 268, 312, fs.inkwell, 0, 0.72),
-    ("obj_ring", "Gold ring", 92, 320, finds.ring, 0, 0.9),
+    ("obj_inkwell", "Inkwell", 268, 311, fs.inkwell, 0, 0.8),
+    ("obj_ring", "Gold ring", 92, 319, finds.ring, 0, 1.0),
     ("obj_bell", "Brass bell", 176, 258, finds.hand_bell, 0, 0.48),
     ("obj_teacup", "Teacup", 234, 262, lambda s: fg.teacup(s, "#8a8aa0", "#4a4a6a"), 0, 0.55),
     ("obj_moth", "Moth", 64, 206, finds.moth, -12, 0.6),
@@ -485,7 +485,7 @@ CANDIDATES = [
     ("obj_astrolabe", "Astrolabe", 560, 238, on_nail(fs.astrolabe, 4), 0, 0.62),
     ("obj_magnifier", "Magnifying glass", 300, 440, finds.magnifier, -10, 0.6),
     ("obj_armillary", "Armillary sphere", 400, 428, fs.armillary, 0, 0.6),
-    ("obj_compass", "Pocket compass", 236, 408, lambda s: finds.compass(s, BRASS[1], "#6a6a70"), 0, 0.5),
+    ("obj_compass", "Pocket compass", 236, 408, lambda s: finds.compass(s, BRASS[1], "#6a6a70"), 0, 0.58),
     # the bookshelf and the stool on the right
     ("obj_globe", "Small globe", 700, 212, fs.globe, 0, 0.6),
     ("obj_hourglass", "Hourglass", 652, 346, finds.hourglass, 0, 0.5),
@@ -493,7 +493,7 @@ CANDIDATES = [
     ("obj_owl", "Owl figurine", 700, 153, finds.owl_figure, 0, 0.52),
     ("obj_spyglass", "Spyglass", 692, 420, fh.spyglass, -4, 0.6),
     ("obj_planet", "Ringed planet", 772, 340, fs.ringed_planet, 0, 0.55),
-    ("obj_lens", "Lens", 660, 286, fs.lens, 0, 0.55),
+    ("obj_lens", "Lens", 660, 285, fs.lens, 0, 0.62),
 ]
 
 # brightness and saturation settling an object (and its look-alike) into its corner of the dome
