@@ -5,6 +5,8 @@
 #include "framework/render/TextGraphic.h"
 #include "screens/StoryFile.h"
 
+#include <algorithm>
+
 namespace {
 const char* const kFont = "HiddenObject/UI/Font/storycaption.mvec";
 // Parchment white on the band, with a dark drop shadow down and right.
@@ -37,27 +39,59 @@ StoryCaptions::~StoryCaptions() {
     for (Caption& caption : captions_) TTextGraphic::Destroy(caption.graphic);
 }
 
-// The largest size whose lines, wrapped to the band's width, stand within
-// its height; the smallest size when none does.
+// One line at the largest size it fits at, down to kSmallestOneLineSize;
+// a longer caption is set on two lines of about equal length (no word left
+// alone on the second), at the largest size at which they fit the band.
 StoryCaptions::Caption StoryCaptions::Fit(const str& text) {
     Caption caption;
     caption.text = text;
     if (text.empty()) return caption;
-    for (int size = kLargestSize; size >= kSmallestSize; --size) {
-        TTextGraphic* graphic =
-            TTextGraphic::Create(text, kBand.Width(), kBand.Height(), TTextGraphic::kCenter, kFont, size, kTextColor);
+    const auto place = [&caption](TTextGraphic* graphic, int size, const TRect& bounds, int width) {
+        caption.size = size;
+        caption.graphic = graphic;
+        caption.width = width;
+        caption.top = kBand.top + (kBand.Height() - bounds.Height()) / 2 - bounds.top;
+    };
+    for (int size = kLargestSize; size >= kSmallestOneLineSize; --size) {
+        TTextGraphic* graphic = Make(text, kBand.Width(), size);
         TRect bounds;
         graphic->GetTextBounds(bounds);
-        const bool fits = bounds.Width() <= kBand.Width() && bounds.Height() <= kBand.Height();
-        if (fits || size == kSmallestSize) {
-            caption.size = size;
-            caption.graphic = graphic;
-            caption.top = kBand.top + (kBand.Height() - bounds.Height()) / 2 - bounds.top;
-            break;
+        if (bounds.Height() < 2 * graphic->GetLineHeight() && bounds.Width() <= kBand.Width()) {
+            place(graphic, size, bounds, kBand.Width());
+            return caption;
         }
         TTextGraphic::Destroy(graphic);
     }
+    for (int size = kLargestSize; size >= kSmallestSize; --size) {
+        // Wrapped at a little over half its one-line width, both lines come
+        // out nearly as long; where that makes three lines, at the band's.
+        TTextGraphic* measure = Make(text, 1 << 14, size);
+        TRect line;
+        measure->GetTextBounds(line);
+        TTextGraphic::Destroy(measure);
+        for (const int width : {std::min(kBand.Width(), line.Width() * 55 / 100), kBand.Width()}) {
+            TTextGraphic* graphic = Make(text, width, size);
+            TRect bounds;
+            graphic->GetTextBounds(bounds);
+            const bool twoLines = bounds.Height() < 3 * graphic->GetLineHeight();
+            if (twoLines && (bounds.Height() <= kBand.Height() || size == kSmallestSize)) {
+                place(graphic, size, bounds, width);
+                return caption;
+            }
+            TTextGraphic::Destroy(graphic);
+        }
+    }
+    // Longer than two lines even at the smallest size: all of it at that
+    // size, centred on the band.
+    TTextGraphic* graphic = Make(text, kBand.Width(), kSmallestSize);
+    TRect bounds;
+    graphic->GetTextBounds(bounds);
+    place(graphic, kSmallestSize, bounds, kBand.Width());
     return caption;
+}
+
+TTextGraphic* StoryCaptions::Make(const str& text, int width, int size) {
+    return TTextGraphic::Create(text, width, kBand.Height(), TTextGraphic::kCenter, kFont, size, kTextColor);
 }
 
 const StoryCaptions::Caption* StoryCaptions::At(int page) const {
@@ -78,9 +112,11 @@ int StoryCaptions::Size(int page) const {
 void StoryCaptions::Draw(int page, float alpha) const {
     const Caption* caption = At(page);
     if (!caption || !caption->graphic || alpha <= 0) return;
-    // The box is the band's height below the text's top: the last line's
-    // descenders stay inside it.
-    const TRect box(kBand.left, caption->top, kBand.right, caption->top + kBand.Height());
+    // The box is as wide as the text was wrapped to, centred on the band, and
+    // the band's height below the text's top: the last line's descenders
+    // stay inside it.
+    const int left = kBand.left + (kBand.Width() - caption->width) / 2;
+    const TRect box(left, caption->top, left + caption->width, caption->top + kBand.Height());
     caption->graphic->SetColor(kShadowColor);
     caption->graphic->Draw(TRect(box.left + kShadowOffset, box.top + kShadowOffset, box.right + kShadowOffset,
                                  box.bottom + kShadowOffset),

@@ -1,9 +1,9 @@
 #pragma once
 // The captions of a story's pages, drawn by the game on the dark band every
 // page keeps painted above its buttons. A page's text is the string-table
-// entry StoryFile::CaptionId names, so each language has its own; it is set
-// at the largest size at which it stands within the band, on one line or
-// two, as long object names are set a size smaller. A page without an entry
+// entry StoryFile::CaptionId names, so each language has its own. It is
+// fitted to the band as long object names are, a size smaller as often as it
+// takes: on one line if it fits down to a size, else on two even lines. A page without an entry
 // shows no caption (said once on stderr).
 #include "framework/core/Geometry.h"
 #include "framework/core/Str.h"
@@ -17,6 +17,7 @@ public:
     // The band the captions are centred in, in screen pixels.
     static const TRect kBand;
     static constexpr int kLargestSize = 22;
+    static constexpr int kSmallestOneLineSize = 18;
     static constexpr int kSmallestSize = 14;
 
     // The captions of pages 1 to `count` of the story folder `prefix`.
@@ -38,9 +39,11 @@ private:
         str text;
         int size = 0;
         TTextGraphic* graphic = nullptr;
+        int width = 0;  // the width its lines were wrapped to
         int top = 0;  // where the text's box starts, to centre its lines in the band
     };
     static Caption Fit(const str& text);
+    static TTextGraphic* Make(const str& text, int width, int size);
     const Caption* At(int page) const;
 
     std::vector<Caption> captions_;

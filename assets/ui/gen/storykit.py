@@ -161,9 +161,10 @@ def moonstone(s, cx, cy, r, heart_lit, seed):
     w0, w1, hh = r * 0.22, r * 0.34, r * 0.42
     heart = poly_d([(cx - w1, cy - hh), (cx + w1, cy - hh), (cx + w0, cy + hh), (cx - w0, cy + hh)])
     if heart_lit:
-        glow(s, cx, cy, r * 1.4, r * 1.4, "#ffffff", 0.8)
-        s.path(heart, fill=s.rad([(0, "#ffffff"), (0.6, "#e8f0ff"), (1, "#a8b8ff")], cx, cy - hh * 0.3, r * 0.5),
-               stroke="#8a94c8", sw=1.2)
+        s.path(heart, fill=s.rad([(0, "#ffffff"), (0.7, "#fffbe8"), (1, "#e0e6ff")], cx, cy - hh * 0.3, r * 0.5),
+               stroke="#c8d0f0", sw=1.2)
+        glow(s, cx, cy, r * 0.9, r * 0.9, "#ffffff", 0.85)
+        glow(s, cx, cy, r * 0.3, r * 0.4, "#ffffff", 1.0)
     else:
         s.path(heart, fill=s.rad([(0, "#0a0814"), (1, "#1e1a36")], cx, cy, r * 0.5), stroke="#3a3868", sw=1.4)
         s.path(heart, stroke="#8a90c0", sw=0.8, extra='opacity="0.5" transform="translate(-1,-1)"')

@@ -1,14 +1,13 @@
 """Story 1, the opening ("The fading moon"): the vale under its silver moon, the shadow out of
 the manor, Elspeth on the old road, the open gates and the candlelit hall."""
 import math
-import random
 
 from .. import icons
 from .. import scenery as sc
-from ..kit import CANDLE, OUTLINE, gem, glow, parchment, shadow
+from ..kit import CANDLE, glow
 from ..registry import picture
 from ..storykit import NIGHT, arch, gate, night_vale, page, shadow_beast
-from ..svg import f, poly_d
+from ..svg import poly_d
 
 
 @picture("Story/story1/1", 800, 600, "jpg")

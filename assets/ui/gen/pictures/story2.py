@@ -5,7 +5,7 @@ import random
 
 from .. import icons
 from .. import scenery as sc
-from ..kit import CANDLE, OUTLINE, gem, glow, parchment, shadow
+from ..kit import CANDLE, OUTLINE, glow, parchment, shadow
 from ..registry import picture
 from ..storykit import NIGHT, boat, castle, page, shard
 from ..svg import f, poly_d, rrect_d
@@ -133,7 +133,7 @@ def s2p3(s):
     sc.clouds(s, 800, 251, [(230, 12, 0.5), (290, 10, 0.45)], color="#6a4a78", rim="#ffc8a0")
     glow(s, 560, 345, 340, 90, "#ffd8a0", 0.55)
     # the far headland with its lighthouse
-    head = sc.ridge(s, 800, 600, 330, 26, 252, "#4a3c64", rough=5, bottom=360)
+    sc.ridge(s, 800, 600, 330, 26, 252, "#4a3c64", rough=5, bottom=360)
     s.path("M0,316 C60,300 130,296 190,312 L230,340 L0,350 Z", fill="#3a3054")
     s.path("M96,306 L102,248 L114,248 L120,306 Z", fill="#3a3054")
     s.path("M98,248 L108,236 L118,248 Z", fill="#3a3054")

@@ -3,11 +3,10 @@ dark heart, the shadow fleeing north, and the willow mill at first light."""
 import math
 import random
 
-from .. import icons
 from .. import scenery as sc
-from ..kit import CANDLE, OUTLINE, gem, glow, parchment, shadow
+from ..kit import OUTLINE, gem, glow
 from ..registry import picture
-from ..storykit import NIGHT, castle, moonstone, page, shadow_beast
+from ..storykit import NIGHT, castle, moonstone, page
 from ..svg import f, poly_d
 
 
@@ -88,7 +87,7 @@ def s3p3(s):
     sc.forest(s, mid, 325, "#221c3e", 12, 28, density=0.14)
     castle(s, 200, 398, 0.45, "#17132c", rim="#8f84c0", seed=326)
     sc.fog(s, 800, 410, 20, "#7a6c9c", 0.3, seed=327)
-    ground = sc.ridge(s, 800, 600, 450, 18, 328, "#120e22", rough=4)
+    sc.ridge(s, 800, 600, 450, 18, 328, "#120e22", rough=4)
     sc.grass(s, 800, 470, 329, "#0b0916", count=160)
     # the shadow's long trail, from the castle away to the peaks on the right
     blur = s.blur(8)

@@ -4,7 +4,7 @@ import math
 import random
 
 from .. import scenery as sc
-from ..kit import CANDLE, OUTLINE, glow
+from ..kit import CANDLE, glow
 from ..registry import picture
 from ..storykit import page
 from ..svg import f, poly_d, rrect_d
@@ -170,7 +170,6 @@ def s4p2(s):
     s.texture("noise", 0, 372, 800, 228, 418, dark=0.2, light=0.15, clip=poly_d(near + [(810, 600), (-10, 600)]),
               dark_rgb=(40, 50, 100), light_rgb=(255, 255, 255))
     # footprints from the front to the door
-    rng = random.Random(419)
     for i in range(18):
         t = i / 17
         x = 230 + (470 - 230) * t + math.sin(t * 5) * 30 + (6 if i % 2 else -6)
