@@ -78,10 +78,10 @@ def s3p3(s):
     sc.stars(s, 800, 330, seed=320, count=200)
     sc.moon_sky(s, 130, 90, 36, phase=0.7)
     # the snow peaks of the north, lit by the half-mended moon
-    for seed, y, amp, col, rim in ((321, 300, 110, "#6a6c9c", "#dfe4ff"), (322, 330, 70, "#4a4a7c", "#b8bce8")):
-        pts = sc.ridge(s, 800, 600, y, amp, seed, col, rough=6, sharp=True)
-        caps = [(x, py) for x, py in pts]
-        s.path(poly_d(caps, closed=False), stroke=rim, sw=2, extra='opacity="0.55"')
+    far = s.lin([(0, "#dfe4ff"), (0.35, "#9aa0d0"), (1, "#4a4a7c")], 0, 190, 0, 340, user=True)
+    sc.ridge(s, 800, 600, 300, 110, 321, far, rough=6, sharp=True)
+    near = s.lin([(0, "#b8bce8"), (0.4, "#6a6c9c"), (1, "#3a3a6a")], 0, 250, 0, 360, user=True)
+    sc.ridge(s, 800, 600, 336, 70, 322, near, rough=6, sharp=True)
     sc.fog(s, 800, 345, 30, "#9a9cc8", 0.35, seed=323)
     mid = sc.ridge(s, 800, 600, 390, 30, 324, "#2b244a", rough=5)
     sc.forest(s, mid, 325, "#221c3e", 12, 28, density=0.14)
@@ -89,22 +89,38 @@ def s3p3(s):
     sc.fog(s, 800, 410, 20, "#7a6c9c", 0.3, seed=327)
     sc.ridge(s, 800, 600, 450, 18, 328, "#120e22", rough=4)
     sc.grass(s, 800, 470, 329, "#0b0916", count=160)
-    # the shadow's long trail, from the castle away to the peaks on the right
-    blur = s.blur(8)
+    # the shadow's long trail, from the castle away to the peaks on the right: wisps thinning
+    # towards its tail, its head dense round the keystone it carries
+    blur = s.blur(6)
     rng = random.Random(330)
-    for i in range(40):
-        t = i / 39
-        x = 230 + 480 * t
-        y = 330 - 170 * t + math.sin(t * 6) * 26
-        r = 14 + 46 * math.sin(math.pi * min(1, t * 1.3)) + rng.uniform(-6, 6)
-        s.add(f'<ellipse cx="{f(x)}" cy="{f(y)}" rx="{f(r * 1.6)}" ry="{f(r * 0.7)}" fill="#05030a" opacity="0.5" filter="{blur}" '
-              f'transform="rotate(-18 {f(x)} {f(y)})"/>')
-    gx, gy = 640, 178
-    glow(s, gx, gy, 40, 40, "#c8d8ff", 0.8)
-    s.path(poly_d([(gx - 7, gy - 7), (gx + 7, gy - 7), (gx + 4, gy + 7), (gx - 4, gy + 7)]), fill="#f4f8ff", stroke="#8a94c8", sw=1)
-    for dx in (-14, 14):
-        glow(s, 680 + dx, 150, 10, 6, "#b8e0ff", 0.6)
-        s.add(f'<ellipse cx="{680 + dx}" cy="150" rx="5" ry="2.2" fill="#e8f6ff"/>')
+    hx, hy = 650, 176
+    for i in range(70):
+        t = i / 69
+        x = 230 + (hx - 230) * t
+        y = 340 - (340 - hy) * t + math.sin(t * 7) * 22
+        for _ in range(2):
+            r = 6 + 26 * t + rng.uniform(-3, 3)
+            ox, oy = rng.uniform(-10, 10) * (1 - t), rng.uniform(-16, 16) * (1 - t * 0.5)
+            s.add(f'<ellipse cx="{f(x + ox)}" cy="{f(y + oy)}" rx="{f(r * 1.5)}" ry="{f(r * 0.6)}" fill="#05030a" '
+                  f'opacity="{f(0.12 + 0.3 * t)}" filter="{blur}" transform="rotate(-22 {f(x + ox)} {f(y + oy)})"/>')
+    for k in range(7):
+        a = k * 2 * math.pi / 7
+        s.add(f'<ellipse cx="{f(hx + math.cos(a) * 18)}" cy="{f(hy + math.sin(a) * 12)}" rx="30" ry="20" fill="#05030a" '
+              f'opacity="0.45" filter="{blur}"/>')
+    # the keystone glinting in a wisp that curls down from the trail behind the head
+    gx, gy = hx - 46, hy + 56
+    glow(s, gx, gy, 40, 34, "#c8d8ff", 0.35)
+    for k in range(9):
+        t = k / 8
+        x = hx - 70 - 10 * math.sin(t * math.pi) + 26 * t
+        y = hy + 14 + 40 * t
+        s.add(f'<ellipse cx="{f(x)}" cy="{f(y)}" rx="{f(20 - 6 * t)}" ry="{f(15 - 4 * t)}" fill="#05030a" opacity="0.75" filter="{blur}"/>')
+    glow(s, gx, gy, 16, 14, "#c8d8ff", 0.8)
+    s.path(poly_d([(gx - 5, gy - 5), (gx + 5, gy - 5), (gx + 3, gy + 5), (gx - 3, gy + 5)]), fill="#f4f8ff", stroke="#8a94c8", sw=1)
+    s.path(f"M{gx - 14},{gy} L{gx + 14},{gy} M{gx},{gy - 14} L{gx},{gy + 14}", stroke="#f4f8ff", sw=1, extra='opacity="0.7"')
+    for dx in (-13, 13):
+        glow(s, hx + dx, hy - 8, 10, 6, "#b8e0ff", 0.6)
+        s.add(f'<ellipse cx="{hx + dx}" cy="{hy - 8}" rx="5" ry="2.2" fill="#e8f6ff" transform="rotate({dx * 0.8} {hx + dx} {hy - 8})"/>')
     sc.figure(s, 120, 468, 44, "#05030a", lantern=True, facing=1)
 
 

@@ -15,8 +15,9 @@ from ..svg import f, rrect_d
 @page
 def s5p1(s):
     """The alchemist's study again: the moonstone in its stand on the bench, the keystone going home."""
-    s.add('<rect width="800" height="600" fill="#1c120c"/>')
-    s.texture("wood", 0, 0, 800, 600, 500, dark=0.55, light=0.15, scale=2.0)
+    s.add('<rect width="800" height="600" fill="#22160e"/>')
+    s.texture("stone", 0, 0, 800, 600, 500, dark=0.55, light=0.12, scale=1.5, light_rgb=(255, 220, 180))
+    glow(s, 690, 250, 300, 220, CANDLE[2], 0.25)
     # shelves of jars and books behind, in the dark
     rng = random.Random(501)
     for y in (120, 250):
