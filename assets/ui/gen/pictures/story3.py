@@ -178,11 +178,17 @@ def s3p4(s):
     # weeping willows, their strands in the water
     for tx, ty, th in ((70, 400, 180), (520, 346, 120), (740, 420, 200)):
         s.path(f"M{tx},{ty} C{tx - 6},{ty - th * 0.4} {tx + 8},{ty - th * 0.7} {tx},{ty - th * 0.9}", stroke="#2a2a24", sw=th * 0.07)
-        crown = s.blur(th * 0.025)
-        for k in range(7):
-            a = (k - 3) / 3
-            cx, cy = tx + a * th * 0.32, ty - th * 0.92 + abs(a) * th * 0.12
-            s.add(f'<ellipse cx="{f(cx)}" cy="{f(cy)}" rx="{f(th * 0.2)}" ry="{f(th * 0.14)}" fill="#2a3620" opacity="0.9" filter="{crown}"/>')
+        # a lumpy dome of leaves, lit along its top by the dawn
+        lumps = []
+        for k in range(26):
+            a = math.pi * (0.05 + 0.9 * k / 25)
+            r = th * rng.uniform(0.06, 0.11)
+            lumps.append((tx - math.cos(a) * th * 0.38, ty - th * 0.84 - math.sin(a) * th * 0.16, r))
+        for x, y, r in lumps:
+            s.add(f'<circle cx="{f(x)}" cy="{f(y - 1.5)}" r="{f(r)}" fill="#8a9a60" opacity="0.6"/>')
+        for x, y, r in lumps:
+            s.add(f'<circle cx="{f(x)}" cy="{f(y)}" r="{f(r)}" fill="#2e3c22"/>')
+        s.add(f'<ellipse cx="{tx}" cy="{f(ty - th * 0.82)}" rx="{f(th * 0.36)}" ry="{f(th * 0.1)}" fill="#2e3c22"/>')
         for i in range(70):
             a = rng.uniform(-1, 1)
             x0 = tx + a * th * 0.42
@@ -190,8 +196,6 @@ def s3p4(s):
             ln = th * rng.uniform(0.4, 0.8) * (1 - 0.3 * abs(a))
             s.path(f"M{f(x0)},{f(y0)} Q{f(x0 + a * th * 0.12)},{f(y0 + ln * 0.3)} {f(x0 + a * th * 0.08)},{f(y0 + ln)}",
                    stroke=rng.choice(["#4a5a38", "#3a4a2c", "#5a6a40", "#6a7a48", "#7a8a50"]), sw=rng.uniform(1.0, 2.2), extra='opacity="0.9"')
-        s.path(f"M{f(tx - th * 0.3)},{f(ty - th * 0.96)} Q{f(tx)},{f(ty - th * 1.08)} {f(tx + th * 0.3)},{f(ty - th * 0.96)}",
-               stroke="#ffe0b0", sw=1.4, extra='opacity="0.35"')
     sc.fog(s, 800, 420, 24, "#f0e0d8", 0.3, seed=348)
     # a footbridge and Elspeth on it
     s.path("M330,452 Q420,420 520,452", stroke="#2a2020", sw=6)
