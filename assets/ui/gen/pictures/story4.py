@@ -188,6 +188,11 @@ def s4p2(s):
 def s4p3(s):
     """Down the cellar steps: frost ferns on the walls, icicles on the arch, blue cold below."""
     s.add('<rect width="800" height="600" fill="#0a0e1a"/>')
+    vault = "M0,0 L800,0 L800,200 L440,220 L360,220 L0,200 Z"
+    s.path(vault, fill="#0e1220")
+    s.texture("stone", 0, 0, 800, 230, 437, dark=0.5, light=0.1, clip=vault, dark_rgb=(0, 0, 0), light_rgb=(160, 190, 240))
+    for x in range(0, 800, 60):
+        s.path(f"M{x},0 L{f(360 + x * 0.1)},220", stroke="#06080f", sw=1.5, extra='opacity="0.6"')
     # the stairwell narrowing down to a pale blue doorway
     glow(s, 400, 300, 200, 150, "#a8d0ff", 0.5)
     s.path(rrect_d(360, 240, 80, 110, 30), fill="#9ac4f0")
@@ -235,7 +240,6 @@ def s4p3(s):
     # Elspeth's warm light at the top of the steps, in the front
     glow(s, 250, 470, 240, 180, CANDLE[2], 0.35)
     sc.figure(s, 270, 560, 150, "#05060c", lantern=True, facing=1)
-    snowfall(s, 436, count=60, y1=240, big=0.8)
 
 
 @picture("Story/story4/4", 800, 600, "jpg")
