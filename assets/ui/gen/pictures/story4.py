@@ -267,15 +267,24 @@ def s4p4(s):
     sc.ridge(s, 800, 600, 380, 60, 442, "#5a6890", rough=6, sharp=True)
     # the peak and the observatory on it
     rng2 = random.Random(449)
-    left = [(330, 600), (360, 520), (380, 470), (400, 420), (410, 380), (430, 330), (446, 296), (470, 276)]
-    right = [(510, 276), (540, 290), (556, 330), (590, 370), (606, 420), (640, 470), (680, 530), (740, 600)]
-    jag = lambda pts: [(x + rng2.uniform(-8, 8), y + rng2.uniform(-6, 6)) if 300 < y < 590 else (x, y) for x, y in pts]
-    outline = jag(left) + jag(right)
+    left = [(300, 600), (330, 540), (352, 520), (366, 480), (388, 452), (392, 410), (410, 380), (404, 344), (420, 318),
+            (418, 292), (430, 272)]
+    right = [(550, 272), (566, 288), (570, 312), (590, 330), (600, 362), (624, 380), (630, 420), (660, 446), (690, 500),
+             (720, 530), (770, 600)]
+    outline = left + right
     peak = poly_d(outline)
     s.path(peak, fill=s.lin([(0, "#4a5478"), (0.5, "#2a3254"), (1, "#141a34")], 0, 0, 0, 1))
     s.texture("stone", 330, 270, 410, 330, 443, dark=0.45, light=0.15, clip=peak, dark_rgb=(0, 0, 0), light_rgb=(200, 210, 255))
+    # gullies down the rock
+    for _ in range(14):
+        x, y = rng2.uniform(430, 600), rng2.uniform(300, 460)
+        pts = [(x, y)]
+        for _ in range(4):
+            x, y = x + rng2.uniform(-10, 10), y + rng2.uniform(8, 20)
+            pts.append((x, y))
+        s.path(poly_d(pts, closed=False), stroke="#10142a", sw=2, extra='opacity="0.6"')
     # snow lying on its moonlit left faces and ledges
-    for a, b in zip(outline[:7], outline[1:8]):
+    for a, b in zip(outline[:10], outline[1:11]):
         s.path(poly_d([a, b, (b[0] + 10, b[1] + 6), (a[0] + 9, a[1] + 8)]), fill="#dce6ff", extra='opacity="0.55"')
     dx, dy = 490, 272
     s.path(f"M{dx - 60},{dy} L{dx - 60},{dy - 40} L{dx + 60},{dy - 40} L{dx + 60},{dy} Z", fill="#2a3050")
