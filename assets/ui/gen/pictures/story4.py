@@ -56,9 +56,9 @@ def s4p1(s):
     s.add(f'<rect width="800" height="476" fill="{panes}"/>')
     sc.moon_sky(s, 640, 100, 30, phase=0.3)
     # moonbeams falling through
-    for x0, w in ((520, 90), (620, 70), (700, 60)):
-        s.path(poly_d([(x0, 40), (x0 + w, 40), (x0 - 140 + w, 476), (x0 - 260, 476)]),
-               fill=s.lin([(0, "#d8f0ff", 0.22), (1, "#d8f0ff", 0)], 0, 0, 0, 1))
+    for (x0, x1), (x2, x3) in (((610, 650), (330, 420)), ((640, 680), (430, 500)), ((600, 620), (250, 300))):
+        s.path(poly_d([(x0, 100), (x1, 100), (x3, 476), (x2, 476)]),
+               fill=s.lin([(0, "#d8f0ff", 0.2), (1, "#d8f0ff", 0.02)], 0, 0, 0, 1))
     # benches of plants along both sides
     rng = random.Random(401)
     for side in (-1, 1):
@@ -93,8 +93,7 @@ def s4p1(s):
     # the flower: a white trumpet on its stalk, its mouth turned to the right (north)
     fx, fy = cx + 6, cy + 10
     glow(s, fx + 110, fy - 10, 180, 130, "#e8fff8", 0.4)
-    s.path(poly_d([(fx + 100, fy - 60), (800, fy - 140), (800, fy + 110), (fx + 100, fy + 40)]),
-           fill=s.lin([(0, "#e8fff8", 0.22), (1, "#e8fff8", 0)], 0, 0, 1, 0))
+    glow(s, fx + 240, fy - 16, 260, 70, "#e8fff8", 0.18)
     mx, my = fx + 76, fy - 16
     tube = (f"M{fx},{fy - 4} C{fx + 34},{fy - 8} {mx - 24},{my - 20} {mx},{my - 38} "
             f"L{mx},{my + 38} C{mx - 24},{my + 20} {fx + 34},{fy + 8} {fx},{fy + 4} Z")
@@ -117,7 +116,7 @@ def s4p1(s):
            fill="#c8dcd0", stroke="#4a6a58", sw=1)
     glow(s, mx, my, 30, 40, "#fffbe0", 0.9)
     s.path(f"M{fx - 10},{fy + 8} Q{fx - 20},{fy + 18} {fx - 4},{fy + 26}", stroke="#346a48", sw=6)
-    sc.figure(s, 250, 540, 110, "#05080a", lantern=True, facing=1)
+    sc.figure(s, 262, 472, 96, "#05080a", lantern=True, facing=1)
 
 
 def frostholm(s, cx, base, k, fill, snow, seed):
