@@ -53,7 +53,9 @@ DUSK = [(0, "#141a44"), (0.28, "#2c2c66"), (0.44, "#6a4a7c"), (0.52, "#c07a78"),
 def s2p2(s):
     """The old map of the vale spread on the study table, two shards glowing on it."""
     s.add('<rect width="800" height="600" fill="#24140a"/>')
-    s.texture("wood", 0, 0, 800, 600, 240, dark=0.6, light=0.2, scale=1.4)
+    s.texture("wood", 0, 0, 800, 600, 240, dark=0.45, light=0.14, scale=1.0)
+    for x in (160, 410, 660):
+        s.path(f"M{x},0 L{x + 6},600", stroke="#0c0604", sw=2, extra='opacity="0.6"')
     glow(s, 640, 120, 360, 260, CANDLE[2], 0.3)
     # the map, skewed as it lies on the table
     corners = [(120, 70), (660, 50), (700, 440), (90, 470)]
@@ -99,7 +101,7 @@ def s2p2(s):
     ex, ey = path[-1]
     s.path(f"M{f(ex - 7)},{f(ey - 7)} L{f(ex + 7)},{f(ey + 7)} M{f(ex + 7)},{f(ey - 7)} L{f(ex - 7)},{f(ey + 7)}", stroke="#8a2a1a", sw=2.6)
     # compass rose
-    rx, ry = at(0.14, 0.8)
+    rx, ry = at(0.42, 0.84)
     for a in range(8):
         ang = a * math.pi / 4
         ln = 26 if a % 2 == 0 else 14
@@ -114,9 +116,13 @@ def s2p2(s):
     s.path("M116,468 C116,430 184,430 184,468 C184,482 116,482 116,468 Z", fill="#141018", stroke=OUTLINE, sw=1.4)
     s.add('<ellipse cx="150" cy="440" rx="14" ry="5" fill="#2a2630" stroke="#000" stroke-width="1"/>')
     icons.feather(s, 168, 404, 110)
-    # the two shards found so far
-    shard(s, 480, 396, 20, 244)
-    shard(s, 530, 420, 15, 245, bright=0.8)
+    # the two shards found so far, their glow on the paper
+    for x, y, r, seed, b in ((470, 392, 20, 244, 1.0), (524, 418, 15, 245, 0.8)):
+        s.add(f'<ellipse cx="{x + 3}" cy="{y + 6}" rx="{r * 1.1}" ry="{r * 0.6}" fill="#2a1808" opacity="0.45" filter="{s.blur(3)}"/>')
+        glow(s, x, y, r * 4, r * 3.4, "#9ab4ff", 0.5 * b)
+        shard(s, x, y, r, seed, bright=b)
+        s.path(f"M{x - r * 1.6},{y - r * 0.2} L{x + r * 1.6},{y - r * 0.2} M{x},{y - r * 1.6} L{x},{y + r * 1.2}", stroke="#ffffff", sw=1,
+               extra='opacity="0.75"')
     # the satchel's flap in the corner
     flap = "M560,600 C590,500 690,470 800,480 L800,600 Z"
     s.path(flap, fill=s.lin([(0, "#5a3418"), (1, "#2a1408")], 0, 0, 0, 1), stroke=OUTLINE, sw=1.6)
