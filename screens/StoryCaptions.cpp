@@ -41,7 +41,9 @@ StoryCaptions::~StoryCaptions() {
 
 // One line at the largest size it fits at, down to kSmallestOneLineSize;
 // a longer caption is set on two lines of about equal length (no word left
-// alone on the second), at the largest size at which they fit the band.
+// alone on the second), at the largest size at which they fit the band. A
+// line's width grows with the size, so the width at the largest size tells
+// where to start looking; each size tried is laid out once.
 StoryCaptions::Caption StoryCaptions::Fit(const str& text) {
     Caption caption;
     caption.text = text;
@@ -52,7 +54,15 @@ StoryCaptions::Caption StoryCaptions::Fit(const str& text) {
         caption.width = width;
         caption.top = kBand.top + (kBand.Height() - bounds.Height()) / 2 - bounds.top;
     };
-    for (int size = kLargestSize; size >= kSmallestOneLineSize; --size) {
+    TTextGraphic* measure = Make(text, 1 << 14, kLargestSize);
+    TRect line;
+    measure->GetTextBounds(line);
+    TTextGraphic::Destroy(measure);
+    const int widest = std::max(1, line.Width());
+    const auto lineWidthAt = [widest](int size) { return widest * size / kLargestSize; };
+    const auto startAt = [widest](int room) { return std::min(kLargestSize, kLargestSize * room / widest + 1); };
+
+    for (int size = startAt(kBand.Width()); size >= kSmallestOneLineSize; --size) {
         TTextGraphic* graphic = Make(text, kBand.Width(), size);
         TRect bounds;
         graphic->GetTextBounds(bounds);
@@ -62,14 +72,10 @@ StoryCaptions::Caption StoryCaptions::Fit(const str& text) {
         }
         TTextGraphic::Destroy(graphic);
     }
-    for (int size = kLargestSize; size >= kSmallestSize; --size) {
+    for (int size = startAt(2 * kBand.Width()); size >= kSmallestSize; --size) {
         // Wrapped at a little over half its one-line width, both lines come
         // out nearly as long; where that makes three lines, at the band's.
-        TTextGraphic* measure = Make(text, 1 << 14, size);
-        TRect line;
-        measure->GetTextBounds(line);
-        TTextGraphic::Destroy(measure);
-        for (const int width : {std::min(kBand.Width(), line.Width() * 55 / 100), kBand.Width()}) {
+        for (const int width : {std::min(kBand.Width(), lineWidthAt(size) * 55 / 100), kBand.Width()}) {
             TTextGraphic* graphic = Make(text, width, size);
             TRect bounds;
             graphic->GetTextBounds(bounds);
@@ -79,6 +85,7 @@ StoryCaptions::Caption StoryCaptions::Fit(const str& text) {
                 return caption;
             }
             TTextGraphic::Destroy(graphic);
+            if (width == kBand.Width()) break;
         }
     }
     // Longer than two lines even at the smallest size: all of it at that
