@@ -169,16 +169,17 @@ def s4p2(s):
     s.texture("noise", 0, 372, 800, 228, 418, dark=0.2, light=0.15, clip=poly_d(near + [(810, 600), (-10, 600)]),
               dark_rgb=(40, 50, 100), light_rgb=(255, 255, 255))
     # footprints from the front to the door
-    for i in range(18):
-        t = i / 17
-        x = 230 + (470 - 230) * t + math.sin(t * 5) * 30 + (6 if i % 2 else -6)
-        y = 560 - (560 - 384) * t ** 0.8
+    for i in range(14):
+        t = i / 13
+        x = 246 + (470 - 246) * t + math.sin(t * 5) * 30 + (6 if i % 2 else -6)
+        y = 456 - (456 - 384) * t ** 0.8
         w = 7 * (1 - t * 0.7)
         s.add(f'<ellipse cx="{f(x)}" cy="{f(y)}" rx="{f(w)}" ry="{f(w * 0.45)}" fill="#4a5680" opacity="0.7"/>')
-    front = sc.ridge(s, 800, 600, 470, 16, 420, "#9aa8d0", rough=4)
+    front = sc.ridge(s, 800, 600, 462, 12, 420, s.lin([(0, "#8a98c4"), (0.3, "#4a5682"), (1, "#161c38")], 0, 450, 0, 600, user=True),
+                     rough=4)
     snowy_pines(s, front, 421, "#0c1230", "#dce6ff", 90, 180, 0.02, x0=-20, x1=140)
     snowy_pines(s, front, 422, "#0c1230", "#dce6ff", 110, 200, 0.02, x0=690, x1=820)
-    sc.figure(s, 226, 520, 64, "#080a18", lantern=True, facing=1)
+    sc.figure(s, 236, 464, 54, "#080a18", lantern=True, facing=1)
     snowfall(s, 423)
 
 
