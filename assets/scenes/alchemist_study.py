@@ -541,6 +541,14 @@ def on_nail(draw):
     return f
 
 
+def on_peg(draw):
+    """The amulet's cord looped over a peg in the post."""
+    def f(s):
+        draw(s)
+        s.shape(ellipse(0, -28, 3, 2.4), WOOD[1], 0.4, sw=0.8)
+    return f
+
+
 def hung_key(metal, length):
     return nail_and_string(lambda s: (s.open(0, 0, 84), finds.key(s, metal, length), s.close()))
 
@@ -607,7 +615,7 @@ sc.hidden("obj_inkwell", "Inkwell", 438, 316, fs.inkwell, score=45)
 sc.hidden("obj_seal", "Wax Seal", 366, 304, toned(fs.wax_seal, 0.95, 0.85), scale=0.9, score=50)
 sc.hidden("obj_beetle", "Beetle", 336, 474, fs.beetle, rot=30, score=55)
 sc.hidden("obj_bat", "Bat", 604, 58, fs.bat, score=55)
-sc.hidden("obj_amulet", "Amulet", 546, 250, toned(fs.amulet, 0.9), score=50)
+sc.hidden("obj_amulet", "Amulet", 546, 250, toned(on_peg(fs.amulet), 0.9), score=50)
 
 
 # ---------------------------------------------------------------- front pieces
