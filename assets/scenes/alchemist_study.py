@@ -574,7 +574,7 @@ sc.decoy("obj_horseshoe", 246, 240, on_nail(lambda s: finds.horseshoe(s, "#5a4a3
 sc.decoy("obj_pocketwatch", 546, 330, toned(lambda s: finds.pocket_watch(s, IRON[3], "#8a8474"), 0.6), scale=0.6)
 sc.decoy("obj_dagger", 168, 452, lambda s: finds.dagger(s, "#6e706c", "#3a2014", IRON[3], 70), rot=4)
 sc.decoy("obj_frog", 394, 470, lambda s: finds.frog(s, "#6a5a34", "#8a7a4a"), scale=0.7, flip=True)
-sc.decoy("obj_toadstool", 762, 70, toned(lambda s: finds.toadstool(s, "#7a5a3a", "#b0a080", "#b8a888"), 0.55),
+sc.decoy("obj_toadstool", 232, 428, toned(lambda s: finds.toadstool(s, "#7a5a3a", "#b0a080", "#b8a888"), 0.55),
          scale=0.6)
 sc.decoy("obj_magnifier", 614, 230, toned(lambda s: finds.magnifier(s, IRON[3], WOOD[2]), 0.6), scale=0.6, rot=-20)
 sc.decoy("obj_scroll", 282, 470, lambda s: finds.scroll(s, "#a89070", "#3a4a5a", 64), rot=10)

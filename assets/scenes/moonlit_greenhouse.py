@@ -490,7 +490,7 @@ sc.hidden("obj_trowel", "Trowel", 238, 318, toned(fg.trowel, 0.9), rot=-8, scale
 sc.hidden("obj_shears", "Pruning Shears", 130, 398, toned(fg.shears, 1.0, 0.88), rot=80, scale=0.8, score=50)
 sc.hidden("obj_snail", "Snail", 600, 364, toned(fg.snail, 0.88), rot=-10, scale=0.75, score=50)
 sc.hidden("obj_butterfly", "Butterfly", 700, 214, fg.butterfly, rot=15, scale=0.75, score=50)
-sc.hidden("obj_ladybird", "Ladybird", 380, 232, fg.ladybird, rot=30, scale=1.0, score=60)
+sc.hidden("obj_ladybird", "Ladybird", 394, 288, fg.ladybird, rot=30, scale=0.85, score=60)
 sc.hidden("obj_glove", "Gardening Glove", 84, 316, toned(fg.glove, 0.82), rot=-70, scale=0.8, score=45)
 sc.hidden("obj_lantern", "Lantern", 300, 112, toned(fg.lantern, 0.75), scale=0.85, score=40)
 sc.hidden("obj_seedpacket", "Seed Packet", 180, 304, toned(lambda s: fg.seed_packet(s, "#a8966e", "#6a4a4a"), 0.82), rot=-12,
