@@ -584,7 +584,7 @@ sc.decoy("obj_moth", 432, 160, lambda s: finds.moth(s, "#6a5a48", "#3a2a1a"), ro
 sc.decoy("obj_inkwell", 226, 330, lambda s: fs.inkwell(s, "#3a3024", "#1a1008", IRON[3]), scale=0.85)
 sc.decoy("obj_seal", 742, 289, toned(lambda s: fs.wax_seal(s, WOOD[2], IRON[3], "#3a2a3a"), 0.5), scale=0.8)
 sc.decoy("obj_beetle", 520, 452, lambda s: fs.beetle(s, "#3a2a1c", "#7a5a3a"), rot=-40, scale=0.8)
-sc.decoy("obj_bat", 282, 58, lambda s: fs.bat(s, "#4a3a30", "#5a4838"), scale=0.8)
+sc.decoy("obj_bat", 282, 54, lambda s: fs.bat(s, "#4a3a30", "#5a4838"), scale=0.8)
 sc.decoy("obj_amulet", 418, 237, lambda s: fs.amulet(s, IRON[3], "#5a2a24"), scale=0.7)
 
 sc.hidden("obj_hourglass", "Hourglass", 296, 292, finds.hourglass, score=40)
@@ -614,7 +614,7 @@ sc.hidden("obj_moth", "Moth", 228, 96, finds.moth, rot=-18, scale=0.9, score=55)
 sc.hidden("obj_inkwell", "Inkwell", 438, 316, fs.inkwell, score=45)
 sc.hidden("obj_seal", "Wax Seal", 366, 304, toned(fs.wax_seal, 0.95, 0.85), scale=0.9, score=50)
 sc.hidden("obj_beetle", "Beetle", 336, 474, fs.beetle, rot=30, score=55)
-sc.hidden("obj_bat", "Bat", 604, 58, fs.bat, score=55)
+sc.hidden("obj_bat", "Bat", 604, 56, fs.bat, score=55)
 sc.hidden("obj_amulet", "Amulet", 546, 250, toned(on_peg(fs.amulet), 0.9), score=50)
 
 
