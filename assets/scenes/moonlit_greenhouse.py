@@ -479,7 +479,7 @@ sc.decoy("obj_hedgehog", 40, 404, lambda s: fg.pinecone(s, "#6a5040"), rot=90, s
 sc.decoy("obj_rose", 300, 456, lambda s: fg.rose(s, "#a8506a"), rot=-70, scale=0.7)
 sc.decoy("obj_key", 520, 232, hook_key(IRON[2], 56), scale=0.8, reach=50)
 sc.decoy("obj_spider", 90, 87, lambda s: fg.spider(s, "#4a3a2a"), scale=0.9)
-sc.decoy("obj_twine", 254, 336, lambda s: fgh.twine_ball(s, "#6a8a5a"), scale=0.7)
+sc.decoy("obj_twine", 300, 444, lambda s: fgh.twine_ball(s, "#6a8a5a"), scale=0.7)
 sc.decoy("obj_handfork", 226, 512, lambda s: fgh.hand_fork(s, "#6a6a64", "#4a5a3a"), rot=-18)
 sc.decoy("obj_frog", 752, 480, lambda s: finds.frog(s, "#6a5a34", "#8a7a4a"), scale=0.7, flip=True)
 sc.decoy("obj_mushroom", 604, 412, lambda s: finds.toadstool(s, "#a04a2a", "#d0c0a0", "#c8bca0"), scale=0.5)
