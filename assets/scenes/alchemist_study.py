@@ -10,6 +10,11 @@ import numpy as np
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
 import art  # noqa: E402
 import finds  # noqa: E402
+import finds_cellar as fc  # noqa: E402
+import finds_garden as fg  # noqa: E402
+import finds_harbour as fh  # noqa: E402
+import finds_kitchen as fk  # noqa: E402
+import finds_stars as fst  # noqa: E402
 import finds_study as fs  # noqa: E402
 import props  # noqa: E402
 from art import ellipse, rect, poly, smooth, shade, mix, fmt  # noqa: E402
@@ -557,35 +562,45 @@ def flask(glass, liquid):
     return lambda s: (s.open(0, 30), props.flask_round(s, 15, 16, glass, liquid=liquid, opacity=0.88), s.close())
 
 
-# Look-alikes first, so the listed things and the front pieces are drawn over them.
-sc.decoy("obj_hourglass", 742, 348, toned(lambda s: finds.hourglass(s, IRON[2], "#8a8a7a"), 0.6), scale=0.7)
-sc.decoy("obj_quill", 214, 512, lambda s: finds.quill(s, "#8a7a62", "#5a4a36", 84), rot=28, flip=True)
-sc.decoy("obj_spectacles", 640, 231, toned(lambda s: finds.spectacles(s, IRON[3]), 0.55), scale=0.8)
-sc.decoy("obj_bell", 156, 306, toned(lambda s: finds.hand_bell(s, IRON[3], WOOD[1]), 0.85), scale=0.6)
-sc.decoy("obj_flask", 612, 281, toned(flask("#a8a0b8", "#5a3a5a"), 0.6), scale=0.8)
-sc.decoy("obj_mortar", 322, 436, lambda s: finds.mortar(s, "#6a5a4a", "#8a7a62"), scale=0.7)
-sc.decoy("obj_skull", 640, 68, toned(lambda s: finds.skull(s, "#b0a080"), 0.45), scale=0.55, flip=True)
-sc.decoy("obj_candle", 580, 147, toned(lambda s: finds.candle_object(s, "#c8b890", IRON[3]), 0.55), scale=0.6,
-         flip=True)
-sc.decoy("obj_crystalball", 122, 300, toned(lambda s: finds.crystal_ball(s, "#7a8a70", IRON[3]), 0.9), scale=0.6)
-sc.decoy("obj_owl", 770, 218, toned(lambda s: finds.owl_figure(s, "#5a4a3a"), 0.5), scale=0.6)
-sc.decoy("obj_key", 508, 150, toned(hung_key(IRON[3], 62), 0.9), scale=0.8, reach=60)
-sc.decoy("obj_horseshoe", 246, 240, on_nail(lambda s: finds.horseshoe(s, "#5a4a3a")), rot=180, scale=0.7)
-sc.decoy("obj_pocketwatch", 546, 330, toned(lambda s: finds.pocket_watch(s, IRON[3], "#8a8474"), 0.6), scale=0.6)
-sc.decoy("obj_dagger", 168, 452, lambda s: finds.dagger(s, "#6e706c", "#3a2014", IRON[3], 70), rot=4)
-sc.decoy("obj_frog", 394, 470, lambda s: finds.frog(s, "#6a5a34", "#8a7a4a"), scale=0.7, flip=True)
-sc.decoy("obj_toadstool", 232, 428, toned(lambda s: finds.toadstool(s, "#7a5a3a", "#b0a080", "#b8a888"), 0.55),
-         scale=0.6)
-sc.decoy("obj_magnifier", 614, 230, toned(lambda s: finds.magnifier(s, IRON[3], WOOD[2]), 0.6), scale=0.6, rot=-20)
-sc.decoy("obj_scroll", 282, 470, lambda s: finds.scroll(s, "#a89070", "#3a4a5a", 64), rot=10)
-sc.decoy("obj_compass", 598, 360, toned(lambda s: finds.compass(s, IRON[3], "#8a8070"), 0.6), scale=0.6)
-sc.decoy("obj_ring", 388, 210, lambda s: finds.ring(s, IRON[4], "#2e4a3a"), scale=0.8)
-sc.decoy("obj_moth", 432, 160, lambda s: finds.moth(s, "#6a5a48", "#3a2a1a"), rot=24, scale=0.7)
-sc.decoy("obj_inkwell", 226, 330, lambda s: fs.inkwell(s, "#3a3024", "#1a1008", IRON[3]), scale=0.85)
-sc.decoy("obj_seal", 742, 289, toned(lambda s: fs.wax_seal(s, WOOD[2], IRON[3], "#3a2a3a"), 0.5), scale=0.8)
-sc.decoy("obj_beetle", 520, 452, lambda s: fs.beetle(s, "#3a2a1c", "#7a5a3a"), rot=-40, scale=0.8)
-sc.decoy("obj_bat", 282, 54, lambda s: fs.bat(s, "#4a3a30", "#5a4838"), scale=0.8)
-sc.decoy("obj_amulet", 418, 237, lambda s: fs.amulet(s, IRON[3], "#5a2a24"), scale=0.7)
+# Look-alikes first, so the listed things and the front pieces are drawn over them: each another thing in
+# its find's colours or outline, never a second of the same name.
+def hung(draw, top, peg=True):
+    """draw(s) hanging on a cord from a peg at (0, top)."""
+    def f(s):
+        s.line("M0,%s L0,%s" % (fmt(top), fmt(top + 12)), "#6a5030", 1.0)
+        if peg:
+            s.shape(ellipse(0, top, 2.2, 2.2), IRON[3], 0.4, sw=0.8)
+        draw(s)
+    return f
+
+
+sc.decoy("obj_hourglass", 206, 297, lambda s: fst.spool(s, WOOD[2], "#b08a4e"), scale=0.7)
+sc.decoy("obj_quill", 214, 512, lambda s: fg.feather(s, "#b8aa8e", 84), rot=28, flip=True)
+sc.decoy("obj_spectacles", 640, 220, toned(lambda s: fst.lens(s, BRASS[2], "#8a8e84"), 0.65), scale=0.8)
+sc.decoy("obj_bell", 160, 311, toned(lambda s: fc.snuffer(s, BRASS[2], WOOD[2]), 0.8), scale=0.7, rot=180)
+sc.decoy("obj_flask", 612, 284, toned(lambda s: fst.crystal_orb(s, "#8aa080", WOOD[2]), 1.1), scale=0.7)
+sc.decoy("obj_mortar", 322, 440, lambda s: fst.bowl(s, "#8c8478", "#5a5248"), scale=0.8)
+sc.decoy("obj_skull", 642, 70, toned(lambda s: fc.jug(s, "#d0c0a0"), 0.42), scale=0.6)
+sc.decoy("obj_candle", 582, 142, toned(lambda s: fc.skittle(s, "#e2d4ae", BRASS[2]), 0.33, warm=0.1), scale=0.6)
+sc.decoy("obj_crystalball", 122, 296, toned(lambda s: fst.planet_ball(s, "#8a78a8", BRASS[2]), 0.9), scale=0.6)
+sc.decoy("obj_owl", 770, 220, toned(lambda s: fc.toy_horse(s, "#8a5a32", "#3a2418"), 0.78), scale=0.6)
+sc.decoy("obj_key", 508, 150, hung(lambda s: (s.open(0, 4, 84), fc.brass_spoon(s, BRASS[2], WOOD[2]), s.close()), -52),
+         scale=0.75, reach=70)
+sc.decoy("obj_horseshoe", 246, 238, toned(hung(lambda s: fc.shackle(s, "#6a6058"), -30), 0.6), scale=0.7)
+sc.decoy("obj_pocketwatch", 546, 334, toned(hung(fst.plumb_bob, -50), 1.45, 0.35), scale=0.6)
+sc.decoy("obj_dagger", 168, 452, lambda s: fc.hammer(s, "#6e706c", "#4a261a"), rot=92, scale=0.8)
+sc.decoy("obj_frog", 394, 470, lambda s: fg.pear(s, "#6f7d3a"), scale=0.75, rot=80)
+sc.decoy("obj_toadstool", 232, 432, toned(lambda s: fk.apple(s, "#8a3020"), 1.45, 0.5), scale=0.7)
+sc.decoy("obj_magnifier", 614, 230, toned(lambda s: fst.hand_mirror(s, BRASS[2], "#6a7268"), 0.6), scale=0.6, rot=-20)
+sc.decoy("obj_scroll", 282, 470, lambda s: fk.rolling_pin(s, "#b8a070"), rot=10, scale=0.75)
+sc.decoy("obj_compass", 598, 364, toned(fc.brass_tin, 0.6), scale=0.6)
+sc.decoy("obj_ring", 388, 200, toned(lambda s: fst.acorn_finial(s, BRASS[3]), 0.68), scale=0.5)
+sc.decoy("obj_moth", 432, 160, lambda s: fg.butterfly(s, "#6a5a48", "#3a2a1a"), rot=24, scale=0.6)
+sc.decoy("obj_inkwell", 226, 318, lambda s: props.bottle(s, 28, "#2a2e30", kind="apothecary", cork=IRON[3]), reach=40)
+sc.decoy("obj_seal", 524, 191, lambda s: fk.pepper_mill(s, WOOD[3], BRASS[2]), scale=0.7)
+sc.decoy("obj_beetle", 520, 452, lambda s: fc.stone(s, "#2e3a2c"), scale=0.7)
+sc.decoy("obj_bat", 282, 56, hung(lambda s: fh.coin_purse(s, "#3a3032"), -36, peg=False), scale=0.6, reach=60)
+sc.decoy("obj_amulet", 418, 246, toned(hung(lambda s: fst.crescent(s, BRASS[2]), -46, peg=False), 0.58), scale=0.6, reach=60)
 
 sc.hidden("obj_hourglass", "Hourglass", 296, 292, finds.hourglass, score=40)
 sc.hidden("obj_quill", "Feather Quill", 452, 322, toned(lambda s: finds.quill(s, "#cfc2a6", "#857056", 96), 0.5),
