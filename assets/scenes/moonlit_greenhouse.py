@@ -11,8 +11,11 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib
 import art  # noqa: E402
 import finds  # noqa: E402
 import finds_garden as fg  # noqa: E402
+import finds_cellar as fc  # noqa: E402
 import finds_glasshouse as fgh  # noqa: E402
-import finds_study as fs  # noqa: E402
+import finds_harbour as fh  # noqa: E402
+import finds_kitchen as fk  # noqa: E402
+import finds_stars as fst  # noqa: E402
 import plants  # noqa: E402
 import props  # noqa: E402
 from art import ellipse, rect, poly, smooth, shade, mix, fmt  # noqa: E402
@@ -458,32 +461,38 @@ def hook_key(metal, length):
     return on_hook(lambda s: (s.open(0, 0, 90), finds.key(s, metal, length), s.close()))
 
 
-# Look-alikes first, so the listed things and the front pieces are drawn over them.
-sc.decoy("obj_wateringcan", 108, 468, lambda s: fg.watering_can(s, "#8a5a3e"), scale=0.6, flip=True)
-sc.decoy("obj_trowel", 420, 452, lambda s: fg.trowel(s, "#6a5a4a", "#5a3a22"), rot=-8, scale=0.8)
-sc.decoy("obj_shears", 606, 396, lambda s: fg.shears(s, "#5a5e5a", "#2e3a2a"), rot=80, scale=0.7)
-sc.decoy("obj_snail", 350, 352, lambda s: fg.snail(s, "#6a5a3a", "#7a7a64"), rot=10, scale=0.6, flip=True)
-sc.decoy("obj_butterfly", 150, 150, lambda s: fg.butterfly(s, "#7a7a6a", "#2a2418"), rot=15, scale=0.6)
-sc.decoy("obj_ladybird", 560, 252, toned(fg.ladybird, 0.81, 0.7, warm=0.44), rot=30, scale=0.9)
-sc.decoy("obj_glove", 52, 470, lambda s: fg.glove(s, "#6a7a5a", "#3a4a3a"), rot=70, scale=0.7, flip=True)
-sc.decoy("obj_lantern", 472, 128, lambda s: fg.lantern(s, "#33332e", "#6a7a70"), scale=0.5)
-sc.decoy("obj_seedpacket", 110, 318, lambda s: fg.seed_packet(s, "#8a9a78", "#5a6a4a"), rot=16, scale=0.55)
-sc.decoy("obj_pear", 590, 284, lambda s: fg.pear(s, "#6a8a3a"), scale=0.6)
-sc.decoy("obj_strawberry", 712, 402, lambda s: fg.strawberry(s), scale=0.5, flip=True)
-sc.decoy("obj_acorn", 560, 470, fg.acorn, rot=60, scale=0.7)
-sc.decoy("obj_pinecone", 236, 468, lambda s: fg.pinecone(s, "#5a4430"), rot=8, scale=0.6)
-sc.decoy("obj_teacup", 412, 496, lambda s: fg.teacup(s, "#8a9a90", "#6a3a3a"), scale=0.55)
-sc.decoy("obj_feather", 690, 424, lambda s: fg.feather(s, "#8a8a80", 50), rot=-12, flip=True)
-sc.decoy("obj_dragonfly", 520, 178, lambda s: fg.dragonfly(s, "#5a4a2a", "#a0a8a0"), rot=60, scale=0.7, flip=True)
-sc.decoy("obj_hedgehog", 40, 404, lambda s: fg.pinecone(s, "#6a5040"), rot=90, scale=1.1)
-sc.decoy("obj_rose", 300, 456, lambda s: fg.rose(s, "#a8506a"), rot=-70, scale=0.7)
-sc.decoy("obj_key", 520, 232, hook_key(IRON[2], 56), scale=0.8, reach=50)
-sc.decoy("obj_spider", 90, 87, lambda s: fg.spider(s, "#4a3a2a"), scale=0.9)
-sc.decoy("obj_twine", 300, 444, lambda s: fgh.twine_ball(s, "#6a8a5a"), scale=0.7)
-sc.decoy("obj_handfork", 226, 512, lambda s: fgh.hand_fork(s, "#6a6a64", "#4a5a3a"), rot=-18)
-sc.decoy("obj_frog", 752, 480, lambda s: finds.frog(s, "#6a5a34", "#8a7a4a"), scale=0.7, flip=True)
-sc.decoy("obj_mushroom", 604, 412, lambda s: finds.toadstool(s, "#a04a2a", "#d0c0a0", "#c8bca0"), scale=0.5)
-sc.decoy("obj_bee", 150, 240, lambda s: fgh.bee(s, "#7a7060", "#2a2418"), scale=0.8)
+# Look-alikes first, so the listed things and the front pieces are drawn over them: each another thing in
+# its find's colours or outline, never a second of the same name.
+def dry_leaf(colour, length):
+    return lambda s: (s.open(-length / 2, 0), plants.leaf(s, length, length * 0.22, colour, 0), s.close())
+
+
+sc.decoy("obj_wateringcan", 108, 464, toned(lambda s: fc.oil_can(s, "#66746a"), 1.8, warm=-0.12), scale=0.9)
+sc.decoy("obj_trowel", 420, 452, lambda s: fc.brass_spoon(s, "#8a8e8a", "#8a5a32"), rot=-8, scale=0.8)
+sc.decoy("obj_shears", 606, 396, toned(lambda s: fc.pliers(s, "#5a5e5a"), 1.2, warm=0.35), rot=80, scale=0.6)
+sc.decoy("obj_snail", 350, 287, lambda s: fh.seashell(s, "#a07a4a"), scale=0.6)
+sc.decoy("obj_butterfly", 150, 150, lambda s: finds.moth(s, "#a8763a", "#3a2418"), rot=15, scale=0.7)
+sc.decoy("obj_ladybird", 520, 290, lambda s: fk.ball(s, "#a02a1c", "#1c1410"), scale=0.5)
+sc.decoy("obj_glove", 280, 250, lambda s: fc.mitten(s, "#a08a62", "#6a5a3a", "#6a5a3a"), scale=0.6)
+sc.decoy("obj_lantern", 300, 186, lambda s: fk.oil_lamp(s, "#4a4a40"), scale=0.6)
+sc.decoy("obj_seedpacket", 110, 318, lambda s: fst.notebook(s, "#a8966e", "#6a4a4a"), rot=16, scale=0.6)
+sc.decoy("obj_pear", 590, 286, toned(lambda s: fk.turnip(s, "#a8a04a", "#5e7e44"), 0.64, warm=0.3), scale=0.6)
+sc.decoy("obj_strawberry", 712, 404, lambda s: fk.chilli(s, "#a0302a"), rot=90, scale=0.6)
+sc.decoy("obj_acorn", 560, 470, lambda s: fk.onion(s, "#a0703a"), scale=0.5)
+sc.decoy("obj_pinecone", 236, 468, lambda s: fk.potato(s, "#6a4a30"), scale=0.7)
+sc.decoy("obj_teacup", 412, 496, lambda s: fst.bowl(s, "#a29a86", "#4a5a6a"), scale=0.7)
+sc.decoy("obj_feather", 690, 424, dry_leaf("#7a7a6a", 50), rot=-12)
+sc.decoy("obj_dragonfly", 520, 178, toned(lambda s: finds.moth(s, "#8aa0a0", "#3a6a6a"), 0.45, warm=0.1), rot=60, scale=0.6, flip=True)
+sc.decoy("obj_hedgehog", 40, 393, lambda s: fk.scrub_brush(s, "#6a5040", "#4a3a2e"), scale=0.9)
+sc.decoy("obj_rose", 300, 456, lambda s: fc.beet(s, "#9a2a34"), rot=-70, scale=0.7)
+sc.decoy("obj_key", 520, 232, on_hook(lambda s: (s.open(0, 6), fc.gimlet(s, IRON[2], "#6a4a2a"), s.close())), scale=0.7,
+         reach=50)
+sc.decoy("obj_spider", 90, 87, toned(lambda s: fst.plumb_bob(s, "#4a3a2a"), 1.95, warm=-0.15), scale=0.8)
+sc.decoy("obj_twine", 300, 444, lambda s: fc.wool_ball(s, "#a08458"), scale=0.7)
+sc.decoy("obj_handfork", 226, 512, lambda s: fk.skimmer(s, IRON[3]), rot=72, scale=0.8)
+sc.decoy("obj_frog", 752, 480, lambda s: fk.apple(s, "#6f7d3a"), scale=0.8)
+sc.decoy("obj_mushroom", 604, 404, lambda s: fc.stone(s, "#8a6a4a"), scale=0.6)
+sc.decoy("obj_bee", 146, 187, toned(lambda s: fk.honey_pot(s, "#b88a4a"), 0.8, 0.7), scale=0.6)
 
 sc.hidden("obj_wateringcan", "Watering Can", 486, 446, lambda s: fg.watering_can(s, "#66746a"), scale=0.9, score=40)
 sc.hidden("obj_trowel", "Trowel", 238, 318, toned(fg.trowel, 0.9), rot=-8, scale=0.9, score=45)
