@@ -17,7 +17,7 @@ import finds_kitchen as fk  # noqa: E402
 import finds_stars as fst  # noqa: E402
 import finds_study as fs  # noqa: E402
 import props  # noqa: E402
-from art import ellipse, rect, poly, smooth, shade, mix, fmt  # noqa: E402
+from art import ellipse, rect, poly, smooth, shade, fmt  # noqa: E402
 from props import BRASS, WOOD, IRON, put  # noqa: E402
 from scene import Scene  # noqa: E402
 from tone import toned  # noqa: E402
@@ -626,7 +626,7 @@ sc.hidden("obj_scroll", "Scroll", 640, 448, toned(lambda s: finds.scroll(s, "#c8
 sc.hidden("obj_compass", "Compass", 210, 470, finds.compass, score=45)
 sc.hidden("obj_ring", "Gold Ring", 254, 338, toned(finds.ring, 1.0, 0.15), score=60)
 sc.hidden("obj_moth", "Moth", 228, 96, finds.moth, rot=-18, scale=0.9, score=55)
-sc.hidden("obj_inkwell", "Inkwell", 438, 316, fs.inkwell, score=45)
+sc.hidden("obj_inkwell", "Inkwell", 438, 316, lambda s: fst.inkwell(s, "#2c3438", BRASS[2]), score=45)
 sc.hidden("obj_seal", "Wax Seal", 366, 304, toned(fs.wax_seal, 0.95, 0.15), scale=0.9, score=50)
 sc.hidden("obj_beetle", "Beetle", 336, 474, fs.beetle, rot=30, score=55)
 sc.hidden("obj_bat", "Bat", 604, 56, fs.bat, score=55)

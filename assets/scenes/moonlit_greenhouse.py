@@ -15,10 +15,11 @@ import finds_cellar as fc  # noqa: E402
 import finds_glasshouse as fgh  # noqa: E402
 import finds_harbour as fh  # noqa: E402
 import finds_kitchen as fk  # noqa: E402
+import finds_mill as fm  # noqa: E402
 import finds_stars as fst  # noqa: E402
 import plants  # noqa: E402
 import props  # noqa: E402
-from art import ellipse, rect, poly, smooth, shade, mix, fmt  # noqa: E402
+from art import ellipse, rect, poly, smooth, shade, fmt  # noqa: E402
 from tone import toned  # noqa: E402
 from props import BRASS, WOOD, IRON, put  # noqa: E402
 from scene import Scene  # noqa: E402
@@ -515,7 +516,7 @@ sc.hidden("obj_hedgehog", "Hedgehog", 170, 392, toned(fg.hedgehog, 0.9), scale=0
 sc.hidden("obj_rose", "Rose", 636, 236, fg.rose, rot=-70, scale=0.8, score=50)
 sc.hidden("obj_key", "Iron Key", 320, 236, toned(hook_key(IRON[3], 56), 0.75), score=55, reach=50)
 sc.hidden("obj_spider", "Spider", 556, 87, fg.spider, scale=0.9, score=60)
-sc.hidden("obj_twine", "Ball of Twine", 290, 390, toned(fgh.twine_ball, 0.66), score=45)
+sc.hidden("obj_twine", "Ball of Twine", 290, 390, toned(fm.twine_ball, 0.58), score=45)
 sc.hidden("obj_handfork", "Hand Fork", 560, 428, toned(fgh.hand_fork, 0.95, 0.2), rot=-20, score=50)
 sc.hidden("obj_frog", "Frog", 498, 356, toned(finds.frog, 0.88, 0.25), scale=0.8, score=55)
 sc.hidden("obj_mushroom", "Mushroom", 700, 436, toned(lambda s: finds.toadstool(s, "#7a5a3a", "#b8a888", "#c8bca0"), 0.8),

@@ -1,22 +1,7 @@
 """Findable things of the moonlit greenhouse, drawn around their own centre."""
-import math
 
-from art import ellipse, rect, smooth, shade, fmt
+from art import ellipse, rect, shade, fmt
 from props import IRON
-
-
-def twine_ball(s, twine="#a08458"):
-    """A ball of garden twine with its loose end trailing to the right."""
-    s.shadow(0, 14, 20, 4, 0.5)
-    s.shape(ellipse(0, 0, 15, 14), twine, 0.55, kind="sphere", gloss=0.3)
-    for k in range(7):
-        a = -60 + k * 20
-        s.open(0, 0, a)
-        s.add('<path d="%s" fill="none" stroke="%s" stroke-width="0.9" opacity="0.75"/>'
-              % (ellipse(0, 0, 14 - (k % 3), 5 + k % 4), shade(twine, -0.4)))
-        s.close()
-    s.line("M12,6 Q20,14 28,11 Q34,9 36,14", shade(twine, -0.45), 2.4)
-    s.line("M12,6 Q20,14 28,11 Q34,9 36,14", twine, 1.3)
 
 
 def hand_fork(s, metal=IRON[3], handle="#7a4a2a"):

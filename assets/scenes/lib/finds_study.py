@@ -2,19 +2,7 @@
 import math
 
 from art import ellipse, rect, poly, smooth, shade, fmt
-from props import BRASS, IRON, WOOD
-
-
-def inkwell(s, glass="#2c3438", ink="#141018", collar=BRASS[2]):
-    """A squat glass inkwell with a brass collar and hinged lid tipped open."""
-    s.shadow(0, 14, 20, 4, 0.5)
-    body = smooth([(-15, 13), (-17, 2), (-12, -6), (12, -6), (17, 2), (15, 13)], t=0.35)
-    s.shape(body, glass, 0.5, kind="sphere", gloss=0.35)
-    s.fill(smooth([(-13, 11), (-14, 4), (14, 4), (13, 11)], t=0.3), ink, 0.6)
-    s.shape(rect(-8, -11, 16, 6, 1.5), collar, 0.45, kind="cyl", gloss=0.4, sw=1.0)
-    s.shape(poly([(7, -12), (20, -22), (23, -19), (10, -10)]), collar, 0.4, sw=1.0)
-    s.fill(ellipse(0, -11, 5, 1.6), "#0a0606")
-    s.highlight("M-11,-2 q-3,5 -1,11", 1.4, 0.4)
+from props import BRASS, WOOD
 
 
 def wax_seal(s, handle=WOOD[3], metal=BRASS[2], wax="#6a2420"):
