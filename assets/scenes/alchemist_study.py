@@ -584,8 +584,8 @@ sc.decoy("obj_skull", 642, 70, toned(lambda s: fc.jug(s, "#d0c0a0"), 0.42), scal
 sc.decoy("obj_candle", 582, 142, toned(lambda s: fc.skittle(s, "#e2d4ae", BRASS[2]), 0.33, warm=0.1), scale=0.6)
 sc.decoy("obj_crystalball", 122, 296, toned(lambda s: fst.planet_ball(s, "#8a78a8", BRASS[2]), 0.9), scale=0.6)
 sc.decoy("obj_owl", 770, 220, toned(lambda s: fc.toy_horse(s, "#8a5a32", "#3a2418"), 0.78), scale=0.6)
-sc.decoy("obj_key", 508, 150, hung(lambda s: (s.open(0, 4, 84), fc.brass_spoon(s, BRASS[2], WOOD[2]), s.close()), -52),
-         scale=0.75, reach=70)
+sc.decoy("obj_key", 508, 150, toned(hung(lambda s: (s.open(0, 4, 84), fc.brass_spoon(s, BRASS[2], WOOD[2]), s.close()), -52),
+         1.0, 0.4), scale=0.75, reach=70)
 sc.decoy("obj_horseshoe", 246, 238, toned(hung(lambda s: fc.shackle(s, "#6a6058"), -30), 0.6), scale=0.7)
 sc.decoy("obj_pocketwatch", 546, 334, toned(hung(fst.plumb_bob, -50), 1.45, 0.35), scale=0.6)
 sc.decoy("obj_dagger", 168, 452, lambda s: fc.hammer(s, "#6e706c", "#4a261a"), rot=92, scale=0.8)
@@ -602,18 +602,18 @@ sc.decoy("obj_beetle", 520, 452, lambda s: fc.stone(s, "#2e3a2c"), scale=0.7)
 sc.decoy("obj_bat", 282, 56, hung(lambda s: fh.coin_purse(s, "#3a3032"), -36, peg=False), scale=0.6, reach=60)
 sc.decoy("obj_amulet", 418, 246, toned(hung(lambda s: fst.crescent(s, BRASS[2]), -46, peg=False), 0.58), scale=0.6, reach=60)
 
-sc.hidden("obj_hourglass", "Hourglass", 296, 292, finds.hourglass, score=40)
+sc.hidden("obj_hourglass", "Hourglass", 296, 292, toned(finds.hourglass, 1.0, 0.12), score=40)
 sc.hidden("obj_quill", "Feather Quill", 452, 322, toned(lambda s: finds.quill(s, "#cfc2a6", "#857056", 96), 0.5),
           rot=-28, score=50)
 sc.hidden("obj_spectacles", "Spectacles", 404, 316, toned(finds.spectacles, 0.65), rot=-6, scale=0.95, score=55)
-sc.hidden("obj_bell", "Brass Bell", 528, 300, toned(finds.hand_bell, 0.8), scale=0.9, score=40)
+sc.hidden("obj_bell", "Brass Bell", 528, 300, toned(finds.hand_bell, 0.8, 0.12), scale=0.9, score=40)
 sc.hidden("obj_flask", "Potion Flask", 330, 179, toned(flask("#9ab090", "#4a6a2a"), 0.75), score=45)
 sc.hidden("obj_mortar", "Mortar and Pestle", 450, 186, toned(finds.mortar, 0.88), scale=0.8, score=40)
 sc.hidden("obj_skull", "Skull", 724, 214, toned(finds.skull, 0.4), scale=0.85, score=45)
 sc.hidden("obj_candle", "Candle", 700, 141, toned(finds.candle_object, 0.6), scale=0.75, score=45)
 sc.hidden("obj_crystalball", "Crystal Ball", 752, 282, toned(finds.crystal_ball, 0.4), scale=0.8, score=40)
 sc.hidden("obj_owl", "Owl Figurine", 715, 62, toned(finds.owl_figure, 0.78), scale=0.75, score=50)
-sc.hidden("obj_key", "Brass Key", 226, 184, toned(hung_key(BRASS[2], 62), 1.0, 0.4), score=55, reach=60)
+sc.hidden("obj_key", "Brass Key", 226, 184, toned(hung_key(BRASS[2], 62), 1.0, 0.45), score=55, reach=60)
 sc.hidden("obj_horseshoe", "Horseshoe", 546, 104, toned(on_nail(finds.horseshoe), 0.9), rot=180, scale=0.85, score=45)
 sc.hidden("obj_pocketwatch", "Pocket Watch", 274, 262, finds.pocket_watch, scale=0.8, score=50)
 sc.hidden("obj_dagger", "Dagger", 615, 302, toned(lambda s: finds.dagger(s, "#8a8c88", "#4a261a", BRASS[2], 84),
