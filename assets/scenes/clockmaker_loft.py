@@ -38,7 +38,7 @@ def lighting(xx, yy):
     return np.stack([v * 1.02, v * 0.95, v * 0.8 + 0.16 * cool], axis=-1)
 
 
-sc = Scene("ClockmakerLoft", 6, 420000, LIGHT, RIM, lighting, grey=0.06, object_grey=0.2, object_knee=0.55)
+sc = Scene("ClockmakerLoft", 6, 420000, LIGHT, RIM, lighting, grey=0.06, object_grey=0.3, object_knee=0.4)
 
 
 # ---------------------------------------------------------------- the noon sky through the round window
@@ -142,7 +142,7 @@ def shelves(s):
     x0, x1, top, base = 16, 196, 86, 424
     s.shadow((x0 + x1) / 2, base, 110, 9, 0.6)
     s.shape(rect(x0, top, x1 - x0, base - top), WALNUT[2], 0.5, rim=0.5)
-    s.fill(rect(x0 + 10, top + 12, x1 - x0 - 20, base - top - 22), "#160c06")
+    s.fill(rect(x0 + 10, top + 12, x1 - x0 - 20, base - top - 22), "#2e1a0c")
     rows = [160, 236, 312, 388]
     for i, y in enumerate(rows):
         s.fill(rect(x0 + 10, y - 64, x1 - x0 - 20, 64), "url(#%s)" % s.linear(
@@ -265,34 +265,34 @@ sc.layer("loft", make_loft, lit=True)
 
 # ---------------------------------------------------------------- objects
 
-sc.hidden("obj_hourglass", "Hourglass", 90, 136, lambda s: finds.hourglass(s, WALNUT[3]), scale=0.6)
+sc.hidden("obj_hourglass", "Hourglass", 90, 136, lambda s: finds.hourglass(s, WALNUT[2], "#9a7440"), scale=0.6)
 sc.hidden("obj_bird", "Cuckoo bird", 130, 216, fc.cuckoo_bird, scale=0.7, score=50)
 sc.hidden("obj_cog", "Cog wheel", 70, 300, fc.cog, scale=0.6, score=50)
-sc.hidden("obj_teacup", "Teacup", 94, 376, lambda s: fg.teacup(s, "#b0a080", "#5a4a6a"), scale=0.6)
+sc.hidden("obj_teacup", "Teacup", 90, 376, lambda s: fg.teacup(s, "#b0a080", "#5a4a6a"), scale=0.6)
 sc.hidden("obj_pocketwatch", "Pocket watch", 268, 320, finds.pocket_watch, scale=0.62, score=45)
 sc.hidden("obj_windingkey", "Winding key", 340, 344, fc.winding_key, rot=-10, score=55)
 sc.hidden("obj_magnifier", "Magnifying glass", 428, 350, finds.magnifier, rot=-8, scale=0.7)
 sc.hidden("obj_spectacles", "Spectacles", 556, 346, lambda s: finds.spectacles(s, BRASS[1]), scale=0.72,
           score=55)
-sc.hidden("obj_tweezers", "Tweezers", 404, 338, fc.tweezers, rot=6, score=55)
+sc.hidden("obj_tweezers", "Tweezers", 556, 324, fc.tweezers, rot=6, score=55)
 sc.hidden("obj_screwdriver", "Screwdriver", 610, 346, fc.screwdriver, rot=-14, score=50)
-sc.hidden("obj_spring", "Coil spring", 470, 326, fc.coil_spring, scale=0.7, score=55)
+sc.hidden("obj_spring", "Coil spring", 462, 330, fc.coil_spring, scale=0.8, score=55)
 sc.hidden("obj_pliers", "Pliers", 214, 348, fc.pliers, rot=70, scale=0.8, score=50)
 sc.hidden("obj_oilcan", "Oil can", 560, 174, ft.oil_can, scale=0.6, score=45)
-sc.hidden("obj_candle", "Candle", 646, 316, lambda s: finds.candle_object(s, "#d8c8a0"), scale=0.6)
-sc.hidden("obj_thimble", "Thimble", 520, 350, fc.thimble, scale=0.7, score=55)
-sc.hidden("obj_compass", "Compass", 180, 66, finds.compass, scale=0.6, score=50)
-sc.hidden("obj_ring", "Gold ring", 386, 330, finds.ring, scale=0.7, score=60)
+sc.hidden("obj_candle", "Candle", 646, 316, lambda s: finds.candle_object(s, "#b8a27a", BRASS[1]), scale=0.6)
+sc.hidden("obj_thimble", "Thimble", 520, 342, fc.thimble, scale=0.95, score=55)
+sc.hidden("obj_compass", "Compass", 180, 66, lambda s: finds.compass(s, BRASS[1], "#8a7c5c"), scale=0.6, score=50)
+sc.hidden("obj_ring", "Gold ring", 386, 330, finds.ring, scale=0.9, score=60)
 sc.hidden("obj_spool", "Spool of thread", 160, 370, lambda s: ft.spool(s, "#6a4a5a"), scale=0.8, score=50)
 sc.hidden("obj_pendulum", "Pendulum", 658, 296, lambda s: fc.pendulum(s, BRASS[1], BRASS[2], 60, 10), score=50)
 sc.hidden("obj_pinecone", "Pine cone", 690, 416, lambda s: fg.pinecone(s, "#6a4a2e"), scale=0.55, score=50)
 sc.hidden("obj_moth", "Moth", 498, 150, lambda s: finds.moth(s, "#8a7456"), rot=20, scale=0.55, score=55)
 sc.hidden("obj_spider", "Spider", 246, 110, lambda s: (s.line("M0,-60 V-8", "#c8c0a8", 0.6, 0.7),
-                                                      fg.spider(s, "#3a2a20")), scale=0.6, reach=80, score=55)
-sc.hidden("obj_bell", "Brass bell", 734, 66, lambda s: finds.hand_bell(s, BRASS[2], WALNUT[2]), scale=0.55)
-sc.hidden("obj_hammer", "Hammer", 520, 452, lambda s: ft.hammer(s, IRON[3], WALNUT[3], 64), rot=8, score=45)
-sc.hidden("obj_mouse", "Mouse", 380, 458, lambda s: fk.mouse(s, "#6a5a4a"), scale=0.7, score=55)
-sc.hidden("obj_quill", "Quill", 150, 300, lambda s: finds.quill(s, "#c8b898", "#7a6448", 70), rot=-12,
+                                                      fg.spider(s, "#3a2a20")), scale=0.8, reach=80, score=55)
+sc.hidden("obj_bell", "Brass bell", 734, 66, lambda s: finds.hand_bell(s, BRASS[1], WALNUT[1]), scale=0.55)
+sc.hidden("obj_hammer", "Hammer", 520, 452, lambda s: ft.hammer(s, IRON[2], WALNUT[2], 64), rot=8, score=45)
+sc.hidden("obj_mouse", "Mouse", 380, 458, lambda s: fk.mouse(s, "#54463a"), scale=0.7, score=55)
+sc.hidden("obj_quill", "Quill", 150, 300, lambda s: finds.quill(s, "#9a8a6e", "#5a4a34", 70), rot=-12,
           score=50)
 sc.hidden("obj_padlock", "Padlock", 92, 414, lambda s: ft.padlock(s, "#5a4a3a", "#8a7a5a"), scale=0.7,
           score=50)
@@ -306,7 +306,7 @@ sc.decoy("obj_cog", 612, 326, lambda s: fc.cog(s, BRASS[1], 20, 12, 3), scale=0.
 sc.decoy("obj_teacup", 660, 470, lambda s: fg.teacup(s, "#a89878", "#4a3a5a"), scale=0.55)
 sc.decoy("obj_pocketwatch", 160, 292, lambda s: finds.pocket_watch(s, BRASS[1], "#c0b088"), scale=0.5)
 sc.decoy("obj_windingkey", 620, 176, lambda s: fc.winding_key(s, BRASS[1], 38), rot=20)
-sc.decoy("obj_magnifier", 90, 380, lambda s: finds.magnifier(s, BRASS[1], WALNUT[1]), rot=10, scale=0.55)
+sc.decoy("obj_magnifier", 336, 470, lambda s: finds.magnifier(s, BRASS[1], WALNUT[1]), rot=10, scale=0.55)
 sc.decoy("obj_spectacles", 140, 150, lambda s: finds.spectacles(s, BRASS[2]), scale=0.55)
 sc.decoy("obj_tweezers", 600, 330, lambda s: fc.tweezers(s, "#8a8a82", 50), rot=-20)
 sc.decoy("obj_screwdriver", 260, 348, lambda s: fc.screwdriver(s, "#7a7e7a", "#5a3020", 60), rot=12)
@@ -350,23 +350,33 @@ def box(s, w=30, h=20, wood=WALNUT[2]):
     s.shape(rect(-3, -h * 0.6, 6, 4, 1), BRASS[2], 0.4, sw=0.7)
 
 
+def rag(s):
+    s.shadow(0, 0, 22, 4, 0.5)
+    s.shape(smooth([(-20, 0), (-16, -10), (-4, -14), (8, -9), (18, -12), (22, 0)], t=0.4), "#7a6a50", 0.5,
+            kind="sphere", gloss=0.1)
+    s.line("M-12,-8 Q0,-4 10,-8", "#4a3a28", 1.0, 0.6)
+
+
 sc.scenery("Glass box", 100, 160, lambda s: box(s, 24, 16), reach=30)
 sc.scenery("Bird clock", 150, 236, lambda s: pc.carriage_clock(s, 24, 30, BRASS[1]), reach=40)
-sc.scenery("Cog jar", 84, 312, lambda s: props.jar(s, 18, 22, "#9a8a6a", lid=WALNUT[1], glass=False), reach=30)
-sc.scenery("Cup box", 110, 388, lambda s: box(s, 26, 18), reach=30)
+sc.scenery("Cog jar", 84, 312, lambda s: props.jar(s, 18, 22, "#9a8a6a", lid=WALNUT[1], glass=False), reach=40)
+sc.scenery("Cup box", 118, 390, lambda s: box(s, 26, 18), reach=30)
 sc.scenery("Watch movement", 282, 342, lambda s: pc.movement(s, 34, 26, seed=5), reach=40)
 sc.scenery("Key tray", 350, 356, lambda s: pc.gear_tray(s, 40, seed=4), reach=40)
 sc.scenery("Lens box", 440, 358, lambda s: box(s, 28, 12), reach=30)
 sc.scenery("Spectacle case", 574, 356, lambda s: box(s, 30, 10, WALNUT[1]), reach=30)
-sc.scenery("Spring tray", 470, 342, lambda s: pc.gear_tray(s, 34, seed=6), reach=40)
+sc.scenery("Spring tray", 490, 350, lambda s: pc.gear_tray(s, 34, seed=6), reach=40)
 sc.scenery("Oil box", 570, 188, lambda s: box(s, 22, 14), reach=30)
-sc.scenery("Candle vise", 660, 338, lambda s: pc.vise(s), reach=40)
-sc.scenery("Thimble tray", 526, 360, lambda s: pc.gear_tray(s, 28, seed=7), reach=30)
+sc.scenery("Candle box", 662, 340, lambda s: box(s, 22, 14), reach=30)
+sc.scenery("Thimble tray", 532, 362, lambda s: pc.gear_tray(s, 28, seed=7), reach=30)
 sc.scenery("Spool box", 170, 388, lambda s: box(s, 24, 14), reach=30)
-sc.scenery("Cone basket", 700, 440, lambda s: props.basket(s, 40, 20, "#8a6a40"), reach=40)
+sc.scenery("Cone basket", 704, 446, lambda s: props.basket(s, 40, 20, "#8a6a40"), reach=40)
 sc.scenery("Hammer box", 540, 480, lambda s: box(s, 40, 24), reach=40)
 sc.scenery("Mouse clock", 400, 480, lambda s: pc.mantel_clock(s, 30, 36, WALNUT[3]), reach=40)
-sc.scenery("Padlock box", 70, 432, lambda s: box(s, 26, 16), reach=30)
+sc.scenery("Padlock box", 76, 436, lambda s: box(s, 30, 18), reach=30)
+sc.scenery("Pliers rag", 214, 362, rag, reach=40)
+sc.scenery("Tweezer tray", 580, 334, lambda s: pc.gear_tray(s, 30, seed=8), reach=30)
+sc.scenery("Bell box", 746, 80, lambda s: box(s, 22, 14), reach=30)
 sc.scenery("Stool", 250, 560, stool, reach=140)
 
 if __name__ == "__main__":

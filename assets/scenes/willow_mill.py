@@ -29,7 +29,7 @@ WIN = (40, 76, 176, 244)           # window opening: left, top, right, sill
 FLOOR_Y = 410
 HORIZON = 250
 SHAFT_X = 470                      # the stone spindle, the hopper and the tun share this axis
-SACK = "#a09c86"
+SACK = "#948c76"
 
 
 def lighting(xx, yy):
@@ -40,7 +40,7 @@ def lighting(xx, yy):
     return np.stack([v * 0.93, v * 0.985, v * 1.03], axis=-1)
 
 
-sc = Scene("WillowMill", 5, 390000, LIGHT, RIM, lighting, grey=0.08, object_grey=0.25, object_knee=0.5)
+sc = Scene("WillowMill", 5, 390000, LIGHT, RIM, lighting, object_grey=0.5, object_knee=0.45)
 
 
 # ---------------------------------------------------------------- the misty river outside
@@ -83,7 +83,7 @@ def window_mask(xx, yy):
 def boards_and_floor():
     xx, yy = art.grid(600, 800)
     # upright weathered boards, silvered where the light reaches and green-grey in the damp corners
-    wall = art.planks(xx, yy, 51, ["#2e3632", "#48544e", "#66726a", "#86908a", "#a6aea4"], board=38, gap=0.7)
+    wall = art.planks(xx, yy, 51, ["#22342c", "#385044", "#526c5c", "#72887a", "#94a69a"], board=38, gap=0.7)
     damp = np.clip((yy - 240) / 170, 0, 1) * (0.5 + 0.5 * art.noise(600, 800, 2.2, 52))
     wall *= (1 - 0.18 * damp)[..., None]
     wall[..., 1] *= 1 + 0.04 * damp
@@ -343,56 +343,56 @@ sc.hidden("obj_twine", "Ball of twine", 50, 312, fm.twine_ball, scale=0.7, score
 sc.hidden("obj_key", "Iron key", 224, 150, hung(turned(finds.key, 90, "#6e706a", 56), 14), reach=50, score=55)
 sc.hidden("obj_horseshoe", "Horseshoe", 780, 86, lambda s: finds.horseshoe(s, "#6a6c66"), rot=180, scale=0.7)
 sc.hidden("obj_teacup", "Teacup", 296, 186, lambda s: fg.teacup(s, "#b8b8a8", "#5a6a7a"), scale=0.68)
-sc.hidden("obj_egg", "Egg", 344, 184, lambda s: fk.egg(s, "#c8c0a8"), scale=0.85, score=55)
-sc.hidden("obj_oilcan", "Oil can", 596, 402, ft.oil_can, scale=0.7, score=45)
+sc.hidden("obj_egg", "Egg", 344, 184, lambda s: fk.egg(s, "#a8a290"), scale=0.85, score=55)
+sc.hidden("obj_oilcan", "Oil can", 642, 324, lambda s: ft.oil_can(s, "#6e726a", "#8a8260"), scale=0.62, score=45)
 sc.hidden("obj_lantern", "Lantern", 300, 110, lambda s: fg.lantern(s, "#3e4440", "#b8bca8"), scale=0.7)
 sc.hidden("obj_spectacles", "Spectacles", 414, 306, lambda s: finds.spectacles(s, "#8a8468"), scale=0.7, score=55)
 sc.hidden("obj_wheat", "Ear of wheat", 528, 314, fm.wheat_ear, rot=8, score=50)
 sc.hidden("obj_feather", "Feather", 452, 196, lambda s: fg.feather(s, "#b8b8ac", 60), rot=-20, score=50)
-sc.hidden("obj_apple", "Green apple", 340, 382, lambda s: fk.apple(s, "#7a8a4a"), scale=0.6, score=50)
+sc.hidden("obj_apple", "Green apple", 340, 382, lambda s: fk.apple(s, "#767e5c"), scale=0.6, score=50)
 sc.hidden("obj_sickle", "Sickle", 609, 293, fm.sickle, scale=0.85, score=45)
 sc.hidden("obj_fish", "Fish", 218, 446, lambda s: fh.fish(s, "#6e7c7a", "#a8aca0", "#56625e"), rot=-6, scale=0.65)
 sc.hidden("obj_weight", "Brass weight", 676, 330, fm.scale_weight, scale=0.7, score=50)
 sc.hidden("obj_bell", "Hand bell", 774, 326, lambda s: finds.hand_bell(s, "#9a8a5a", PALE[2]), scale=0.6)
-sc.hidden("obj_padlock", "Padlock", 672, 286, hung(ft.padlock, 6), scale=0.7, score=50)
-sc.hidden("obj_hammer", "Hammer", 660, 474, ft.hammer, rot=-10, scale=0.75, score=45)
-sc.hidden("obj_spoon", "Wooden spoon", 420, 470, lambda s: fk.wooden_spoon(s, "#a09072"), rot=-80, scale=0.7)
-sc.hidden("obj_acorn", "Acorn", 350, 362, fg.acorn, scale=0.6, score=55)
+sc.hidden("obj_padlock", "Padlock", 750, 286, hung(ft.padlock, 6), scale=0.7, score=50)
+sc.hidden("obj_hammer", "Hammer", 660, 474, lambda s: ft.hammer(s, IRON[2], PALE[3]), rot=-10, scale=0.75, score=45)
+sc.hidden("obj_spoon", "Wooden spoon", 420, 470, lambda s: fk.wooden_spoon(s, "#8a8474"), rot=-80, scale=0.7)
+sc.hidden("obj_pinecone", "Pine cone", 350, 356, lambda s: fg.pinecone(s, "#6a6250"), scale=0.6, score=55)
 sc.hidden("obj_tincup", "Tin cup", 34, 394, ft.tin_cup, scale=0.7, score=45)
-sc.hidden("obj_pipe", "Pipe", 440, 322, lambda s: fh.pipe(s, "#5a4a3a"), scale=0.7, score=55)
-sc.hidden("obj_frog", "Frog", 262, 470, lambda s: finds.frog(s, "#5e6e4a", "#9a9a78"), scale=0.6, score=55)
+sc.hidden("obj_pipe", "Pipe", 440, 322, lambda s: fh.pipe(s, "#524a40"), scale=0.7, score=55)
+sc.hidden("obj_frog", "Frog", 262, 470, lambda s: finds.frog(s, "#5e6654", "#8a8a78"), scale=0.6, score=55)
 sc.hidden("obj_mouse", "Mouse", 482, 452, lambda s: fk.mouse(s, "#7a7a72"), scale=0.7, score=55)
 
 
 # ---------------------------------------------------------------- look-alikes
 
-sc.decoy("obj_candle", 634, 318, lambda s: finds.candle_object(s, "#c8c6b6", "#7a7a6a"), scale=0.55)
+sc.decoy("obj_candle", 566, 290, lambda s: finds.candle_object(s, "#c8c6b6", "#7a7a6a"), scale=0.55)
 sc.decoy("obj_snail", 560, 452, lambda s: fg.snail(s, "#7a7060", "#9a9a8a"), scale=0.55, flip=True)
-sc.decoy("obj_scoop", 620, 404, lambda s: fm.scoop(s, "#9a8a6a"), rot=-30, scale=0.7)
+sc.decoy("obj_scoop", 620, 404, lambda s: fm.scoop(s, "#9a8a6a"), rot=-6, scale=0.7, flip=True)
 sc.decoy("obj_bread", 200, 400, lambda s: fk.bread(s, "#988460"), scale=0.55)
-sc.decoy("obj_mug", 310, 182, lambda s: fk.mug(s, "#5e6a66"), scale=0.5, flip=True)
+sc.decoy("obj_mug", 92, 360, lambda s: fk.mug(s, "#5e6a66"), scale=0.6, flip=True)
 sc.decoy("obj_twine", 726, 446, lambda s: fm.twine_ball(s, "#9a8a64"), scale=0.6, flip=True)
-sc.decoy("obj_key", 654, 342, lambda s: finds.key(s, "#7a7a70", 50), rot=-4)
+sc.decoy("obj_key", 786, 250, hung(turned(finds.key, 90, "#62645e", 50), 12), reach=50)
 sc.decoy("obj_horseshoe", 212, 100, lambda s: finds.horseshoe(s, "#5e605a"), rot=180, scale=0.6)
-sc.decoy("obj_teacup", 170, 320, lambda s: fg.teacup(s, "#a8aa9c", "#6a7a6a"), scale=0.5)
-sc.decoy("obj_egg", 186, 312, lambda s: fk.egg(s, "#c0b8a0"), scale=0.6)
+sc.decoy("obj_teacup", 752, 328, lambda s: fg.teacup(s, "#a8aa9c", "#6a7a6a"), scale=0.5)
+sc.decoy("obj_egg", 186, 312, lambda s: fk.egg(s, "#a09a88"), scale=0.6)
 sc.decoy("obj_oilcan", 28, 452, lambda s: ft.oil_can(s, "#6e726a"), scale=0.65, flip=True)
 sc.decoy("obj_lantern", 790, 390, lambda s: fg.lantern(s, "#343a36", "#a8ac98"), scale=0.6)
-sc.decoy("obj_spectacles", 760, 340, lambda s: finds.spectacles(s, "#7a7a64"), rot=10, scale=0.6)
+sc.decoy("obj_spectacles", 150, 482, lambda s: finds.spectacles(s, "#7a7a64"), scale=0.6)
 sc.decoy("obj_wheat", 186, 336, lambda s: fm.wheat_ear(s, "#a89a60", 60), rot=-10)
 sc.decoy("obj_feather", 110, 444, lambda s: fg.feather(s, "#a8a89c", 54), rot=12)
-sc.decoy("obj_apple", 178, 312, lambda s: fk.apple(s, "#6e7e44"), scale=0.5)
+sc.decoy("obj_apple", 178, 312, lambda s: fk.apple(s, "#6e7656"), scale=0.5)
 sc.decoy("obj_sickle", 206, 300, lambda s: fm.sickle(s, "#7a7e7a"), scale=0.75, flip=True)
 sc.decoy("obj_fish", 120, 332, lambda s: fh.fish(s, "#667472", "#9ca096", "#505c58"), scale=0.55, flip=True)
 sc.decoy("obj_weight", 700, 334, lambda s: fm.scale_weight(s, BRASS[1]), scale=0.55)
 sc.decoy("obj_bell", 160, 232, lambda s: finds.hand_bell(s, "#8a7c52", PALE[1]), scale=0.5)
 sc.decoy("obj_padlock", 212, 186, lambda s: ft.padlock(s, "#5e605a"), scale=0.55)
-sc.decoy("obj_hammer", 60, 334, lambda s: ft.hammer(s, IRON[2], PALE[3], 70), rot=4, scale=0.7)
-sc.decoy("obj_spoon", 180, 446, lambda s: fk.wooden_spoon(s, "#988a6c"), rot=70, scale=0.6)
-sc.decoy("obj_acorn", 108, 238, fg.acorn, scale=0.5)
+sc.decoy("obj_hammer", 60, 334, lambda s: ft.hammer(s, IRON[2], PALE[3], 70), rot=-10, scale=0.7)
+sc.decoy("obj_spoon", 180, 446, lambda s: fk.wooden_spoon(s, "#828070"), rot=-80, scale=0.6)
+sc.decoy("obj_pinecone", 108, 228, lambda s: fg.pinecone(s, "#625a4a"), scale=0.55)
 sc.decoy("obj_tincup", 388, 188, lambda s: ft.tin_cup(s, "#7e8484"), scale=0.55)
-sc.decoy("obj_pipe", 722, 330, lambda s: fh.pipe(s, "#504232"), scale=0.6, flip=True)
-sc.decoy("obj_frog", 590, 476, lambda s: finds.frog(s, "#56644a", "#8e8e70"), scale=0.5)
+sc.decoy("obj_pipe", 722, 330, lambda s: fh.pipe(s, "#4a443a"), scale=0.6, flip=True)
+sc.decoy("obj_frog", 590, 476, lambda s: finds.frog(s, "#565e4e", "#828270"), scale=0.5)
 sc.decoy("obj_mouse", 300, 482, lambda s: fk.mouse(s, "#6e6e66"), scale=0.6, flip=True)
 
 
@@ -446,27 +446,27 @@ def basket_front(s):
 
 
 sc.scenery("Sill pot", 86, 244, sill_pot, reach=60)
-sc.scenery("Jug", 214, 328, jug, reach=50)
+sc.scenery("Jug", 220, 328, jug, reach=50)
 sc.scenery("Bench crock", 166, 332, lambda s: crock(s, 26, 16, "#66726c"), reach=40)
 sc.scenery("Twine basket", 22, 332, basket_front, reach=50)
 sc.scenery("Shelf lip", 300, 200, shelf_lip, reach=90)
 sc.scenery("Hopper herbs", 440, 150, herbs, reach=90)
 sc.scenery("Lantern herbs", 310, 90, lambda s: props.hanging_herbs(s, 60, "#667a5a", 4), reach=80)
 sc.scenery("Key cloth", 232, 152, hung_cloth, reach=70)
-sc.scenery("Rail cloth", 654, 262, hung_cloth, reach=70)
-sc.scenery("Lid sieve", 392, 318, lambda s: pm.sieve(s, 20, tilt=0.4), reach=40)
+sc.scenery("Rail cloth", 636, 262, hung_cloth, reach=70)
+sc.scenery("Lid sieve", 398, 316, lambda s: pm.sieve(s, 20, tilt=0.4), reach=40)
 sc.scenery("Scoop crock", 118, 330, lambda s: crock(s, 22, 18, "#5e6a66"), reach=40)
-sc.scenery("Padlock sieve", 690, 300, lambda s: pm.sieve(s, 18, tilt=0.95), reach=40)
+sc.scenery("Lid bowl", 452, 334, lambda s: pm.cat_bowl(s, 26, "#6a7470", "#b8b090"), reach=30)
 sc.scenery("Weight crock", 664, 344, lambda s: crock(s, 26, 20), reach=40)
 sc.scenery("Bell jar", 786, 340, lambda s: props.jar(s, 18, 22, "#6a7a74", lid=PALE[1], glass=False), reach=40)
 sc.scenery("Spout sack", 600, 470, lambda s: flour_sack(s, 58, 66, 8), reach=90)
-sc.scenery("Acorn sack", 362, 414, lambda s: flour_sack(s, 40, 40, 9), reach=70)
+sc.scenery("Acorn sack", 358, 406, lambda s: flour_sack(s, 40, 40, 9), reach=70)
 sc.scenery("Fish bowl", 226, 458, lambda s: pm.cat_bowl(s, 30, "#5e7078"), reach=40)
-sc.scenery("Cup pot", 54, 416, lambda s: crock(s, 24, 20, "#5a6660"), reach=40)
-sc.scenery("Frog bucket", 290, 506, lambda s: pm.bucket(s, 40, 40), reach=60)
+sc.scenery("Cup pot", 46, 414, lambda s: crock(s, 24, 20, "#5a6660"), reach=40)
+sc.scenery("Frog bucket", 283, 500, lambda s: pm.bucket(s, 40, 40), reach=60)
 sc.scenery("Mouse heap", 474, 468, lambda s: pm.grain_heap(s, 52, 16, FLOUR, 5), reach=40)
 sc.scenery("Spoon heap", 432, 486, lambda s: pm.grain_heap(s, 50, 16, FLOUR, 6), reach=40)
-sc.scenery("Hammer basket", 692, 506, basket_front, reach=50)
+sc.scenery("Hammer basket", 684, 500, basket_front, reach=50)
 sc.scenery("Front sack", 70, 590, lambda s: flour_sack(s, 120, 120, 11), reach=150)
 
 if __name__ == "__main__":
