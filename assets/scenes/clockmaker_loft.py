@@ -239,7 +239,7 @@ def floor_things(s):
 def shading(s):
     s.fill(rect(0, FLOOR_Y - 30, 800, 36), "url(#%s)" % s.linear([(0, "#000000", 0), (80, "#000000", 0.35),
                                                                    (100, "#000000", 0.1)], 0, 0, 0, 100))
-    s.fill(rect(0, 0, 800, 600), "url(#%s)" % s.linear([(0, "#101828", 0.3), (50, "#101828", 0),
+    s.fill(rect(0, 0, 800, 600), "url(#%s)" % s.linear([(0, "#101828", 0.1), (50, "#101828", 0),
                                                          (100, "#ffd890", 0.06)], 0, 0, 100, 0))
 
 
@@ -267,8 +267,8 @@ sc.layer("loft", make_loft, lit=True)
 
 sc.hidden("obj_hourglass", "Hourglass", 90, 136, lambda s: finds.hourglass(s, WALNUT[2], "#9a7440"), scale=0.6)
 sc.hidden("obj_bird", "Cuckoo bird", 130, 216, fc.cuckoo_bird, scale=0.7, score=50)
-sc.hidden("obj_cog", "Cog wheel", 70, 300, fc.cog, scale=0.6, score=50)
-sc.hidden("obj_teacup", "Teacup", 90, 376, lambda s: fg.teacup(s, "#b0a080", "#5a4a6a"), scale=0.6)
+sc.hidden("obj_cog", "Cog wheel", 70, 300, lambda s: fc.cog(s, "#a07e34"), scale=0.6, score=50)
+sc.hidden("obj_teacup", "Teacup", 90, 376, lambda s: fg.teacup(s, "#9a8a6c", "#4e4458"), scale=0.6)
 sc.hidden("obj_pocketwatch", "Pocket watch", 268, 320, finds.pocket_watch, scale=0.62, score=45)
 sc.hidden("obj_windingkey", "Winding key", 340, 344, fc.winding_key, rot=-10, score=55)
 sc.hidden("obj_magnifier", "Magnifying glass", 428, 350, finds.magnifier, rot=-8, scale=0.7)
@@ -276,7 +276,7 @@ sc.hidden("obj_spectacles", "Spectacles", 556, 346, lambda s: finds.spectacles(s
           score=55)
 sc.hidden("obj_tweezers", "Tweezers", 556, 324, fc.tweezers, rot=6, score=55)
 sc.hidden("obj_screwdriver", "Screwdriver", 610, 346, fc.screwdriver, rot=-14, score=50)
-sc.hidden("obj_spring", "Coil spring", 462, 330, fc.coil_spring, scale=0.8, score=55)
+sc.hidden("obj_spring", "Coil spring", 148, 302, fc.coil_spring, scale=0.8, score=55)
 sc.hidden("obj_pliers", "Pliers", 214, 348, fc.pliers, rot=70, scale=0.8, score=50)
 sc.hidden("obj_oilcan", "Oil can", 560, 174, ft.oil_can, scale=0.6, score=45)
 sc.hidden("obj_candle", "Candle", 646, 316, lambda s: finds.candle_object(s, "#b8a27a", BRASS[1]), scale=0.6)
@@ -289,10 +289,10 @@ sc.hidden("obj_pinecone", "Pine cone", 690, 416, lambda s: fg.pinecone(s, "#6a4a
 sc.hidden("obj_moth", "Moth", 498, 150, lambda s: finds.moth(s, "#8a7456"), rot=20, scale=0.55, score=55)
 sc.hidden("obj_spider", "Spider", 246, 110, lambda s: (s.line("M0,-60 V-8", "#c8c0a8", 0.6, 0.7),
                                                       fg.spider(s, "#3a2a20")), scale=0.8, reach=80, score=55)
-sc.hidden("obj_bell", "Brass bell", 734, 66, lambda s: finds.hand_bell(s, BRASS[1], WALNUT[1]), scale=0.55)
+sc.hidden("obj_bell", "Brass bell", 734, 66, lambda s: finds.hand_bell(s, "#7a6430", "#4a3a2a"), scale=0.55)
 sc.hidden("obj_hammer", "Hammer", 520, 452, lambda s: ft.hammer(s, IRON[2], WALNUT[2], 64), rot=8, score=45)
-sc.hidden("obj_mouse", "Mouse", 380, 458, lambda s: fk.mouse(s, "#54463a"), scale=0.7, score=55)
-sc.hidden("obj_quill", "Quill", 150, 300, lambda s: finds.quill(s, "#9a8a6e", "#5a4a34", 70), rot=-12,
+sc.hidden("obj_mouse", "Mouse", 380, 458, lambda s: fk.mouse(s, "#4a3e34"), scale=0.7, score=55)
+sc.hidden("obj_quill", "Quill", 468, 336, lambda s: finds.quill(s, "#6a5e4a", "#3e3222", 70), rot=-12,
           score=50)
 sc.hidden("obj_padlock", "Padlock", 92, 414, lambda s: ft.padlock(s, "#5a4a3a", "#8a7a5a"), scale=0.7,
           score=50)
@@ -302,15 +302,15 @@ sc.hidden("obj_padlock", "Padlock", 92, 414, lambda s: ft.padlock(s, "#5a4a3a", 
 
 sc.decoy("obj_hourglass", 704, 400, lambda s: finds.hourglass(s, WALNUT[2], "#b08a4a"), scale=0.5)
 sc.decoy("obj_bird", 330, 96, lambda s: fc.cuckoo_bird(s, "#7a5a3a", "#9a8060"), scale=0.55, flip=True)
-sc.decoy("obj_cog", 612, 326, lambda s: fc.cog(s, BRASS[1], 20, 12, 3), scale=0.6)
+sc.decoy("obj_cog", 612, 326, lambda s: fc.cog(s, BRASS[2], 22, 14, 5), scale=0.6)
 sc.decoy("obj_teacup", 660, 470, lambda s: fg.teacup(s, "#a89878", "#4a3a5a"), scale=0.55)
 sc.decoy("obj_pocketwatch", 160, 292, lambda s: finds.pocket_watch(s, BRASS[1], "#c0b088"), scale=0.5)
 sc.decoy("obj_windingkey", 620, 176, lambda s: fc.winding_key(s, BRASS[1], 38), rot=20)
-sc.decoy("obj_magnifier", 336, 470, lambda s: finds.magnifier(s, BRASS[1], WALNUT[1]), rot=10, scale=0.55)
+sc.decoy("obj_magnifier", 336, 470, lambda s: finds.magnifier(s, BRASS[1], WALNUT[1]), rot=-8, scale=0.6)
 sc.decoy("obj_spectacles", 140, 150, lambda s: finds.spectacles(s, BRASS[2]), scale=0.55)
 sc.decoy("obj_tweezers", 600, 330, lambda s: fc.tweezers(s, "#8a8a82", 50), rot=-20)
 sc.decoy("obj_screwdriver", 260, 348, lambda s: fc.screwdriver(s, "#7a7e7a", "#5a3020", 60), rot=12)
-sc.decoy("obj_spring", 140, 226, lambda s: fc.coil_spring(s, "#7a7a70", 5, 40, 7), scale=0.8)
+sc.decoy("obj_spring", 590, 474, lambda s: fc.coil_spring(s, "#7e7e74"), scale=0.6)
 sc.decoy("obj_pliers", 520, 478, lambda s: fc.pliers(s, IRON[2], "#5a3020"), rot=-70, scale=0.7)
 sc.decoy("obj_oilcan", 170, 406, lambda s: ft.oil_can(s, "#6a6a62"), scale=0.5, flip=True)
 sc.decoy("obj_candle", 40, 70, lambda s: finds.candle_object(s, "#d0c098"), scale=0.5)
@@ -326,7 +326,7 @@ sc.decoy("obj_spider", 770, 150, lambda s: (s.line("M0,-50 V-8", "#c8c0a8", 0.6,
 sc.decoy("obj_bell", 100, 64, lambda s: finds.hand_bell(s, BRASS[1], WALNUT[1]), scale=0.5)
 sc.decoy("obj_hammer", 630, 440, lambda s: ft.hammer(s, IRON[2], WALNUT[2], 56), rot=-6)
 sc.decoy("obj_mouse", 226, 470, lambda s: fk.mouse(s, "#5a4a3e"), scale=0.6, flip=True)
-sc.decoy("obj_quill", 470, 322, lambda s: finds.quill(s, "#b8a888", "#6a5438", 60), rot=8)
+sc.decoy("obj_quill", 164, 466, lambda s: finds.quill(s, "#6a5e4a", "#3e3222", 60), rot=-12)
 sc.decoy("obj_padlock", 312, 384, lambda s: ft.padlock(s, "#4a3e30", "#7a6a4a"), scale=0.55)
 
 
@@ -365,7 +365,8 @@ sc.scenery("Watch movement", 282, 342, lambda s: pc.movement(s, 34, 26, seed=5),
 sc.scenery("Key tray", 350, 356, lambda s: pc.gear_tray(s, 40, seed=4), reach=40)
 sc.scenery("Lens box", 440, 358, lambda s: box(s, 28, 12), reach=30)
 sc.scenery("Spectacle case", 574, 356, lambda s: box(s, 30, 10, WALNUT[1]), reach=30)
-sc.scenery("Spring tray", 490, 350, lambda s: pc.gear_tray(s, 34, seed=6), reach=40)
+sc.scenery("Quill tray", 496, 352, lambda s: pc.gear_tray(s, 34, seed=6), reach=40)
+sc.scenery("Spring box", 170, 314, lambda s: box(s, 22, 14), reach=30)
 sc.scenery("Oil box", 570, 188, lambda s: box(s, 22, 14), reach=30)
 sc.scenery("Candle box", 662, 340, lambda s: box(s, 22, 14), reach=30)
 sc.scenery("Thimble tray", 532, 362, lambda s: pc.gear_tray(s, 28, seed=7), reach=30)
