@@ -35,9 +35,9 @@ SACK = "#948c76"
 def lighting(xx, yy):
     """Cool light falling off from the window, a vignette, and a blue-grey cast in the far corner."""
     d = np.hypot((xx - 190) / 640, (yy - 230) / 440)
-    v = np.clip(1.06 - 0.78 * d ** 2.0, 0.28, 1.06)
+    v = np.clip(1.2 - 0.98 * d ** 1.8, 0.28, 1.2)
     v *= np.clip(1.06 - 0.5 * np.hypot((xx - 400) / 520, (yy - 300) / 380) ** 2.6, 0.45, 1)
-    return np.stack([v * 0.93, v * 0.985, v * 1.03], axis=-1)
+    return np.stack([v * 0.94, v * 0.99, v * 1.03], axis=-1)
 
 
 sc = Scene("WillowMill", 5, 390000, LIGHT, RIM, lighting, object_grey=0.62, object_knee=0.42)
@@ -60,6 +60,12 @@ def make_mist():
     sky[trunk] = np.array([0.36, 0.38, 0.36])
     river = yy > 226
     sky[river] = np.array([0.62, 0.7, 0.72]) + 0.05 * np.sin(yy[river][..., None] * 1.3 + xx[river][..., None] * 0.05)
+    # the mill's own water wheel just outside, half lost in the mist: rim, spokes and paddles
+    r = np.hypot(xx - 214, yy - 236)
+    a = np.arctan2(yy - 236, xx - 214)
+    wheel = ((r > 92) & (r < 100)) | ((r < 100) & (np.abs(np.sin(a * 4)) < 0.06)) | \
+        ((r > 98) & (r < 114) & (np.abs(np.sin(a * 12)) < 0.2))
+    sky[wheel] = sky[wheel] * 0.45 + np.array([0.3, 0.34, 0.32]) * 0.55
     return sky
 
 
@@ -105,10 +111,13 @@ def boards_and_floor():
 
 
 def timbers(s):
-    """The tie beam, the joists above it and two posts carrying it."""
-    s.fill(rect(0, 0, 800, 24), "#1c201c")
-    for x in range(20, 800, 64):
-        s.shape(rect(x, 0, 26, 22), PALE[1], 0.5, rim=0.4, sw=1.0)
+    """The joists of the floor above running back into the room, the tie beam and the posts carrying it."""
+    s.fill(rect(0, 0, 800, 24), "#1a1e1a")
+    for k in range(13):
+        x = -20 + k * 68
+        lean = (x - 400) * 0.06
+        s.shape(poly([(x, 0), (x + 30, 0), (x + 30 - lean, 22), (x - lean, 22)]), shade(PALE[1], -0.3), 0.5, rim=0.4, sw=1.0)
+        s.fill(poly([(x - lean, 18), (x + 30 - lean, 18), (x + 30 - lean, 22), (x - lean, 22)]), "#0e100e", 0.5)
     s.shape(rect(-10, 20, 820, 26, 2), PALE[2], 0.5, rim=1.0)
     s.line("M0,30 H800", PALE[0], 1, 0.5)
     s.shadow(400, 50, 430, 9, 0.55)
@@ -118,27 +127,50 @@ def timbers(s):
         s.shape(poly([(x - 12, 46), (x - 40, 46), (x - 12, 84)]), PALE[1], 0.45, sw=1.1)
 
 
+def hoist(s):
+    """The sack hoist's chain coming down through the trap from the floor above, ending in a hook."""
+    x = 548
+    d = ""
+    for y in range(46, 214, 5):
+        d += ellipse(x + (y % 10) * 0.05, y + 2.5, 1.6 if (y // 5) % 2 else 2.6, 2.8) + " "
+    s.add('<path d="%s" fill="none" stroke="#1a1a16" stroke-width="2.4"/>' % d)
+    s.add('<path d="%s" fill="none" stroke="%s" stroke-width="1.2"/>' % (d, IRON[3]))
+    s.add('<path d="M%s,214 v8 a8,8 0 1,1 -9,8" fill="none" stroke="#1a1a16" stroke-width="5"/>' % x)
+    s.add('<path d="M%s,214 v8 a8,8 0 1,1 -9,8" fill="none" stroke="%s" stroke-width="3"/>' % (x, IRON[3]))
+    s.count_prop()
+
+
 def window(s):
+    """A casement painted a faded green, one shutter folded back against the wall."""
     l, t, r, b = WIN
+    paint = "#5a8270"
     s.fill(rect(l, t, r - l, b - t), "#dfe8e2", 0.08)
-    for x in (l + (r - l) / 2,):
-        s.line("M%s,%s V%s" % (x, t, b), "#2a2c26", 5)
+    s.line("M%s,%s V%s" % (l + (r - l) / 2, t, b), "#2a2c26", 6)
+    s.line("M%s,%s V%s" % (l + (r - l) / 2, t, b), paint, 3.6)
     for y in (t + (b - t) / 3, t + 2 * (b - t) / 3):
-        s.line("M%s,%s H%s" % (l, y, r), "#2a2c26", 4)
+        s.line("M%s,%s H%s" % (l, y, r), "#2a2c26", 5)
+        s.line("M%s,%s H%s" % (l, y, r), paint, 3)
     s.line("M%s,%s V%s" % (l + (r - l) / 2 - 1.5, t, b), RIM, 1, 0.5)
     for x, w in ((l - 16, 16), (r, 16)):
-        s.shape(rect(x, t - 14, w, b - t + 14), PALE[2], 0.4, rim=0.9 if x < l else 0.4)
-    s.shape(rect(l - 20, t - 22, r - l + 40, 14, 2), PALE[3], 0.45, rim=1.0)
+        s.shape(rect(x, t - 14, w, b - t + 14), paint, 0.4, rim=0.9 if x < l else 0.4)
+    s.shape(rect(l - 20, t - 22, r - l + 40, 14, 2), shade(paint, 0.1), 0.45, rim=1.0)
+    # the open shutter, seen edge on and folded flat against the wall at the right
+    s.shape(poly([(r + 18, t - 10), (r + 30, t - 4), (r + 30, b + 4), (r + 18, b)]), shade(paint, -0.15), 0.5,
+            rim=0.6)
+    for y in range(int(t), int(b), 14):
+        s.line("M%s,%s L%s,%s" % (r + 18, y, r + 30, y + 4), shade(paint, -0.45), 0.8, 0.6)
+    s.count_prop()
     s.shape(poly([(l - 22, b), (r + 22, b), (r + 30, b + 14), (l - 30, b + 14)]), PALE[3], 0.25, rim=1.0)
     s.shape(rect(l - 30, b + 14, r - l + 60, 8), PALE[1], 0.4, rim=0.2)
     s.shadow((l + r) / 2, b + 26, 90, 7, 0.45)
+    s.glow((l + r) / 2, (t + b) / 2, 150, "#eef4ec", 0.22, 120)
 
 
 def light_beam(s):
-    g = s.linear([(0, DAWN, 0.3), (55, DAWN, 0.1), (100, DAWN, 0)], 0, 0, 100, 100)
+    g = s.linear([(0, DAWN, 0.36), (55, DAWN, 0.13), (100, DAWN, 0)], 0, 0, 100, 100)
     s.fill(poly([(WIN[2], WIN[1]), (WIN[2], WIN[3]), (420, 600), (640, 600), (560, 420)]), "url(#%s)" % g)
     s.open(330, 452)
-    s.fill(poly([(-60, -30), (70, -30), (130, 40), (-10, 40)]), DAWN, 0.16)
+    s.fill(poly([(-60, -30), (70, -30), (130, 40), (-10, 40)]), DAWN, 0.24)
     s.line("M5,-30 L60,40 M-40,3 L100,3", "#1a1e1a", 4, 0.12)
     s.close()
     r = random.Random(17)
@@ -201,6 +233,7 @@ def post_tools(s):
     """Pegs on the near post and the wall right of the wheel, with the mill's tools."""
     for y in (130, 250):
         put(s, 224, y, pm.peg)
+    put(s, 200, 276, pm.peg, sx=-1)
     put(s, 231, 250, pm.peel, 150)
     put(s, 786, 210, pm.peg, sx=-1)
     put(s, 780, 212, pm.rake, 130, sx=-1)
@@ -301,6 +334,7 @@ def make_room():
     window(s)
     gearing(s)
     timbers(s)
+    hoist(s)
     wall_shelf(s)
     post_tools(s)
     peg_rail(s)
@@ -386,7 +420,7 @@ sc.decoy("obj_sickle", 206, 300, lambda s: fm.sickle(s, "#7a7e7a"), scale=0.75, 
 sc.decoy("obj_fish", 120, 332, lambda s: fh.fish(s, "#666e6c", "#9a9c94", "#505856"), scale=0.55, flip=True)
 sc.decoy("obj_weight", 700, 334, lambda s: fm.scale_weight(s, "#7a7052"), scale=0.55)
 sc.decoy("obj_bell", 160, 232, lambda s: finds.hand_bell(s, "#8a7c52", PALE[1]), scale=0.5)
-sc.decoy("obj_padlock", 212, 186, lambda s: ft.padlock(s, "#5e605a"), scale=0.55)
+sc.decoy("obj_padlock", 506, 476, lambda s: ft.padlock(s, "#5e605a"), scale=0.55)
 sc.decoy("obj_hammer", 60, 334, lambda s: ft.hammer(s, IRON[2], PALE[3], 70), rot=-10, scale=0.7)
 sc.decoy("obj_spoon", 180, 446, lambda s: fk.wooden_spoon(s, "#828070"), rot=-80, scale=0.6)
 sc.decoy("obj_pinecone", 108, 228, lambda s: fg.pinecone(s, "#625a4a"), scale=0.55)
@@ -432,8 +466,10 @@ def hung_cloth(s):
         s.line("M%s,4 Q%s,28 %s,52" % (-8 + k * 8, -12 + k * 8, -6 + k * 8), "#4a5450", 1.2, 0.5)
 
 
-def herbs(s):
-    props.hanging_herbs(s, 70, "#5e6e54", 9)
+def hopper_lip(s):
+    """The front board of the hopper's mouth, standing proud of the grain."""
+    s.shape(poly([(-60, -6), (60, -6), (58, 6), (-58, 6)]), PALE[3], 0.45, rim=1.0)
+    s.line("M-56,2 H56", shade(PALE[3], -0.4), 0.9, 0.6)
 
 
 def plank(s):
@@ -450,9 +486,9 @@ sc.scenery("Jug", 220, 328, jug, reach=50)
 sc.scenery("Bench crock", 166, 332, lambda s: crock(s, 26, 16, "#66726c"), reach=40)
 sc.scenery("Twine basket", 22, 332, basket_front, reach=50)
 sc.scenery("Shelf lip", 300, 200, shelf_lip, reach=90)
-sc.scenery("Hopper herbs", 440, 150, herbs, reach=90)
-sc.scenery("Lantern herbs", 310, 90, lambda s: props.hanging_herbs(s, 60, "#667a5a", 4), reach=80)
-sc.scenery("Key cloth", 232, 152, hung_cloth, reach=70)
+sc.scenery("Hopper lip", SHAFT_X, 204, hopper_lip, reach=70)
+sc.scenery("Lantern herbs", 312, 46, lambda s: props.hanging_herbs(s, 84, "#667a5a", 4), reach=100)
+sc.scenery("Key cloth", 242, 132, hung_cloth, reach=70)
 sc.scenery("Rail cloth", 636, 262, hung_cloth, reach=70)
 sc.scenery("Lid sieve", 398, 316, lambda s: pm.sieve(s, 20, tilt=0.4), reach=40)
 sc.scenery("Scoop crock", 118, 330, lambda s: crock(s, 22, 18, "#5e6a66"), reach=40)

@@ -189,14 +189,14 @@ def bell_jar(s, w=40, h=56):
 
 
 def tool_rack(s, w=120, wood=WOOD[2]):
-    """A board along the back of the bench with files and drivers standing in its holes."""
+    """A board along the back of the bench with files and drivers standing handle down in its holes."""
     s.shape(rect(-w / 2, -34, w, 12, 2), wood, 0.45, rim=0.9)
     for k in range(9):
         x = -w / 2 + 8 + k * (w - 16) / 8
-        l = 26 + (k * 7) % 14
-        s.shape(rect(x - 2.2, -34 - l, 4.4, l + 6, 1.5), "#6a3a22" if k % 3 else "#8a8a80", 0.45, kind="cyl",
-                sw=0.9)
-        s.shape(rect(x - 1, -34 - l - 10, 2, 10), "#8a8a84", 0.3, sw=0.7)
+        blade = 14 + (k * 7) % 16
+        s.shape(rect(x - 1.3, -46 - blade, 2.6, blade + 4, 0.8), "#5a5650" if k % 3 else "#3e3a36", 0.4, sw=0.8)
+        s.shape(rect(x - 3, -50, 6, 18, 2.5), ("#5a3420", "#6a4428", "#4a2e1c")[k % 3], 0.5, kind="cyl", sw=0.9)
+        s.shape(rect(x - 3.4, -50, 6.8, 3, 1), BRASS[1], 0.4, sw=0.6)
     s.shape(rect(-w / 2, -26, w, 26, 1), shade(wood, -0.15), 0.5)
 
 

@@ -6,7 +6,7 @@ import random
 from art import ellipse, rect, poly, smooth, shade, mix, fmt
 from props import IRON
 
-PALE = ["#34362e", "#55564a", "#777766", "#9a9884", "#bcb8a2"]
+PALE = ["#3a3630", "#5e574a", "#807766", "#a49a86", "#c4baa4"]
 STONE = "#8a8e8a"
 FLOUR = "#dcdad0"
 
