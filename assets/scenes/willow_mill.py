@@ -374,7 +374,7 @@ sc.hidden("obj_bread", "Bread loaf", 150, 316, lambda s: fk.bread(s, "#a08a62"),
 sc.hidden("obj_mug", "Mug", 192, 310, lambda s: fk.mug(s, "#6a7470"), scale=0.72, score=45)
 sc.hidden("obj_twine", "Ball of twine", 46, 312, fm.twine_ball, scale=0.7, score=50)
 sc.hidden("obj_key", "Iron key", 224, 150, hung(turned(finds.key, 90, "#6e706a", 56), 14), reach=50, score=55)
-sc.hidden("obj_horseshoe", "Horseshoe", 780, 86, lambda s: finds.horseshoe(s, "#6a6c66"), rot=180, scale=0.7)
+sc.hidden("obj_horseshoe", "Horseshoe", 212, 100, lambda s: finds.horseshoe(s, "#6a6c66"), rot=180, scale=0.7)
 sc.hidden("obj_teacup", "Teacup", 296, 186, lambda s: fg.teacup(s, "#b8b8a8", "#5a6a7a"), scale=0.68)
 sc.hidden("obj_egg", "Egg", 344, 184, lambda s: fk.egg(s, "#9a9482"), scale=0.85, score=55)
 sc.hidden("obj_oilcan", "Oil can", 642, 324, lambda s: ft.oil_can(s, "#6e726a", "#8a8260"), scale=0.62, score=45)
@@ -406,7 +406,7 @@ sc.decoy("obj_bread", 200, 400, lambda s: fk.bread(s, "#988460"), scale=0.55)
 sc.decoy("obj_mug", 92, 360, lambda s: fk.mug(s, "#5e6a66"), scale=0.6, flip=True)
 sc.decoy("obj_twine", 750, 444, lambda s: fm.twine_ball(s, "#9a8a64"), scale=0.6, flip=True)
 sc.decoy("obj_key", 786, 250, hung(turned(finds.key, 90, "#62645e", 50), 12), reach=50)
-sc.decoy("obj_horseshoe", 212, 100, lambda s: finds.horseshoe(s, "#5e605a"), rot=180, scale=0.6)
+sc.decoy("obj_horseshoe", 780, 86, lambda s: finds.horseshoe(s, "#5e605a"), rot=180, scale=0.6)
 sc.decoy("obj_teacup", 744, 328, lambda s: fg.teacup(s, "#a8aa9c", "#6a7a6a"), scale=0.5)
 sc.decoy("obj_egg", 712, 434, lambda s: fk.egg(s, "#948e7e"), scale=0.6)
 sc.decoy("obj_oilcan", 28, 452, lambda s: ft.oil_can(s, "#6e726a"), scale=0.65, flip=True)
@@ -415,7 +415,7 @@ sc.decoy("obj_spectacles", 150, 482, lambda s: finds.spectacles(s, "#7a7a64"), s
 sc.decoy("obj_wheat", 186, 338, lambda s: fm.wheat_ear(s, "#a89a60", 64), rot=8)
 sc.decoy("obj_feather", 110, 444, lambda s: fg.feather(s, "#a8a89c", 54), rot=12)
 sc.decoy("obj_apple", 204, 474, lambda s: fk.apple(s, "#6e7656"), scale=0.5)
-sc.decoy("obj_sickle", 666, 286, lambda s: fm.sickle(s, "#7a7e7a"), scale=0.75)
+sc.decoy("obj_sickle", 670, 286, lambda s: fm.sickle(s, "#7a7e7a"), scale=0.75)
 sc.decoy("obj_fish", 120, 332, lambda s: fh.fish(s, "#666e6c", "#9a9c94", "#505856"), scale=0.55, flip=True)
 sc.decoy("obj_weight", 700, 334, lambda s: fm.scale_weight(s, "#7a7052"), scale=0.55)
 sc.decoy("obj_bell", 572, 478, lambda s: finds.hand_bell(s, "#8a7c52", PALE[1]), scale=0.5)
@@ -458,11 +458,20 @@ def shelf_lip(s):
     s.shadow(0, 10, 80, 4, 0.45)
 
 
-def hung_cloth(s):
-    s.shape(smooth([(-14, 0), (-20, 26), (-18, 50), (-4, 56), (16, 52), (18, 24), (12, 0)], t=0.4), "#7a8480", 0.5,
-            kind="sphere", gloss=0.1)
-    for k in range(3):
-        s.line("M%s,4 Q%s,28 %s,52" % (-8 + k * 8, -12 + k * 8, -6 + k * 8), "#4a5450", 1.2, 0.5)
+def hung_cloth(s, linen="#8e8c7a", stripe="#5e7a6a"):
+    """A linen cloth folded over a peg: the fold on top, the two ends hanging with a striped hem."""
+    s.shape(rect(-4, -3, 12, 6, 2), PALE[2], 0.4, sw=0.9)
+    body = smooth([(-10, 0), (10, 0), (14, 22), (16, 50), (6, 54), (-4, 50), (-14, 54), (-16, 26)], t=0.35)
+    s.shape(body, linen, 0.5, kind="cyl", gloss=0.1)
+    cid = s.clip(body)
+    s.add('<g clip-path="url(#%s)">' % cid)
+    s.fill(rect(-20, 40, 40, 4), stripe, 0.8)
+    s.fill(rect(-20, 46, 40, 2), stripe, 0.8)
+    s.add("</g>")
+    s.line("M-2,4 Q-4,28 -4,50", shade(linen, -0.4), 1.2, 0.6)
+    s.line("M6,4 Q8,26 6,52", shade(linen, -0.35), 1.0, 0.5)
+    s.shape(smooth([(-11, -1), (0, -5), (11, -1), (10, 8), (-10, 8)], t=0.4), shade(linen, 0.06), 0.4, rim=1.0,
+            sw=1.0)
 
 
 def hopper_lip(s):
@@ -488,11 +497,11 @@ sc.scenery("Twine basket", 18, 332, basket_front, reach=50)
 sc.scenery("Shelf lip", 300, 200, shelf_lip, reach=90)
 sc.scenery("Hopper lip", SHAFT_X, 204, hopper_lip, reach=70)
 sc.scenery("Lantern herbs", 312, 46, lambda s: props.hanging_herbs(s, 84, "#667a5a", 4), reach=100)
-sc.scenery("Key cloth", 242, 132, hung_cloth, reach=70)
+sc.scenery("Key cloth", 239, 132, hung_cloth, reach=70)
 sc.scenery("Rail cloth", 636, 262, hung_cloth, reach=70)
-sc.scenery("Lid sieve", 404, 318, lambda s: pm.sieve(s, 20, tilt=0.4), reach=40)
+sc.scenery("Lid sieve", 400, 314, lambda s: pm.sieve(s, 20, tilt=0.4), reach=40)
 sc.scenery("Scoop crock", 112, 332, lambda s: crock(s, 24, 20, "#5e6a66"), reach=40)
-sc.scenery("Lid bowl", 448, 332, lambda s: pm.cat_bowl(s, 26, "#6a7470", "#b8b090"), reach=30)
+sc.scenery("Lid bowl", 446, 330, lambda s: pm.cat_bowl(s, 26, "#6a7470", "#b8b090"), reach=30)
 sc.scenery("Weight crock", 664, 344, lambda s: crock(s, 26, 20), reach=40)
 sc.scenery("Bell jar", 786, 340, lambda s: props.jar(s, 18, 22, "#6a7a74", lid=PALE[1], glass=False), reach=40)
 sc.scenery("Spout sack", 600, 470, lambda s: flour_sack(s, 58, 66, 8), reach=90)
