@@ -112,11 +112,11 @@ def boards_and_floor():
 
 def timbers(s):
     """The joists of the floor above running back into the room, the tie beam and the posts carrying it."""
-    s.fill(rect(0, 0, 800, 24), "#1a1e1a")
+    s.fill(rect(0, 0, 800, 24), "#101410")
     for k in range(13):
         x = -20 + k * 68
         lean = (x - 400) * 0.06
-        s.shape(poly([(x, 0), (x + 30, 0), (x + 30 - lean, 22), (x - lean, 22)]), shade(PALE[1], -0.3), 0.5, rim=0.4, sw=1.0)
+        s.shape(poly([(x, 0), (x + 30, 0), (x + 30 - lean, 22), (x - lean, 22)]), shade(PALE[1], -0.45), 0.5, rim=0.3, sw=1.0)
         s.fill(poly([(x - lean, 18), (x + 30 - lean, 18), (x + 30 - lean, 22), (x - lean, 22)]), "#0e100e", 0.5)
     s.shape(rect(-10, 20, 820, 26, 2), PALE[2], 0.5, rim=1.0)
     s.line("M0,30 H800", PALE[0], 1, 0.5)
@@ -305,6 +305,8 @@ def floor_things(s):
     put(s, 96, 470, pm.cat, "#6a6e6a")
     put(s, 730, 470, props.basket, 62, 30, "#8e866a")
     put(s, 720, 436, pm.rope_coil, 46)
+    put(s, 762, 416, pm.broom)
+    put(s, 600, 418, pm.sack_truck)
     for _ in range(70):
         x, y = r.uniform(80, 760), r.uniform(420, 520)
         a = r.uniform(0, math.pi)
