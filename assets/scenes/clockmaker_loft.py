@@ -114,6 +114,7 @@ def roof(s):
                       (400 - side * 76, -10)]), WALNUT[2], 0.5, kind="cyl", rim=1.0)
     s.shape(rect(160, 44, 480, 22, 2), WALNUT[2], 0.5, rim=1.0)
     s.shadow(400, 70, 250, 7, 0.5)
+    put(s, 610, 66, pc.hanging_lamp, 44)
 
 
 def wall_pieces(s):

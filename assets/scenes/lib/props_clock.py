@@ -207,3 +207,20 @@ def crate_of_parts(s, w=70, h=44, wood=WOOD[2]):
         s.open(-w / 2 + 10 + k * 12, -h - 2, k * 20, 1, 0.5)
         s.shape(gear_path(7, 12, hole=1.5), BRASS[2 + k % 2], 0.4, sw=0.8, extra=' fill-rule="evenodd"')
         s.close()
+
+
+def hanging_lamp(s, drop=60, metal=BRASS[1], glass="#5a6a4a"):
+    """An oil lamp on a chain from the beam, unlit at noon; origin at the hook in the beam."""
+    y = 0
+    d = ""
+    while y < drop:
+        d += ellipse(0, y + 2.5, 1.5, 2.6) + " "
+        y += 4.2
+    s.add('<path d="%s" fill="none" stroke="#2a1804" stroke-width="2.2"/>' % d)
+    s.add('<path d="%s" fill="none" stroke="%s" stroke-width="1"/>' % (d, BRASS[2]))
+    s.shape(smooth([(-6, drop), (6, drop), (8, drop + 8), (-8, drop + 8)], t=0.2), metal, 0.45, sw=1.0)
+    s.shape(smooth([(-8, drop + 8), (-14, drop + 22), (-10, drop + 34), (10, drop + 34), (14, drop + 22),
+                    (8, drop + 8)], t=0.4), glass, 0.5, kind="sphere", gloss=0.45, opacity=0.85)
+    s.shape(smooth([(-18, drop + 34), (18, drop + 34), (12, drop + 46), (-12, drop + 46)], t=0.3), metal, 0.5,
+            kind="cyl", gloss=0.4)
+    s.shape(ellipse(0, drop + 48, 4, 3), metal, 0.4, kind="sphere", sw=0.8)
