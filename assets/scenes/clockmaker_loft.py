@@ -35,7 +35,7 @@ def lighting(xx, yy):
     v = np.clip(1.1 - 0.85 * d ** 2.0, 0.26, 1.1)
     v *= np.clip(1.06 - 0.5 * np.hypot((xx - 420) / 520, (yy - 300) / 380) ** 2.6, 0.45, 1)
     cool = np.clip(1 - v, 0, 1)
-    return np.stack([v * 1.02, v * 0.95, v * 0.8 + 0.16 * cool], axis=-1)
+    return np.stack([v * 1.02 - 0.03 * cool, v * 0.95, v * 0.8 + 0.2 * cool], axis=-1)
 
 
 sc = Scene("ClockmakerLoft", 6, 420000, LIGHT, RIM, lighting, grey=0.06, object_grey=0.3, object_knee=0.4)
