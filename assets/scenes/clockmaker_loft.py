@@ -17,7 +17,7 @@ import finds_tools as ft  # noqa: E402
 import props  # noqa: E402
 import props_clock as pc  # noqa: E402
 from art import ellipse, rect, poly, smooth, shade, fmt  # noqa: E402
-from props import BRASS, IRON, WOOD, put  # noqa: E402
+from props import BRASS, IRON, put  # noqa: E402
 from scene import Scene  # noqa: E402
 
 LIGHT = (0.7, -0.7)

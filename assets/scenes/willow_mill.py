@@ -15,10 +15,11 @@ import finds_harbour as fh  # noqa: E402
 import finds_kitchen as fk  # noqa: E402
 import finds_mill as fm  # noqa: E402
 import finds_tools as ft  # noqa: E402
+import plants  # noqa: E402
 import props  # noqa: E402
 import props_mill as pm  # noqa: E402
 from art import ellipse, rect, poly, smooth, shade, fmt  # noqa: E402
-from props import BRASS, IRON, put  # noqa: E402
+from props import IRON, put  # noqa: E402
 from props_mill import PALE, FLOUR  # noqa: E402
 from scene import Scene  # noqa: E402
 
@@ -293,6 +294,7 @@ def table(s):
         s.shape(rect(x, front, 14, FLOOR_Y - front + 12), PALE[2], 0.5, kind="cyl")
     s.shape(poly([(612, top), (800, top), (804, front), (606, front)]), PALE[3], 0.35, rim=1.0)
     s.shape(rect(606, front, 198, 12, 1.5), PALE[2], 0.5, rim=0.6)
+    put(s, 712, top + 2, pm.balance_scale, 104, "#857a5a", "#7a7258", -4)
     put(s, 740, top + 6, props.book_open, 50, 16, "#4e5a52")
     put(s, 636, top + 4, props.candle, 20, 6, "#d8d4c4")
     put(s, 790, top + 2, props.jar, 18, 22, "#6a7a74", lid=PALE[1], glass=False)
@@ -434,7 +436,6 @@ sc.decoy("obj_mouse", 300, 482, lambda s: fk.mouse(s, "#6e6e66"), scale=0.6, fli
 # ---------------------------------------------------------------- front pieces
 
 def sill_pot(s):
-    import plants
     plants.potted_plant(s, 26, 22, "fern", seed=3, pot_colour="#7a6e5e", green="#5e7a5a")
 
 
@@ -480,11 +481,6 @@ def hopper_lip(s):
     """The front board of the hopper's mouth, standing proud of the grain."""
     s.shape(poly([(-60, -6), (60, -6), (58, 6), (-58, 6)]), PALE[3], 0.45, rim=1.0)
     s.line("M-56,2 H56", shade(PALE[3], -0.4), 0.9, 0.6)
-
-
-def plank(s):
-    s.shadow(0, 0, 30, 4, 0.5)
-    s.shape(poly([(-4, 0), (4, 0), (18, -110), (10, -112)]), PALE[3], 0.5, kind="cyl", rim=0.9)
 
 
 def basket_front(s):

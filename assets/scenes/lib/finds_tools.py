@@ -1,7 +1,5 @@
-"""Workshop objects to find in more than one room (the mill, the clockmaker's loft), each drawn around
-its own centre."""
-import math
-
+"""Workshop objects to find (tools, a padlock, a reel, a cup), each drawn around its own centre: the mill
+and the clockmaker's loft both use them."""
 from art import ellipse, rect, poly, smooth, shade, fmt
 from props import BRASS, IRON, WOOD, profile
 

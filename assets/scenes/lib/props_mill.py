@@ -3,7 +3,7 @@ of their base, hanging ones at their hook)."""
 import math
 import random
 
-from art import ellipse, rect, poly, smooth, shade, mix, fmt
+from art import ellipse, rect, poly, smooth, shade, fmt
 from props import IRON
 
 PALE = ["#3a3630", "#5e574a", "#807766", "#a49a86", "#c4baa4"]
