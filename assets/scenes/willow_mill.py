@@ -417,7 +417,7 @@ sc.decoy("obj_oilcan", 28, 452, lambda s: ft.oil_can(s, "#6e726a"), scale=0.65, 
 sc.decoy("obj_lantern", 790, 390, lambda s: fg.lantern(s, "#343a36", "#a8ac98"), scale=0.6)
 sc.decoy("obj_spectacles", 150, 482, lambda s: finds.spectacles(s, "#7a7a64"), scale=0.6)
 sc.decoy("obj_wheat", 186, 338, lambda s: fm.wheat_ear(s, "#a89a60", 64), rot=8)
-sc.decoy("obj_feather", 110, 444, lambda s: fg.feather(s, "#a8a89c", 54), rot=12)
+sc.decoy("obj_feather", 372, 488, lambda s: fg.feather(s, "#a8a89c", 54), rot=12)
 sc.decoy("obj_apple", 204, 474, lambda s: fk.apple(s, "#6e7656"), scale=0.5)
 sc.decoy("obj_sickle", 670, 286, lambda s: fm.sickle(s, "#7a7e7a"), scale=0.75)
 sc.decoy("obj_fish", 120, 332, lambda s: fh.fish(s, "#666e6c", "#9a9c94", "#505856"), scale=0.55, flip=True)
