@@ -106,8 +106,8 @@ class Track:
 
     def __init__(self, piece, instrument, gain_db, pan, send, ring, legato, humanize, spread, args):
         self.piece = piece
-        self.play = INSTRUMENTS[instrument]
         self.name = instrument
+        self.gain_db = gain_db
         self.gain = 10 ** (gain_db / 20)
         self.pan = pan
         self.send = send
@@ -244,7 +244,7 @@ class Piece:
                 if not loop:
                     at = max(at, 0.0)
                 dur = beats * self.spb * tr.legato + tr.ring
-                note = tr.play(hz(pitch), dur, **tr.args)
+                note = INSTRUMENTS[tr.name](hz(pitch), dur, **tr.args)
                 amp = tr.gain * vel * (1 + rng.normal(0, 0.04))
                 start = int(round(at * SR))
                 if tr.spread:

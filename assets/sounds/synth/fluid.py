@@ -1,0 +1,167 @@
+"""Playing a piece on sampled instruments: the piece is written as a
+standard MIDI file and rendered by FluidSynth with a General MIDI
+soundfont, its reverb and chorus, into a float WAV.
+
+A loop is rendered once with its ring-out, and the ring-out is folded back
+onto the start: what sounds past the last bar sounds again under the
+first, exactly as when the music repeats, so the join is seamless."""
+import os
+import shutil
+import subprocess
+import tempfile
+
+import numpy as np
+
+from . import midi
+from .core import SR, rng_for
+
+SOUNDFONT = "/usr/share/sounds/sf2/TimGM6mb.sf2"
+DRUMS = 9
+
+# the instruments a score may name: (bank, General MIDI program)
+INSTRUMENTS = {
+    "piano": (0, 0), "harpsichord": (0, 6), "celesta": (0, 8), "glockenspiel": (0, 9),
+    "music_box": (0, 10), "vibraphone": (0, 11), "marimba": (0, 12), "bell": (0, 14),
+    "dulcimer": (0, 15), "organ": (0, 19), "reed_organ": (0, 20), "accordion": (0, 21),
+    "guitar": (0, 24), "bass": (0, 32), "violin": (0, 40), "viola": (0, 41), "cello": (0, 42),
+    "contrabass": (0, 43), "tremolo": (0, 44), "pizz": (0, 45), "harp": (0, 46),
+    "timpani": (0, 47), "strings": (0, 48), "slow_strings": (0, 49), "choir": (0, 52),
+    "oohs": (0, 53), "horn": (0, 60), "oboe": (0, 68), "english_horn": (0, 69),
+    "bassoon": (0, 70), "clarinet": (0, 71), "piccolo": (0, 72), "flute": (0, 73),
+    "recorder": (0, 74), "pan_flute": (0, 75), "ocarina": (0, 79), "kalimba": (0, 108),
+    # percussion kits: a track's pitches are the kit's keys (GM drum map)
+    "brush_kit": (128, 40), "orchestra_kit": (128, 48), "kit": (128, 0),
+}
+
+# General MIDI drum keys the soft percussion uses
+KEYS = {
+    "kick": 35, "side_stick": 37, "brush_snare": 38, "low_tom": 45, "mid_tom": 47, "ride": 51,
+    "ride_bell": 53, "tambourine": 54, "hi_bongo": 60, "lo_bongo": 61, "mute_conga": 62,
+    "hi_conga": 63, "lo_conga": 64, "cabasa": 69, "maracas": 70, "claves": 75, "wood_hi": 76,
+    "wood_lo": 77, "mute_triangle": 80, "triangle": 81, "shaker": 82, "jingle": 83, "chimes": 84,
+}
+
+# FluidSynth's room: a warm hall by default; a piece may change any of it
+HALL = {"room": 0.78, "damp": 0.45, "width": 0.9, "level": 0.85}
+CHORUS = {"voices": 3, "level": 1.2, "speed": 0.25, "depth": 6.0}
+RING_OUT = 6.0
+GAIN = 0.3
+
+
+def tools_missing():
+    missing = [t for t in ("fluidsynth",) if shutil.which(t) is None]
+    if not os.path.exists(SOUNDFONT):
+        missing.append(SOUNDFONT)
+    return missing
+
+
+def _cc(value):
+    return int(np.clip(round(value), 0, 127))
+
+
+def _channels(piece):
+    """One channel per track, the drum channel kept for the kits."""
+    free = [c for c in range(16) if c != DRUMS]
+    out = []
+    for tr in piece.tracks:
+        if INSTRUMENTS[tr.name][0] == 128:
+            out.append(DRUMS)
+        else:
+            if not free:
+                raise ValueError("%s: more than 15 melodic tracks" % piece.name)
+            out.append(free.pop(0))
+    return out
+
+
+def events(piece, loop=True, only=None):
+    """The piece as MIDI tracks [(tick, message)] and the tick it ends.
+    Levels: the track's gain sets its volume (a soundfont's volume
+    controller attenuates by 40 log10(cc/127) dB), a note's velocity its
+    loudness and brightness. Timing is loosened by each track's
+    `humanize` (seconds); in a loop a note pushed before the start sounds
+    at the end instead."""
+    rng = rng_for(piece.name)
+    tpb = midi.TICKS_PER_BEAT
+    length = piece.bars * piece.beats_per_bar * tpb
+    top = max(tr.gain_db for tr in piece.tracks)
+    tracks = []
+    last = length
+    channels = _channels(piece)
+    if channels.count(DRUMS) > 1:
+        raise ValueError("%s: one percussion track at most (it has the drum channel)" % piece.name)
+    for i, (tr, ch) in enumerate(zip(piece.tracks, channels)):
+        ev = [(0, midi.track_name(tr.name)), (0, midi.program(ch, INSTRUMENTS[tr.name][1]))]
+        for number, value in ((7, 127 * 10 ** ((tr.gain_db - top) / 40)), (10, 64 + 63 * tr.pan),
+                              (91, 127 * tr.send), (93, 127 * tr.args.get("chorus", 0.0))):
+            ev.append((0, midi.control(ch, number, _cc(value))))
+        if only is None or only == i:
+            spb = piece.spb
+            for beat, pitch, beats, vel in tr.notes:
+                shift = rng.normal(0, tr.humanize) / spb if tr.humanize else 0.0
+                on = int(round((beat + shift) * tpb))
+                off = on + max(1, int(round((beats * tr.legato + tr.ring / spb) * tpb)))
+                if on < 0:
+                    if loop:
+                        on, off = on + length, off + length
+                    else:
+                        on, off = 0, off - on
+                velocity = int(np.clip(round(127 * np.sqrt(max(vel, 0.0))), 1, 127))
+                ev += [(on, midi.note_on(ch, pitch, velocity)), (off, midi.note_off(ch, pitch))]
+                last = max(last, off)
+        tracks.append(ev)
+    return tracks, last + int(RING_OUT / piece.spb * tpb)
+
+
+def _read_float_wav(path):
+    with open(path, "rb") as f:
+        data = f.read()
+    # FluidSynth writes IEEE float WAV; find the data chunk
+    pos = 12
+    channels = 2
+    while pos < len(data):
+        kind, size = data[pos:pos + 4], int.from_bytes(data[pos + 4:pos + 8], "little")
+        if kind == b"fmt ":
+            channels = int.from_bytes(data[pos + 10:pos + 12], "little")
+        if kind == b"data":
+            pcm = np.frombuffer(data[pos + 8:pos + 8 + size], dtype="<f4")
+            return pcm.reshape(-1, channels).T.astype(np.float64)
+        pos += 8 + size + (size & 1)
+    raise ValueError("%s: no data chunk" % path)
+
+
+def render(piece, loop=True, hall=None, chorus=None, only=None):
+    """The piece played through FluidSynth as a stereo buffer: a loop is
+    exactly the piece's length with its ring-out folded onto the start;
+    otherwise the piece and its ring-out. `only` plays one track alone
+    (for balancing)."""
+    room = dict(HALL, **(hall or {}))
+    cho = dict(CHORUS, **(chorus or {}))
+    tracks, end = events(piece, loop, only)
+    with tempfile.TemporaryDirectory(prefix="umbravale-music-") as tmp:
+        mid = os.path.join(tmp, "piece.mid")
+        wav = os.path.join(tmp, "piece.wav")
+        midi.write(mid, 60.0 / piece.spb, piece.beats_per_bar, tracks, end)
+        settings = {
+            "synth.sample-rate": SR, "synth.gain": GAIN, "synth.polyphony": 512,
+            "synth.reverb.active": 1, "synth.reverb.room-size": room["room"],
+            "synth.reverb.damp": room["damp"], "synth.reverb.width": 100 * room["width"],
+            "synth.reverb.level": room["level"],
+            "synth.chorus.active": 1, "synth.chorus.nr": cho["voices"], "synth.chorus.level": cho["level"],
+            "synth.chorus.speed": cho["speed"], "synth.chorus.depth": cho["depth"],
+            "audio.file.type": "wav", "audio.file.format": "float",
+        }
+        cmd = ["fluidsynth", "-q", "-n", "-i", "-F", wav]
+        for key, value in settings.items():
+            cmd += ["-o", "%s=%s" % (key, value)]
+        subprocess.run(cmd + [SOUNDFONT, mid], check=True, stdout=subprocess.DEVNULL)
+        x = _read_float_wav(wav)
+    if not loop:
+        return x
+    n = int(round(piece.bars * piece.beats_per_bar * piece.spb * SR))
+    out = x[:, :n].copy()
+    if out.shape[1] < n:
+        out = np.pad(out, ((0, 0), (0, n - out.shape[1])))
+    for start in range(n, x.shape[1], n):
+        tail = x[:, start:start + n]
+        out[:, :tail.shape[1]] += tail
+    return out
