@@ -1,11 +1,12 @@
 """Renders every registered sound into OUT/<data path> as OGG Vorbis,
 in parallel, skipping files newer than their sources.
 
-    render.py OUT [--jobs N] [--force] [--only TEXT] [--stems]
+    render.py OUT [--jobs N] [--force] [--only TEXT] [--stems] [--levels]
 
 --force renders everything again; --only renders the sounds whose data
 path contains TEXT; --stems renders nothing but prints the loudness of
-each track of the matching music alone, for balancing a score.
+each track of the matching music alone, for balancing a score; --levels
+measures every instrument of the soundfont for synth/fluid.py's LEVELS.
 """
 import argparse
 import glob
@@ -23,7 +24,7 @@ sys.path.insert(0, HERE)
 
 from synth.catalog import SOUNDS  # noqa: E402
 from synth.core import SR, rng_for  # noqa: E402
-from synth.fluid import SOUNDFONT, render as play  # noqa: E402
+from synth.fluid import INSTRUMENTS, SOUNDFONT, measure_level, render as play  # noqa: E402
 from synth.master import finish, loudness, write_wav  # noqa: E402
 
 PEAK_DB = -1.0
@@ -86,7 +87,14 @@ def main():
     parser.add_argument("--force", action="store_true")
     parser.add_argument("--only", default="")
     parser.add_argument("--stems", action="store_true")
+    parser.add_argument("--levels", action="store_true")
     args = parser.parse_args()
+    if args.levels:
+        with multiprocessing.Pool(max(1, args.jobs)) as pool:
+            names = [n for n, (bank, _) in INSTRUMENTS.items() if bank == 0]
+            for name, level in zip(names, pool.map(measure_level, names)):
+                print('"%s": %.1f,' % (name, level))
+        return 0
     load_modules()
     if args.stems:
         return stems(args.only)

@@ -14,6 +14,8 @@ import numpy as np
 
 from . import midi
 from .core import SR, rng_for
+from .master import loudness
+from .score import Piece
 
 SOUNDFONT = "/usr/share/sounds/sf2/TimGM6mb.sf2"
 DRUMS = 9
@@ -33,6 +35,24 @@ INSTRUMENTS = {
     "brush_kit": (128, 40), "orchestra_kit": (128, 48), "kit": (128, 0),
 }
 
+# How loud each instrument of the soundfont plays the same phrase
+# (render.py --levels measures them): a track's gain is heard relative to
+# this, so a score's levels mean the same whatever plays them. Struck and
+# plucked notes die away, so the gated measure hears them quieter than
+# they stand out; they are evened out by half the difference only.
+LEVELS = {
+    "piano": -32.1, "harpsichord": -31.1, "celesta": -30.0, "glockenspiel": -29.3, "music_box": -27.6,
+    "vibraphone": -23.8, "marimba": -32.5, "bell": -24.6, "dulcimer": -31.9, "organ": -27.0,
+    "reed_organ": -24.9, "accordion": -25.5, "guitar": -27.1, "bass": -28.6, "violin": -23.4, "viola": -23.3,
+    "cello": -22.3, "contrabass": -25.1, "tremolo": -26.1, "pizz": -28.4, "harp": -24.0, "timpani": -29.5,
+    "strings": -16.7, "slow_strings": -27.5, "choir": -26.2, "oohs": -26.7, "horn": -20.3, "oboe": -24.5,
+    "english_horn": -24.4, "bassoon": -26.2, "clarinet": -24.7, "piccolo": -23.8, "flute": -25.3,
+    "recorder": -24.0, "pan_flute": -25.8, "ocarina": -20.9, "kalimba": -29.2,
+}
+STRUCK = {"piano", "harpsichord", "celesta", "glockenspiel", "music_box", "vibraphone", "marimba", "bell",
+          "dulcimer", "guitar", "pizz", "harp", "timpani", "kalimba"}
+REFERENCE_LEVEL = -25.0
+
 # General MIDI drum keys the soft percussion uses
 KEYS = {
     "kick": 35, "side_stick": 37, "brush_snare": 38, "low_tom": 45, "mid_tom": 47, "ride": 51,
@@ -46,6 +66,26 @@ HALL = {"room": 0.78, "damp": 0.45, "width": 0.9, "level": 0.85}
 CHORUS = {"voices": 3, "level": 1.2, "speed": 0.25, "depth": 6.0}
 RING_OUT = 6.0
 GAIN = 0.3
+
+
+def evened(name):
+    """dB a track of instrument `name` is raised by to sound as loud as the
+    others at the same gain."""
+    if name not in LEVELS:
+        return 0.0
+    lift = REFERENCE_LEVEL - LEVELS[name]
+    return lift / 2 if name in STRUCK else lift
+
+
+def measure_level(name):
+    """Integrated loudness of a dry arpeggio (velocity 0.7, a beat a note
+    at 90 a minute) played by instrument `name` in its usual register."""
+    p = Piece("level-" + name, bpm=90, beats_per_bar=4, bars=4)
+    t = p.track(name, send=0.0, humanize=0.0)
+    base = 36 if name in ("bass", "contrabass") else 48 if name in ("cello", "bassoon", "pizz", "timpani") else 60
+    for i, step in enumerate([0, 4, 7, 12, 7, 4, 0, 4, 7, 12, 7, 4, 0, 7, 4, 0]):
+        t.add(i, base + step, 1, 0.7)
+    return loudness(render(p, loop=False, hall={"level": 0.0}))
 
 
 def tools_missing():
@@ -83,15 +123,16 @@ def events(piece, loop=True, only=None):
     rng = rng_for(piece.name)
     tpb = midi.TICKS_PER_BEAT
     length = piece.bars * piece.beats_per_bar * tpb
-    top = max(tr.gain_db for tr in piece.tracks)
+    gains = [tr.gain_db + evened(tr.name) for tr in piece.tracks]
+    top = max(gains)
     tracks = []
     last = length
     channels = _channels(piece)
     if channels.count(DRUMS) > 1:
         raise ValueError("%s: one percussion track at most (it has the drum channel)" % piece.name)
-    for i, (tr, ch) in enumerate(zip(piece.tracks, channels)):
+    for i, (tr, ch, gain) in enumerate(zip(piece.tracks, channels, gains)):
         ev = [(0, midi.track_name(tr.name)), (0, midi.program(ch, INSTRUMENTS[tr.name][1]))]
-        for number, value in ((7, 127 * 10 ** ((tr.gain_db - top) / 40)), (10, 64 + 63 * tr.pan),
+        for number, value in ((7, 127 * 10 ** ((gain - top) / 40)), (10, 64 + 63 * tr.pan),
                               (91, 127 * tr.send), (93, 127 * tr.args.get("chorus", 0.0))):
             ev.append((0, midi.control(ch, number, _cc(value))))
         if only is None or only == i:
