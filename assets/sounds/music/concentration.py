@@ -20,12 +20,12 @@ CHORDS_B = "Dm | Am | Bb | F | Gm | Dm | Bb | C"
 def piece():
     p = Piece("concentration", bpm=100, beats_per_bar=4, bars=32)
     celesta = p.track("celesta", gain_db=-4, pan=0.2, send=0.35, ring=0.9)
-    marimba = p.track("marimba", gain_db=-2, pan=-0.2, send=0.3, ring=0.5)
-    comp = p.track("marimba", gain_db=-14, pan=0.3, send=0.3, ring=0.3)
-    pizz = p.track("pizz", gain_db=-7, send=0.2)
-    kit = p.track("brush_kit", gain_db=-12, pan=-0.1, send=0.25, humanize=0.004)
-    strings = p.track("strings", gain_db=-17, send=0.45, humanize=0.0)
-    flute = p.track("flute", gain_db=-11, pan=-0.1, send=0.35, legato=0.9)
+    marimba = p.track("marimba", gain_db=0, pan=-0.2, send=0.3, ring=0.5)
+    comp = p.track("marimba", gain_db=-6, pan=0.3, send=0.3, ring=0.3)
+    pizz = p.track("pizz", gain_db=-10, send=0.2)
+    kit = p.track("brush_kit", gain_db=-16, pan=-0.1, send=0.25, humanize=0.004)
+    strings = p.track("strings", gain_db=-15, send=0.45, humanize=0.0)
+    flute = p.track("flute", gain_db=-10, pan=-0.1, send=0.35, legato=0.9)
 
     sections = [(0, CHORDS_A), (8, CHORDS_A2), (16, CHORDS_B), (24, CHORDS_A2)]
     for bar, chart in sections:

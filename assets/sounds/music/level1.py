@@ -17,11 +17,11 @@ CHORDS_B = "F | G | Em | Am | Dm | G | C | E"
 def piece():
     p = Piece("level1", bpm=72, beats_per_bar=4, bars=24)
     box = p.track("music_box", gain_db=-3, pan=0.2, send=0.45, ring=1.6)
-    harp = p.track("harp", gain_db=-11, pan=-0.25, send=0.35, ring=1.0)
+    harp = p.track("harp", gain_db=-9, pan=-0.25, send=0.35, ring=1.0)
     pad = p.track("slow_strings", gain_db=-16, pan=0.0, send=0.5, humanize=0.0)
-    bass = p.track("contrabass", gain_db=-10, send=0.15, legato=0.97, humanize=0.0)
-    choir = p.track("oohs", gain_db=-17, pan=-0.1, send=0.55, humanize=0.0)
-    cello = p.track("cello", gain_db=-8, pan=-0.1, send=0.4, legato=1.03, humanize=0.0)
+    bass = p.track("contrabass", gain_db=-5, send=0.15, legato=0.97, humanize=0.0)
+    choir = p.track("oohs", gain_db=-9, pan=-0.1, send=0.55, humanize=0.0)
+    cello = p.track("cello", gain_db=0, pan=-0.1, send=0.4, legato=1.03, humanize=0.0)
 
     for bar, chart in [(0, CHORDS_A), (8, CHORDS_A2), (16, CHORDS_B)]:
         pattern = [0, 2, 3, 4, 5, 4, 3, 2] if bar == 16 else [0, 1, 2, 3, 4, 3, 2, 1]

@@ -20,13 +20,13 @@ CHORDS_B = "G | D/F# | Em | Bm | C | G/B | Am | B7"
 
 def piece():
     p = Piece("level2", bpm=168, beats_per_bar=6, bars=36)
-    flute = p.track("flute", gain_db=-6, pan=0.15, send=0.35, legato=1.02, humanize=0.004)
-    harp = p.track("harp", gain_db=-10, pan=-0.25, send=0.35, ring=0.9)
-    choir = p.track("oohs", gain_db=-16, pan=0.05, send=0.55, humanize=0.0)
-    pizz = p.track("pizz", gain_db=-6, pan=0.0, send=0.2)
-    kit = p.track("brush_kit", gain_db=-13, pan=0.2, send=0.3, humanize=0.004)
-    violins = p.track("strings", gain_db=-10, pan=-0.15, send=0.4, legato=1.03, humanize=0.0)
-    celesta = p.track("celesta", gain_db=-11, pan=0.35, send=0.5, ring=1.4)
+    flute = p.track("flute", gain_db=-4, pan=0.15, send=0.35, legato=1.02, humanize=0.004)
+    harp = p.track("harp", gain_db=-12, pan=-0.25, send=0.35, ring=0.9)
+    choir = p.track("oohs", gain_db=-9, pan=0.05, send=0.55, humanize=0.0)
+    pizz = p.track("pizz", gain_db=-3, pan=0.0, send=0.2)
+    kit = p.track("brush_kit", gain_db=-9, pan=0.2, send=0.3, humanize=0.004)
+    violins = p.track("strings", gain_db=0, pan=-0.15, send=0.4, legato=1.03, humanize=0.0)
+    celesta = p.track("celesta", gain_db=0, pan=0.35, send=0.5, ring=1.4)
 
     sections = [(0, INTRO), (4, CHORDS_A), (12, CHORDS_A2), (20, CHORDS_B), (28, CHORDS_A2)]
     for bar, chart in sections:

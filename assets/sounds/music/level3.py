@@ -18,12 +18,12 @@ CHORDS_B = "Bb | F | Gm | Dm | Eb | Bb | Cm | D"
 
 def piece():
     p = Piece("level3", bpm=80, beats_per_bar=3, bars=32)
-    cello = p.track("cello", gain_db=-8, pan=-0.1, send=0.4, legato=1.03, humanize=0.0)
-    violins = p.track("strings", gain_db=-9, pan=0.15, send=0.42, legato=1.03, humanize=0.0)
-    celesta = p.track("celesta", gain_db=-6, pan=0.3, send=0.45, ring=1.5)
-    harp = p.track("harp", gain_db=-11, pan=-0.3, send=0.35, ring=1.1)
-    choir = p.track("oohs", gain_db=-16, pan=0.05, send=0.55, humanize=0.0)
-    pizz = p.track("pizz", gain_db=-5, send=0.2)
+    cello = p.track("cello", gain_db=-2, pan=-0.1, send=0.4, legato=1.03, humanize=0.0)
+    violins = p.track("strings", gain_db=-6, pan=0.15, send=0.42, legato=1.03, humanize=0.0)
+    celesta = p.track("celesta", gain_db=0, pan=0.3, send=0.45, ring=1.5)
+    harp = p.track("harp", gain_db=-15, pan=-0.3, send=0.35, ring=1.1)
+    choir = p.track("oohs", gain_db=-13, pan=0.05, send=0.55, humanize=0.0)
+    pizz = p.track("pizz", gain_db=-9, send=0.2)
 
     sections = [(0, CHORDS_A), (8, CHORDS_A2), (16, CHORDS_B), (24, CHORDS_A2)]
     for bar, chart in sections:

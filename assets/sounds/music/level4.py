@@ -19,14 +19,14 @@ CHORDS_B = "Ab | Eb | Fm | Cm | Db | Ab | Fm | G"
 
 def piece():
     p = Piece("level4", bpm=70, beats_per_bar=4, bars=24)
-    organ = p.track("organ", gain_db=-15, pan=0.1, send=0.5, humanize=0.0)
-    choir_pad = p.track("choir", gain_db=-16, pan=-0.1, send=0.55, humanize=0.0)
-    choir = p.track("choir", gain_db=-6, pan=0.1, send=0.5, legato=1.05, humanize=0.0)
-    violins = p.track("strings", gain_db=-7, pan=-0.1, send=0.45, legato=1.03, humanize=0.0)
-    harp = p.track("harp", gain_db=-9, pan=-0.3, send=0.4, ring=1.3)
-    bass = p.track("contrabass", gain_db=-10, send=0.2, legato=0.98, humanize=0.0)
-    bell = p.track("bell", gain_db=-6, pan=0.35, send=0.7, ring=6.0, humanize=0.0)
-    flute = p.track("flute", gain_db=-10, pan=0.25, send=0.45, legato=1.02)
+    organ = p.track("organ", gain_db=-10, pan=0.1, send=0.5, humanize=0.0)
+    choir_pad = p.track("choir", gain_db=-20, pan=-0.1, send=0.55, humanize=0.0)
+    choir = p.track("choir", gain_db=-11, pan=0.1, send=0.5, legato=1.05, humanize=0.0)
+    violins = p.track("strings", gain_db=0, pan=-0.1, send=0.45, legato=1.03, humanize=0.0)
+    harp = p.track("harp", gain_db=-10, pan=-0.3, send=0.4, ring=1.3)
+    bass = p.track("contrabass", gain_db=-8, send=0.2, legato=0.98, humanize=0.0)
+    bell = p.track("bell", gain_db=-3, pan=0.35, send=0.7, ring=6.0, humanize=0.0)
+    flute = p.track("flute", gain_db=-6, pan=0.25, send=0.45, legato=1.02)
 
     sections = [(0, CHORDS_A), (8, CHORDS_B), (16, CHORDS_A2)]
     for bar, chart in sections:

@@ -22,11 +22,11 @@ CHORDS_B = "Em | Bm | C | Am | Am | Em | Am:3 C:3 | D"
 def piece():
     p = Piece("level5", bpm=144, beats_per_bar=6, bars=32)
     oboe = p.track("oboe", gain_db=-4, pan=0.15, send=0.35, legato=1.02, humanize=0.004)
-    clarinet = p.track("clarinet", gain_db=-6, pan=-0.2, send=0.35, legato=1.02, humanize=0.004)
-    harp = p.track("harp", gain_db=-3, pan=-0.3, send=0.35, ring=0.8)
-    strings = p.track("slow_strings", gain_db=-14, pan=0.05, send=0.5, humanize=0.0)
-    pizz = p.track("pizz", gain_db=-4, pan=0.1, send=0.25)
-    kit = p.track("brush_kit", gain_db=-10, pan=0.25, send=0.3, humanize=0.004)
+    clarinet = p.track("clarinet", gain_db=0, pan=-0.2, send=0.35, legato=1.02, humanize=0.004)
+    harp = p.track("harp", gain_db=-10, pan=-0.3, send=0.35, ring=0.8)
+    strings = p.track("slow_strings", gain_db=-17, pan=0.05, send=0.5, humanize=0.0)
+    pizz = p.track("pizz", gain_db=-3, pan=0.1, send=0.25)
+    kit = p.track("brush_kit", gain_db=0, pan=0.25, send=0.3, humanize=0.004)
 
     sections = [(0, INTRO), (4, CHORDS_A), (12, CHORDS_A2), (20, CHORDS_B), (28, INTRO)]
     for bar, chart in sections:

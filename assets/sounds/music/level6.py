@@ -20,13 +20,13 @@ CHORDS_B = "C | Dm:2 G:2 | G | C | F | Dm:2 Am:2 | E | E7"
 
 def piece():
     p = Piece("level6", bpm=104, beats_per_bar=4, bars=32)
-    bassoon = p.track("bassoon", gain_db=-5, pan=-0.15, send=0.25, legato=0.85, humanize=0.004)
-    clarinet = p.track("clarinet", gain_db=-5, pan=0.2, send=0.28, legato=0.9, humanize=0.004)
-    pizz = p.track("pizz", gain_db=-3, pan=0.05, send=0.2)
-    harpsichord = p.track("harpsichord", gain_db=-16, pan=-0.35, send=0.3)
-    glock = p.track("glockenspiel", gain_db=-14, pan=0.35, send=0.45, ring=1.0)
-    strings = p.track("strings", gain_db=-18, send=0.45, humanize=0.0)
-    kit = p.track("orchestra_kit", gain_db=-9, pan=0.1, send=0.2, humanize=0.002)
+    bassoon = p.track("bassoon", gain_db=-3, pan=-0.15, send=0.25, legato=0.85, humanize=0.004)
+    clarinet = p.track("clarinet", gain_db=-8, pan=0.2, send=0.28, legato=0.9, humanize=0.004)
+    pizz = p.track("pizz", gain_db=-8, pan=0.05, send=0.2)
+    harpsichord = p.track("harpsichord", gain_db=-7, pan=-0.35, send=0.3)
+    glock = p.track("glockenspiel", gain_db=0, pan=0.35, send=0.45, ring=1.0)
+    strings = p.track("strings", gain_db=-16, send=0.45, humanize=0.0)
+    kit = p.track("orchestra_kit", gain_db=-10, pan=0.1, send=0.2, humanize=0.002)
 
     sections = [(0, CHORDS_A), (8, CHORDS_A2), (16, CHORDS_B), (24, CHORDS_A2)]
     for bar, chart in sections:

@@ -19,14 +19,14 @@ CHORDS_B = "G | Am | D | Bm | C | Em | Am:2 F#:1 | B"
 
 def piece():
     p = Piece("level7", bpm=72, beats_per_bar=3, bars=28)
-    clarinet = p.track("clarinet", gain_db=-5, pan=-0.1, send=0.45, legato=1.02, humanize=0.004)
-    violas = p.track("viola", gain_db=-6, pan=0.1, send=0.45, legato=1.03, humanize=0.0)
-    flute = p.track("flute", gain_db=-8, pan=0.2, send=0.5, legato=1.02, humanize=0.004)
-    celesta = p.track("celesta", gain_db=-8, pan=0.3, send=0.55, ring=1.5)
-    glock = p.track("glockenspiel", gain_db=-18, pan=0.45, send=0.65, ring=1.5)
-    harp = p.track("harp", gain_db=-6, pan=-0.3, send=0.4, ring=1.2)
-    strings = p.track("slow_strings", gain_db=-13, send=0.55, humanize=0.0)
-    bass = p.track("contrabass", gain_db=-12, send=0.3, legato=0.98, humanize=0.0)
+    clarinet = p.track("clarinet", gain_db=-7, pan=-0.1, send=0.45, legato=1.02, humanize=0.004)
+    violas = p.track("viola", gain_db=-8, pan=0.1, send=0.45, legato=1.03, humanize=0.0)
+    flute = p.track("flute", gain_db=-14, pan=0.2, send=0.5, legato=1.02, humanize=0.004)
+    celesta = p.track("celesta", gain_db=-7, pan=0.3, send=0.55, ring=1.5)
+    glock = p.track("glockenspiel", gain_db=0, pan=0.45, send=0.65, ring=1.5)
+    harp = p.track("harp", gain_db=-20, pan=-0.3, send=0.4, ring=1.2)
+    strings = p.track("slow_strings", gain_db=-27, send=0.55, humanize=0.0)
+    bass = p.track("contrabass", gain_db=-14, send=0.3, legato=0.98, humanize=0.0)
 
     sections = [(0, INTRO), (4, CHORDS_A), (12, CHORDS_A2), (20, CHORDS_B)]
     for bar, chart in sections:

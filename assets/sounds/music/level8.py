@@ -18,14 +18,14 @@ CODA = "Gb | Eb/Db"
 
 def piece():
     p = Piece("level8", bpm=66, beats_per_bar=4, bars=22)
-    flute = p.track("flute", gain_db=-4, pan=0.15, send=0.5, legato=1.02, humanize=0.004)
-    horn = p.track("horn", gain_db=-7, pan=-0.15, send=0.55, legato=1.03, humanize=0.0)
-    harp = p.track("harp", gain_db=-4, pan=-0.3, send=0.45, ring=1.4)
-    celesta = p.track("celesta", gain_db=-9, pan=0.35, send=0.6, ring=1.8)
-    voices = p.track("oohs", gain_db=-10, pan=0.05, send=0.6, humanize=0.0)
-    strings = p.track("slow_strings", gain_db=-12, pan=-0.05, send=0.55, humanize=0.0)
-    bass = p.track("contrabass", gain_db=-12, send=0.3, legato=0.98, humanize=0.0)
-    timpani = p.track("timpani", gain_db=-16, send=0.5, humanize=0.0)
+    flute = p.track("flute", gain_db=-3, pan=0.15, send=0.5, legato=1.02, humanize=0.004)
+    horn = p.track("horn", gain_db=-5, pan=-0.15, send=0.55, legato=1.03, humanize=0.0)
+    harp = p.track("harp", gain_db=-13, pan=-0.3, send=0.45, ring=1.4)
+    celesta = p.track("celesta", gain_db=0, pan=0.35, send=0.6, ring=1.8)
+    voices = p.track("oohs", gain_db=-8, pan=0.05, send=0.6, humanize=0.0)
+    strings = p.track("slow_strings", gain_db=-18, pan=-0.05, send=0.55, humanize=0.0)
+    bass = p.track("contrabass", gain_db=-6, send=0.3, legato=0.98, humanize=0.0)
+    timpani = p.track("timpani", gain_db=-4, send=0.5, humanize=0.0)
 
     sections = [(0, INTRO), (4, CHORDS_A), (12, CHORDS_A2), (20, CODA)]
     for bar, chart in sections:

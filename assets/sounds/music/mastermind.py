@@ -17,13 +17,13 @@ CHORDS_B = "G | D | Em | Bm | G | A | Em | F#"
 
 def piece():
     p = Piece("mastermind", bpm=88, beats_per_bar=4, bars=28)
-    ostinato = p.track("marimba", gain_db=-12, pan=-0.2, send=0.3, ring=0.4)
-    choir = p.track("oohs", gain_db=-16, pan=0.1, send=0.55, humanize=0.0)
-    bass = p.track("contrabass", gain_db=-10, send=0.15, legato=0.97, humanize=0.0)
+    ostinato = p.track("marimba", gain_db=0, pan=-0.2, send=0.3, ring=0.4)
+    choir = p.track("oohs", gain_db=-10, pan=0.1, send=0.55, humanize=0.0)
+    bass = p.track("contrabass", gain_db=-6, send=0.15, legato=0.97, humanize=0.0)
     flute = p.track("flute", gain_db=-6, pan=0.15, send=0.35, legato=1.02, humanize=0.004)
-    violins = p.track("strings", gain_db=-8, pan=-0.1, send=0.42, legato=1.03, humanize=0.0)
-    celesta = p.track("celesta", gain_db=-10, pan=0.35, send=0.45, ring=1.3)
-    kit = p.track("brush_kit", gain_db=-14, pan=0.0, send=0.3, humanize=0.003)
+    violins = p.track("strings", gain_db=-3, pan=-0.1, send=0.42, legato=1.03, humanize=0.0)
+    celesta = p.track("celesta", gain_db=-1, pan=0.35, send=0.45, ring=1.3)
+    kit = p.track("brush_kit", gain_db=-3, pan=0.0, send=0.3, humanize=0.003)
 
     sections = [(0, INTRO), (4, CHORDS_A), (12, CHORDS_B), (20, CHORDS_A)]
     for bar, chart in sections:

@@ -17,13 +17,13 @@ CHORDS_A2 = "Dm | C | Bb | F | Bb | Gm | A7 | Dm"
 
 def piece():
     p = Piece("story1", bpm=76, beats_per_bar=4, bars=24)
-    english_horn = p.track("english_horn", gain_db=-3, pan=0.1, send=0.4, legato=1.02, humanize=0.004)
-    violins = p.track("violin", gain_db=-5, pan=-0.15, send=0.45, legato=1.03, humanize=0.0)
-    flute = p.track("flute", gain_db=-10, pan=0.25, send=0.45, legato=1.02, humanize=0.004)
-    harp = p.track("harp", gain_db=-5, pan=-0.3, send=0.4, ring=1.2)
-    celesta = p.track("celesta", gain_db=-11, pan=0.35, send=0.55, ring=1.6)
-    strings = p.track("slow_strings", gain_db=-12, send=0.5, humanize=0.0)
-    bass = p.track("contrabass", gain_db=-12, send=0.25, legato=0.98, humanize=0.0)
+    english_horn = p.track("english_horn", gain_db=0, pan=0.1, send=0.4, legato=1.02, humanize=0.004)
+    violins = p.track("violin", gain_db=-3, pan=-0.15, send=0.45, legato=1.03, humanize=0.0)
+    flute = p.track("flute", gain_db=-8, pan=0.25, send=0.45, legato=1.02, humanize=0.004)
+    harp = p.track("harp", gain_db=-12, pan=-0.3, send=0.4, ring=1.2)
+    celesta = p.track("celesta", gain_db=-1, pan=0.35, send=0.55, ring=1.6)
+    strings = p.track("slow_strings", gain_db=-18, send=0.5, humanize=0.0)
+    bass = p.track("contrabass", gain_db=-8, send=0.25, legato=0.98, humanize=0.0)
 
     sections = [(0, PRELUDE), (4, CHORDS_A), (12, CHORDS_A2), (20, PRELUDE)]
     for bar, chart in sections:

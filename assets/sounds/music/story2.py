@@ -20,12 +20,12 @@ CHORDS_B = "C | G | F | C | Am | Dm | Am:3 Em:3 | E"
 
 def piece():
     p = Piece("story2", bpm=138, beats_per_bar=6, bars=32)
-    flute = p.track("flute", gain_db=-3, pan=0.15, send=0.35, legato=0.95, humanize=0.004)
-    recorder = p.track("recorder", gain_db=-6, pan=-0.15, send=0.35, legato=0.95, humanize=0.004)
-    harp = p.track("harp", gain_db=-5, pan=-0.3, send=0.35, ring=0.6)
+    flute = p.track("flute", gain_db=-5, pan=0.15, send=0.35, legato=0.95, humanize=0.004)
+    recorder = p.track("recorder", gain_db=0, pan=-0.15, send=0.35, legato=0.95, humanize=0.004)
+    harp = p.track("harp", gain_db=-9, pan=-0.3, send=0.35, ring=0.6)
     pizz = p.track("pizz", gain_db=-4, send=0.2)
-    strings = p.track("slow_strings", gain_db=-15, send=0.45, humanize=0.0)
-    kit = p.track("brush_kit", gain_db=-9, pan=0.15, send=0.25, humanize=0.004)
+    strings = p.track("slow_strings", gain_db=-18, send=0.45, humanize=0.0)
+    kit = p.track("brush_kit", gain_db=-2, pan=0.15, send=0.25, humanize=0.004)
 
     sections = [(0, CHORDS_A), (8, CHORDS_A2), (16, CHORDS_B), (24, CHORDS_A2)]
     for bar, chart in sections:

@@ -17,13 +17,13 @@ CHORDS_B = "G | D/F# | Em | Bm | C | G/B | Am | B7"
 
 def piece():
     p = Piece("story3", bpm=64, beats_per_bar=4, bars=20)
-    cello = p.track("cello", gain_db=-3, pan=-0.15, send=0.45, legato=1.03, humanize=0.0)
-    horn = p.track("horn", gain_db=-6, pan=0.15, send=0.5, legato=1.03, humanize=0.0)
-    harp = p.track("harp", gain_db=-6, pan=-0.3, send=0.45, ring=1.4)
-    strings = p.track("slow_strings", gain_db=-11, send=0.55, humanize=0.0)
-    voices = p.track("oohs", gain_db=-15, pan=0.1, send=0.6, humanize=0.0)
-    bass = p.track("contrabass", gain_db=-12, send=0.3, legato=0.98, humanize=0.0)
-    timpani = p.track("timpani", gain_db=-14, send=0.5, humanize=0.0)
+    cello = p.track("cello", gain_db=0, pan=-0.15, send=0.45, legato=1.03, humanize=0.0)
+    horn = p.track("horn", gain_db=-5, pan=0.15, send=0.5, legato=1.03, humanize=0.0)
+    harp = p.track("harp", gain_db=-13, pan=-0.3, send=0.45, ring=1.4)
+    strings = p.track("slow_strings", gain_db=-20, send=0.55, humanize=0.0)
+    voices = p.track("oohs", gain_db=-11, pan=0.1, send=0.6, humanize=0.0)
+    bass = p.track("contrabass", gain_db=-8, send=0.3, legato=0.98, humanize=0.0)
+    timpani = p.track("timpani", gain_db=-10, send=0.5, humanize=0.0)
 
     sections = [(0, OPENING), (4, CHORDS_A), (12, CHORDS_B)]
     for bar, chart in sections:

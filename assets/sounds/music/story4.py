@@ -17,12 +17,12 @@ CHORDS_B = "G | F# | Bm | Em | G | D | F#sus4 | F#"
 
 def piece():
     p = Piece("story4", bpm=84, beats_per_bar=3, bars=32)
-    clarinet = p.track("clarinet", gain_db=-3, pan=-0.1, send=0.4, legato=1.02, humanize=0.004)
-    celesta = p.track("celesta", gain_db=-4, pan=0.3, send=0.5, ring=1.2)
-    tremolo = p.track("tremolo", gain_db=-13, pan=0.05, send=0.5, humanize=0.0)
-    harp = p.track("harp", gain_db=-7, pan=-0.3, send=0.4, ring=1.0)
-    pizz = p.track("pizz", gain_db=-5, send=0.25)
-    timpani = p.track("timpani", gain_db=-16, send=0.5, humanize=0.0)
+    clarinet = p.track("clarinet", gain_db=-2, pan=-0.1, send=0.4, legato=1.02, humanize=0.004)
+    celesta = p.track("celesta", gain_db=0, pan=0.3, send=0.5, ring=1.2)
+    tremolo = p.track("tremolo", gain_db=-21, pan=0.05, send=0.5, humanize=0.0)
+    harp = p.track("harp", gain_db=-15, pan=-0.3, send=0.4, ring=1.0)
+    pizz = p.track("pizz", gain_db=-6, send=0.25)
+    timpani = p.track("timpani", gain_db=-8, send=0.5, humanize=0.0)
 
     sections = [(0, CHORDS_A), (8, CHORDS_A2), (16, CHORDS_B), (24, CHORDS_A2)]
     for bar, chart in sections:

@@ -22,15 +22,15 @@ OUTRO = "G | D/F# | Em7:2 A:1 | A7"
 
 def piece():
     p = Piece("story5", bpm=88, beats_per_bar=3, bars=40)
-    flute = p.track("flute", gain_db=-4, pan=0.15, send=0.4, legato=1.02, humanize=0.004)
-    violins = p.track("strings", gain_db=-3, pan=-0.1, send=0.45, legato=1.03, humanize=0.0)
+    flute = p.track("flute", gain_db=-8, pan=0.15, send=0.4, legato=1.02, humanize=0.004)
+    violins = p.track("strings", gain_db=-7, pan=-0.1, send=0.45, legato=1.03, humanize=0.0)
     horn = p.track("horn", gain_db=-9, pan=0.2, send=0.5, legato=1.03, humanize=0.0)
-    harp = p.track("harp", gain_db=-5, pan=-0.3, send=0.4, ring=1.2)
-    celesta = p.track("celesta", gain_db=-8, pan=0.35, send=0.5, ring=1.5)
-    glock = p.track("glockenspiel", gain_db=-16, pan=0.4, send=0.55, ring=1.2)
-    pads = p.track("slow_strings", gain_db=-13, send=0.5, humanize=0.0)
-    bass = p.track("contrabass", gain_db=-11, send=0.25, legato=0.97, humanize=0.0)
-    kit = p.track("orchestra_kit", gain_db=-14, pan=0.3, send=0.5, humanize=0.0)
+    harp = p.track("harp", gain_db=-18, pan=-0.3, send=0.4, ring=1.2)
+    celesta = p.track("celesta", gain_db=-5, pan=0.35, send=0.5, ring=1.5)
+    glock = p.track("glockenspiel", gain_db=0, pan=0.4, send=0.55, ring=1.2)
+    pads = p.track("slow_strings", gain_db=-23, send=0.5, humanize=0.0)
+    bass = p.track("contrabass", gain_db=-12, send=0.25, legato=0.97, humanize=0.0)
+    kit = p.track("orchestra_kit", gain_db=-9, pan=0.3, send=0.5, humanize=0.0)
 
     sections = [(0, INTRO), (4, CHORDS_A), (12, CHORDS_A2), (20, CHORDS_MID), (28, CHORDS_A2), (36, OUTRO)]
     for bar, chart in sections:
