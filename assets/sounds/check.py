@@ -2,8 +2,9 @@
 sox and reports length, peak, RMS, DC offset and loudness; for loops also
 the seam: the step from the last sample back to the first, against the
 usual sample-to-sample step, and the level jump across the join (20 ms
-before against 20 ms after) against the jumps across every other 20 ms
-boundary of the track, as a downbeat may rightly follow a quiet beat.
+before against 20 ms after) against the jump at the same place when the
+piece is played twice in a row, as a downbeat may rightly follow a quiet
+beat; they must agree within 1 dB.
 
     check.py OUT [--png DIR] [--only TEXT]
         --png also writes, per loop, a spectrogram and a plot of the
@@ -22,6 +23,7 @@ sys.path.insert(0, HERE)
 from render import load_modules  # noqa: E402
 from synth.catalog import SOUNDS  # noqa: E402
 from synth.core import SR  # noqa: E402
+from synth.fluid import render as play  # noqa: E402
 from synth.master import loudness  # noqa: E402
 
 
@@ -40,17 +42,17 @@ def _level(x):
     return 10 * np.log10(np.mean(x ** 2) + 1e-12)
 
 
-def seam(x, bar_seconds):
+def seam(x, twice):
     """The sample step at the join and the track's usual step; the level
-    jump at the join (it falls on a bar line) and the largest jump at the
-    other bar lines of the track."""
+    jump (dB, signed) across the join, and across the same place in
+    `twice`, the piece played twice in a row."""
     step = np.abs(x[:, 0] - x[:, -1]).max()
     typical = np.percentile(np.abs(np.diff(x, axis=1)), 99.9)
     w = int(JUMP_WINDOW * SR)
-    jump = abs(_level(x[:, :w]) - _level(x[:, -w:]))
-    lines = [int(round(b * bar_seconds * SR)) for b in range(1, int(x.shape[1] / SR / bar_seconds + 0.5))]
-    inside = max(abs(_level(x[:, t:t + w]) - _level(x[:, t - w:t])) for t in lines)
-    return step, typical, jump, inside
+    n = x.shape[1]
+    jump = _level(x[:, :w]) - _level(x[:, -w:])
+    repeat = _level(twice[:, n:n + w]) - _level(twice[:, n - w:n])
+    return step, typical, jump, repeat
 
 
 def plot_join(x, path, title):
@@ -117,10 +119,10 @@ def main():
             path, x.shape[0], x.shape[1] / SR, peak, rms, dc, loudness(x))
         bad = peak > -0.1 or dc > 0.002
         if entry.loop:
-            piece = entry.piece()
-            step, typical, jump, inside = seam(x, piece.beats_per_bar * piece.spb)
-            line += "  seam %.4f (typ %.4f)  jump %4.1f dB (bar lines up to %4.1f)" % (step, typical, jump, inside)
-            bad |= step > 2 * typical or jump > inside + 1.0
+            twice = play(entry.piece(), hall=entry.hall, repeats=2)
+            step, typical, jump, repeat = seam(x, twice)
+            line += "  seam %.4f (typ %.4f)  jump %+5.1f dB (played twice %+5.1f)" % (step, typical, jump, repeat)
+            bad |= step > 2 * typical or abs(jump - repeat) > 1.0
             if args.png:
                 png = os.path.join(args.png, os.path.basename(path).replace(".ogg", ".png"))
                 subprocess.run(["sox", target, "-n", "remix", "-", "spectrogram", "-x", "1200", "-y", "400",

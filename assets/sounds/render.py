@@ -106,6 +106,9 @@ def main():
     todo.sort(key=lambda p: (not SOUNDS[p].loop, p))
     if not todo:
         return 0
+    if any(SOUNDS[p].piece for p in todo) and not os.path.exists(SOUNDFONT):
+        print("sounds: %s is missing (install timgm6mb-soundfont)" % SOUNDFONT, file=sys.stderr)
+        return 1
     failed = 0
     with multiprocessing.Pool(max(1, min(args.jobs, len(todo)))) as pool:
         results = pool.imap_unordered(_safe_render, [(p, out) for p in todo])

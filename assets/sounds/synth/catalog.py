@@ -9,22 +9,23 @@ MUSIC_LUFS = -16
 
 
 class Entry:
-    def __init__(self, path, render, lufs, loop, purpose, piece=None):
+    def __init__(self, path, render, lufs, loop, purpose, piece=None, hall=None):
         self.path = path
         self.render = render
         self.lufs = lufs
         self.loop = loop
         self.purpose = purpose
         self.piece = piece
+        self.hall = hall
 
 
-def sound(path, lufs, purpose, loop=False):
+def sound(path, lufs, purpose):
     """Register a function returning a float array (n, or 2 x n for
     stereo) as the sound at data path `path`."""
     def register(fn):
         if path in SOUNDS:
             raise ValueError("%s registered twice" % path)
-        SOUNDS[path] = Entry(path, fn, lufs, loop, purpose)
+        SOUNDS[path] = Entry(path, fn, lufs, False, purpose)
         return fn
     return register
 
@@ -36,6 +37,7 @@ def music(path, purpose, lufs=MUSIC_LUFS, **room):
     def register(fn):
         if path in SOUNDS:
             raise ValueError("%s registered twice" % path)
-        SOUNDS[path] = Entry(path, lambda: play(fn(), hall=room), lufs, True, purpose, piece=fn)
+        SOUNDS[path] = Entry(path, lambda: play(fn(), hall=room), lufs, True, purpose, piece=fn,
+                             hall=room)
         return fn
     return register

@@ -6,7 +6,6 @@ A loop is rendered once with its ring-out, and the ring-out is folded back
 onto the start: what sounds past the last bar sounds again under the
 first, exactly as when the music repeats, so the join is seamless."""
 import os
-import shutil
 import subprocess
 import tempfile
 
@@ -64,6 +63,8 @@ KEYS = {
 # FluidSynth's room: a warm hall by default; a piece may change any of it
 HALL = {"room": 0.78, "damp": 0.45, "width": 0.9, "level": 0.85}
 CHORUS = {"voices": 3, "level": 1.2, "speed": 0.25, "depth": 6.0}
+# ensembles get a touch of chorus unless their track says otherwise
+CHORUS_SEND = {"strings": 0.25, "slow_strings": 0.3, "tremolo": 0.25, "choir": 0.3, "oohs": 0.3}
 RING_OUT = 6.0
 GAIN = 0.3
 
@@ -88,13 +89,6 @@ def measure_level(name):
     return loudness(render(p, loop=False, hall={"level": 0.0}))
 
 
-def tools_missing():
-    missing = [t for t in ("fluidsynth",) if shutil.which(t) is None]
-    if not os.path.exists(SOUNDFONT):
-        missing.append(SOUNDFONT)
-    return missing
-
-
 def _cc(value):
     return int(np.clip(round(value), 0, 127))
 
@@ -113,42 +107,47 @@ def _channels(piece):
     return out
 
 
-def events(piece, loop=True, only=None):
+def events(piece, loop=True, only=None, repeats=1):
     """The piece as MIDI tracks [(tick, message)] and the tick it ends.
     Levels: the track's gain sets its volume (a soundfont's volume
     controller attenuates by 40 log10(cc/127) dB), a note's velocity its
     loudness and brightness. Timing is loosened by each track's
     `humanize` (seconds); in a loop a note pushed before the start sounds
-    at the end instead."""
+    at the end instead. `repeats` plays the piece that many times in a
+    row, each time alike (to hear how a loop repeats)."""
     rng = rng_for(piece.name)
     tpb = midi.TICKS_PER_BEAT
     length = piece.bars * piece.beats_per_bar * tpb
     gains = [tr.gain_db + evened(tr.name) for tr in piece.tracks]
     top = max(gains)
     tracks = []
-    last = length
+    last = length * repeats
     channels = _channels(piece)
     if channels.count(DRUMS) > 1:
         raise ValueError("%s: one percussion track at most (it has the drum channel)" % piece.name)
     for i, (tr, ch, gain) in enumerate(zip(piece.tracks, channels, gains)):
+        chorus = tr.args.get("chorus", CHORUS_SEND.get(tr.name, 0.0))
         ev = [(0, midi.track_name(tr.name)), (0, midi.program(ch, INSTRUMENTS[tr.name][1]))]
         for number, value in ((7, 127 * 10 ** ((gain - top) / 40)), (10, 64 + 63 * tr.pan),
-                              (91, 127 * tr.send), (93, 127 * tr.args.get("chorus", 0.0))):
+                              (91, 127 * tr.send), (93, 127 * chorus)):
             ev.append((0, midi.control(ch, number, _cc(value))))
+        notes = []
+        for beat, pitch, beats, vel in tr.notes:
+            shift = rng.normal(0, tr.humanize) / piece.spb if tr.humanize else 0.0
+            on = int(round((beat + shift) * tpb))
+            off = on + max(1, int(round((beats * tr.legato + tr.ring / piece.spb) * tpb)))
+            if on < 0:
+                if loop:
+                    on, off = on + length, off + length
+                else:
+                    on, off = 0, off - on
+            notes.append((on, off, pitch, int(np.clip(round(127 * np.sqrt(max(vel, 0.0))), 1, 127))))
         if only is None or only == i:
-            spb = piece.spb
-            for beat, pitch, beats, vel in tr.notes:
-                shift = rng.normal(0, tr.humanize) / spb if tr.humanize else 0.0
-                on = int(round((beat + shift) * tpb))
-                off = on + max(1, int(round((beats * tr.legato + tr.ring / spb) * tpb)))
-                if on < 0:
-                    if loop:
-                        on, off = on + length, off + length
-                    else:
-                        on, off = 0, off - on
-                velocity = int(np.clip(round(127 * np.sqrt(max(vel, 0.0))), 1, 127))
-                ev += [(on, midi.note_on(ch, pitch, velocity)), (off, midi.note_off(ch, pitch))]
-                last = max(last, off)
+            for r in range(repeats):
+                for on, off, pitch, velocity in notes:
+                    ev += [(on + r * length, midi.note_on(ch, pitch, velocity)),
+                           (off + r * length, midi.note_off(ch, pitch))]
+                    last = max(last, off + r * length)
         tracks.append(ev)
     return tracks, last + int(RING_OUT / piece.spb * tpb)
 
@@ -170,14 +169,14 @@ def _read_float_wav(path):
     raise ValueError("%s: no data chunk" % path)
 
 
-def render(piece, loop=True, hall=None, chorus=None, only=None):
+def render(piece, loop=True, hall=None, chorus=None, only=None, repeats=1):
     """The piece played through FluidSynth as a stereo buffer: a loop is
-    exactly the piece's length with its ring-out folded onto the start;
-    otherwise the piece and its ring-out. `only` plays one track alone
-    (for balancing)."""
+    exactly the piece's length with its ring-out folded onto the start,
+    unless it is played `repeats` times in a row; otherwise the piece and
+    its ring-out. `only` plays one track alone (for balancing)."""
     room = dict(HALL, **(hall or {}))
     cho = dict(CHORUS, **(chorus or {}))
-    tracks, end = events(piece, loop, only)
+    tracks, end = events(piece, loop, only, repeats)
     with tempfile.TemporaryDirectory(prefix="umbravale-music-") as tmp:
         mid = os.path.join(tmp, "piece.mid")
         wav = os.path.join(tmp, "piece.wav")
@@ -196,7 +195,7 @@ def render(piece, loop=True, hall=None, chorus=None, only=None):
             cmd += ["-o", "%s=%s" % (key, value)]
         subprocess.run(cmd + [SOUNDFONT, mid], check=True, stdout=subprocess.DEVNULL)
         x = _read_float_wav(wav)
-    if not loop:
+    if not loop or repeats > 1:
         return x
     n = int(round(piece.bars * piece.beats_per_bar * piece.spb * SR))
     out = x[:, :n].copy()
