@@ -21,17 +21,14 @@ DRUMS = 9
 
 # the instruments a score may name: (bank, General MIDI program)
 INSTRUMENTS = {
-    "piano": (0, 0), "harpsichord": (0, 6), "celesta": (0, 8), "glockenspiel": (0, 9),
-    "music_box": (0, 10), "vibraphone": (0, 11), "marimba": (0, 12), "bell": (0, 14),
-    "dulcimer": (0, 15), "organ": (0, 19), "reed_organ": (0, 20), "accordion": (0, 21),
-    "guitar": (0, 24), "bass": (0, 32), "violin": (0, 40), "viola": (0, 41), "cello": (0, 42),
-    "contrabass": (0, 43), "tremolo": (0, 44), "pizz": (0, 45), "harp": (0, 46),
-    "timpani": (0, 47), "strings": (0, 48), "slow_strings": (0, 49), "choir": (0, 52),
-    "oohs": (0, 53), "horn": (0, 60), "oboe": (0, 68), "english_horn": (0, 69),
-    "bassoon": (0, 70), "clarinet": (0, 71), "piccolo": (0, 72), "flute": (0, 73),
-    "recorder": (0, 74), "pan_flute": (0, 75), "ocarina": (0, 79), "kalimba": (0, 108),
+    "harpsichord": (0, 6), "celesta": (0, 8), "glockenspiel": (0, 9), "music_box": (0, 10),
+    "marimba": (0, 12), "bell": (0, 14), "organ": (0, 19), "violin": (0, 40), "viola": (0, 41),
+    "cello": (0, 42), "contrabass": (0, 43), "tremolo": (0, 44), "pizz": (0, 45), "harp": (0, 46),
+    "timpani": (0, 47), "strings": (0, 48), "slow_strings": (0, 49), "choir": (0, 52), "oohs": (0, 53),
+    "horn": (0, 60), "oboe": (0, 68), "english_horn": (0, 69), "bassoon": (0, 70), "clarinet": (0, 71),
+    "flute": (0, 73), "recorder": (0, 74),
     # percussion kits: a track's pitches are the kit's keys (GM drum map)
-    "brush_kit": (128, 40), "orchestra_kit": (128, 48), "kit": (128, 0),
+    "brush_kit": (128, 40), "orchestra_kit": (128, 48),
 }
 
 # How loud each instrument of the soundfont plays the same phrase
@@ -40,24 +37,19 @@ INSTRUMENTS = {
 # plucked notes die away, so the gated measure hears them quieter than
 # they stand out; they are evened out by half the difference only.
 LEVELS = {
-    "piano": -32.1, "harpsichord": -31.1, "celesta": -30.0, "glockenspiel": -29.3, "music_box": -27.6,
-    "vibraphone": -23.8, "marimba": -32.5, "bell": -24.6, "dulcimer": -31.9, "organ": -27.0,
-    "reed_organ": -24.9, "accordion": -25.5, "guitar": -27.1, "bass": -28.6, "violin": -23.4, "viola": -23.3,
-    "cello": -22.3, "contrabass": -25.1, "tremolo": -26.1, "pizz": -28.4, "harp": -24.0, "timpani": -29.5,
-    "strings": -16.7, "slow_strings": -27.5, "choir": -26.2, "oohs": -26.7, "horn": -20.3, "oboe": -24.5,
-    "english_horn": -24.4, "bassoon": -26.2, "clarinet": -24.7, "piccolo": -23.8, "flute": -25.3,
-    "recorder": -24.0, "pan_flute": -25.8, "ocarina": -20.9, "kalimba": -29.2,
+    "harpsichord": -31.1, "celesta": -30.0, "glockenspiel": -29.3, "music_box": -27.6, "marimba": -32.5,
+    "bell": -24.6, "organ": -27.0, "violin": -23.4, "viola": -23.3, "cello": -22.3, "contrabass": -25.1,
+    "tremolo": -26.1, "pizz": -28.4, "harp": -24.0, "timpani": -29.5, "strings": -16.7, "slow_strings": -27.5,
+    "choir": -26.2, "oohs": -26.7, "horn": -20.3, "oboe": -24.5, "english_horn": -24.4, "bassoon": -26.2,
+    "clarinet": -24.7, "flute": -25.3, "recorder": -24.0,
 }
-STRUCK = {"piano", "harpsichord", "celesta", "glockenspiel", "music_box", "vibraphone", "marimba", "bell",
-          "dulcimer", "guitar", "pizz", "harp", "timpani", "kalimba"}
+STRUCK = {"harpsichord", "celesta", "glockenspiel", "music_box", "marimba", "bell", "pizz", "harp", "timpani"}
 REFERENCE_LEVEL = -25.0
 
 # General MIDI drum keys the soft percussion uses
 KEYS = {
-    "kick": 35, "side_stick": 37, "brush_snare": 38, "low_tom": 45, "mid_tom": 47, "ride": 51,
-    "ride_bell": 53, "tambourine": 54, "hi_bongo": 60, "lo_bongo": 61, "mute_conga": 62,
-    "hi_conga": 63, "lo_conga": 64, "cabasa": 69, "maracas": 70, "claves": 75, "wood_hi": 76,
-    "wood_lo": 77, "mute_triangle": 80, "triangle": 81, "shaker": 82, "jingle": 83, "chimes": 84,
+    "lo_bongo": 61, "mute_conga": 62, "lo_conga": 64, "maracas": 70, "wood_hi": 76, "wood_lo": 77,
+    "triangle": 81, "shaker": 82,
 }
 
 # FluidSynth's room: a warm hall by default; a piece may change any of it
@@ -83,7 +75,7 @@ def measure_level(name):
     at 90 a minute) played by instrument `name` in its usual register."""
     p = Piece("level-" + name, bpm=90, beats_per_bar=4, bars=4)
     t = p.track(name, send=0.0, humanize=0.0)
-    base = 36 if name in ("bass", "contrabass") else 48 if name in ("cello", "bassoon", "pizz", "timpani") else 60
+    base = 36 if name == "contrabass" else 48 if name in ("cello", "bassoon", "pizz", "timpani") else 60
     for i, step in enumerate([0, 4, 7, 12, 7, 4, 0, 4, 7, 12, 7, 4, 0, 7, 4, 0]):
         t.add(i, base + step, 1, 0.7)
     return loudness(render(p, loop=False, hall={"level": 0.0}))
