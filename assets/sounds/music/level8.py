@@ -42,7 +42,7 @@ def piece():
     celesta.line(4, "r:4 | r:4 | r:4 | F6:1 Eb6 Db6 Bb5 | r:4 | r:4 | r:4 | Eb6:1 Db6 C6 Ab5", vel=0.4)
     horn.line(12, TUNE_HOME, transpose=-12, vel=0.85)
     flute.line(12, "r:4 | r:4 | Eb5:4 | F5:4 | r:4 | Bb5:4 | Ab5:4 | F5:4", vel=0.4)
-    flute.line(20, "Db6:2 Bb5:2 | Ab5:4", vel=0.35)
+    flute.line(20, "Db6:2 Bb5:2 | Bb5:4", vel=0.35)
     return p
 
 
