@@ -42,8 +42,8 @@ wait_until(function() return top_modal() == "pausemenu" end, 60)
 frames(60)
 local paused, pausedDrawn = measure(15)
 
-log(string.format("main menu between flashes: %.4f ms a frame (%d of 90 frames drawn), %.3f of a full frame",
+log(string.format("main menu between flashes: %.4f ms a frame (%d of 90 frames drawn), %.5f of a full frame",
                   menu, menuDrawn, menu / full))
-log(string.format("paused scene: %.4f ms a frame (%d of 150 frames drawn), %.3f of a full frame",
+log(string.format("paused scene: %.4f ms a frame (%d of 150 frames drawn), %.5f of a full frame",
                   paused, pausedDrawn, paused / full))
 log(string.format("scene being played (full frame): %.4f ms a frame (%d of 150 frames drawn)", full, fullDrawn))
