@@ -8,7 +8,7 @@ packages=(
   g++ cmake make pkg-config
   # libraries
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libfontconfig-dev libx11-dev
-  liblua5.4-dev libpugixml-dev libsqlite3-dev libboost-dev
+  libvorbis-dev liblua5.4-dev libpugixml-dev libsqlite3-dev libboost-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth openbox x11-utils
   # the damaged-store and kill tests damage and inspect stores
