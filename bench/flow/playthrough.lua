@@ -1,22 +1,14 @@
 -- The whole flow played headless (tests/e2e/lib/flow.lua) for the
--- benchmarks bench/scene_load.py and bench/playthrough_memory.py. Prints on
--- stdout, for every scene, "bench load ENTRY LEVEL MS STEP STEPS CPU": the
--- real time from its first frame (STEP pictures of STEPS loaded by then) to
--- its "click anywhere", and the processor time the game's thread (the one
--- the driver runs on) spent in it; and after every screen "bench memory ENTRY SCRIPT RSS
--- HWM": the resident size and its peak so far, in kB. $BENCH_FLOW names the
--- gameflow.xml the game was given when it is not the game's own.
+-- benchmark bench/scene_load.py. Prints on stdout, for every scene, "bench
+-- load ENTRY LEVEL MS STEP STEPS CPU": the real time from its first frame
+-- (STEP pictures of STEPS loaded by then) to its "click anywhere", and the
+-- processor time the game's thread (the one the driver runs on) spent in
+-- it. $BENCH_FLOW names the gameflow.xml the game was given when it is not
+-- the game's own.
 local here = debug.getinfo(1, "S").source:match("^@(.*/)")
 package.path = here .. "../../tests/e2e/?.lua"
 local flow = require "lib.flow"
 local scene = require "lib.scene"
-
-local function status(field)
-  local file = assert(io.open("/proc/self/status"))
-  local value = file:read("a"):match(field .. ":%s*(%d+) kB")
-  file:close()
-  return tonumber(value)
-end
 
 -- Milliseconds the calling thread has run on a processor.
 local function threadCpu()
@@ -39,12 +31,6 @@ local function timeLoad(entry, script)
   print(string.format("bench load %d %s %.2f %d %d %.2f", entry, s.level, ms, step, s.load_steps, cpu))
 end
 
-local function reportMemory(entry, script)
-  print(string.format("bench memory %d %s %d %d", entry, script, status("VmRSS"), status("VmHWM")))
-end
-
 game("wall_clock")
 flow.start("Wren")
-reportMemory(-1, "menu")
-flow.playAll({ before = timeLoad, after = reportMemory, flow = os.getenv("BENCH_FLOW") })
-reportMemory(-1, "hiscores")
+flow.playAll({ before = timeLoad, flow = os.getenv("BENCH_FLOW") })

@@ -1,12 +1,6 @@
 #include "framework/render/PictureFile.h"
 
-#include "framework/core/DataPaths.h"
-
 #include <SDL_image.h>
-
-std::optional<std::filesystem::path> PictureFile::Find(const str& name) {
-    return DataPaths::FindWithExtensions(name, {".png", ".jpg", ".svg"});
-}
 
 SDL_Surface* PictureFile::ToArgb(SDL_Surface* surface) {
     if (!surface) return nullptr;

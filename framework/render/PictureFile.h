@@ -2,15 +2,9 @@
 // Decoding picture files into surfaces the renderer draws fastest.
 #include <SDL.h>
 
-#include "framework/core/Str.h"
-
 #include <filesystem>
-#include <optional>
 
 namespace PictureFile {
-// The file of a data-folder picture name, which may omit its extension
-// (.png, then .jpg, then .svg are tried).
-std::optional<std::filesystem::path> Find(const str& name);
 // The picture as an ARGB8888 surface, or null with SDL's reason in SDL_GetError.
 SDL_Surface* Load(const std::filesystem::path& path);
 // Converts any surface to ARGB8888 (taking ownership); null on failure.

@@ -1,8 +1,9 @@
 #include "framework/render/Texture.h"
 
+#include "framework/core/DataPaths.h"
 #include "framework/core/Warning.h"
 #include "framework/render/FramePrefixCache.h"
-#include "framework/render/PictureDecoder.h"
+#include "framework/render/PictureDecodeQueue.h"
 #include "framework/render/PictureDrawer.h"
 #include "framework/render/PictureFile.h"
 #include "framework/render/TextureImpl.h"
@@ -55,7 +56,9 @@ TTexture::TTexture(Impl* impl) : impl_(impl) {}
 TTexture::~TTexture() { delete impl_; }
 
 namespace {
-std::optional<std::filesystem::path> findPicture(const str& name) { return PictureFile::Find(name); }
+std::optional<std::filesystem::path> findPicture(const str& name) {
+    return DataPaths::FindWithExtensions(name, {".png", ".jpg", ".svg"});
+}
 }  // namespace
 
 bool TTexture::Exists(const str& name) { return findPicture(name).has_value(); }
@@ -71,11 +74,11 @@ bool isLoaded(const std::string& key) {
 
 void TTexture::Prefetch(const str& name) {
     const auto path = findPicture(name);
-    if (path && !isLoaded(cacheKey(*path))) PictureDecoder::Get().Request(*path);
+    if (path && !isLoaded(cacheKey(*path))) PictureDecodeQueue::Get().Request(cacheKey(*path));
 }
 
 void TTexture::CancelPrefetch(const str& name) {
-    if (const auto path = findPicture(name)) PictureDecoder::Get().Cancel(*path);
+    if (const auto path = findPicture(name)) PictureDecodeQueue::Get().Cancel(cacheKey(*path));
 }
 
 TTextureRef TTexture::Get(const str& name, int) {
@@ -89,11 +92,14 @@ TTextureRef TTexture::Get(const str& name, int) {
     if (auto found = entries.find(key); found != entries.end()) {
         if (TTextureRef shared = found->second.lock()) return shared;
     }
-    // Decoded ahead on a worker when a screen asked for it.
-    const std::optional<SDL_Surface*> decoded = PictureDecoder::Get().Take(*path);
-    SDL_Surface* surface = decoded ? *decoded : PictureFile::Load(*path);
+    std::optional<PictureDecodeQueue::Decoded> decoded = PictureDecodeQueue::Get().Take(key);
+    if (!decoded) {
+        SDL_Surface* loaded = PictureFile::Load(*path);
+        decoded = PictureDecodeQueue::Decoded{loaded, loaded ? std::string() : SDL_GetError()};
+    }
+    SDL_Surface* surface = decoded->surface;
     if (!surface) {
-        reportOnce(key, SDL_GetError());
+        reportOnce(key, decoded->error.c_str());
         return TTextureRef(new TTexture(new Impl(name, nullptr)));
     }
     TTextureRef texture(new TTexture(new Impl(name, surface)));
