@@ -16,7 +16,14 @@
 #include "progress/ScreenFader.h"
 
 namespace {
-str pictureName(const char* stem, int colour) { return str::format("%s%d", stem, colour + 1); }
+str pictureName(const char* stem, int colour, bool signs = false) {
+    return str::format("%s%d%s", stem, colour + 1, signs ? "_signs" : "");
+}
+
+bool symbolsOnColours() {
+    PlayerPrefs* prefs = PlayerPrefs::Instance();
+    return prefs && prefs->IsSymbolsOnColours();
+}
 
 // The buttons that act on a game in play; each has a greyed twin.
 const char* const kPlayControls[] = {"reveal", "go", "pause", "skip"};
@@ -88,7 +95,6 @@ void Mastermind::ResetGame() {
     key_ = TTexture::Get("Mastermind/Image/keybroken.png", 0);
     if (music_) music_->Play(true);
     hintPegs_.Reset();
-    hintPegs_.LoadPictures();
     celebrationSent_ = false;
     revealing_ = false;
     pulseRising_ = true;
@@ -119,11 +125,13 @@ void Mastermind::LoadConfig() {
 }
 
 void Mastermind::LoadPictures() {
+    signs_ = symbolsOnColours();
+    hintPegs_.LoadPictures(signs_);
     for (int i = 0; i < kColourPictures; ++i) {
-        palettePegs_[i].Load(pictureName("Mastermind/Image/color0", i));
+        palettePegs_[i].Load(pictureName("Mastermind/Image/color0", i, signs_));
         palettePegs_[i].SetPosition(750, 150.0f + 35 * i);
         codePegs_[i] = palettePegs_[i];
-        glowPegs_[i].Load(pictureName("Mastermind/Image/glowcolor", i));
+        glowPegs_[i].Load(pictureName("Mastermind/Image/glowcolor", i, signs_));
         glows_[i] = TTexture::Get(pictureName("Mastermind/Image/glow", i), 0);
     }
     goGlow_ = TTexture::Get("Mastermind/Image/goglow", 0);
@@ -163,7 +171,10 @@ void Mastermind::FadeToNext() {
 
 void Mastermind::HoldForPause(bool held) {
     if (music_) music_->Pause(held);
-    if (!held) StartWindowAnimation(0, true, true, false);
+    if (held) return;
+    StartWindowAnimation(0, true, true, false);
+    // The options of the pause menu may have turned the signs on or off.
+    if (symbolsOnColours() != signs_) LoadPictures();
 }
 
 void Mastermind::HandleMessage(const str& message) {

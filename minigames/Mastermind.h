@@ -119,6 +119,8 @@ private:
     // the milliseconds of the ending instead.
     float pulse_ = 0;
     HintPegBoard hintPegs_;
+    // The pegs and pins carry signs ("Symbols on colours").
+    bool signs_ = false;
     MastermindConfig config_;
 
     // The frame.

@@ -127,6 +127,7 @@ void Mastermind::Draw() {
     DrawBoard();
     DrawPalette();
     hintPegs_.Draw();
+    hintPegs_.DrawLegend();
     DrawPickedColour();
     results_.Draw();
     retryPanel_.DrawCentred(300, 412, 330, retryText_);

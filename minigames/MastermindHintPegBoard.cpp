@@ -9,8 +9,9 @@ void HintPegBoard::Reset() {
     exact_ = 0;
 }
 
-void HintPegBoard::LoadPictures() {
-    for (int i = 0; i < 3; ++i) pins_[i] = TTexture::Get(str::format("Mastermind/Image/hint%d", i + 1), 0);
+void HintPegBoard::LoadPictures(bool signs) {
+    for (int i = 0; i < 3; ++i)
+        pins_[i] = TTexture::Get(str::format("Mastermind/Image/hint%d%s", i + 1, signs ? "_signs" : ""), 0);
 }
 
 int HintPegBoard::Score(int row, const MastermindCode& guess, const MastermindCode& code) {
@@ -49,4 +50,9 @@ void HintPegBoard::Draw() {
             if (pin) pin->DrawSprite(78.0f + 13 * k, 99.0f + 44 * r, 1, 1, 0, 0);
         }
     }
+}
+
+void HintPegBoard::DrawLegend() {
+    if (pins_[kRightPlace]) pins_[kRightPlace]->DrawSprite(170, 563, 1, 1, 0, 0);
+    if (pins_[kWrongPlace]) pins_[kWrongPlace]->DrawSprite(170, 585, 1, 1, 0, 0);
 }

@@ -12,7 +12,8 @@ public:
 
     // Every row back to no pins.
     void Reset();
-    void LoadPictures();
+    // `signs`: the pins differ by shape as well as by brightness.
+    void LoadPictures(bool signs);
     // Scores `guess` against `code` into `row` and returns the number of
     // pegs in the right place. Each peg of the code and of the guess counts
     // at most once, so repeated colours score no more than they can match.
@@ -22,6 +23,8 @@ public:
     bool IsSolved() const { return exact_ == kMastermindPositions; }
     // Rows 1 to 9 (the top row is never played).
     void Draw();
+    // The legend's two pins, beside its words.
+    void DrawLegend();
 
 private:
     int feedback_[kRows][kMastermindPositions] = {};

@@ -199,11 +199,16 @@ void PlayerPrefs::SyncFullscreenPref() {
 
 void PlayerPrefs::SetFullscreenPref(bool on) { StoreCurrentPlayerInt("fullscreen", on ? 1 : 0); }
 
+bool PlayerPrefs::IsSymbolsOnColours() { return ReadCurrentPlayerInt("symbolsoncolours", 0) == 1; }
+
+void PlayerPrefs::SetSymbolsOnColours(bool on) { StoreCurrentPlayerInt("symbolsoncolours", on ? 1 : 0); }
+
 void PlayerPrefs::ResetOptions() {
     StoreCurrentPlayerInt("soundlevel", kDefaultLevel);
     StoreCurrentPlayerInt("musiclevel", kDefaultLevel);
     StoreCurrentPlayerInt("soundoff", 0);
     StoreCurrentPlayerInt("fullscreen", 1);
+    StoreCurrentPlayerInt("symbolsoncolours", 0);
 }
 
 bool PlayerPrefs::ToggleFullScreen() {

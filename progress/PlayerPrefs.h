@@ -53,6 +53,9 @@ public:
     void SyncFullscreenPref();
     void SetFullscreenPref(bool on);
     void ResetOptions();
+    // "Symbols on colours": the puzzles draw their colours with a sign each.
+    bool IsSymbolsOnColours();
+    void SetSymbolsOnColours(bool on);
     bool ToggleFullScreen();
     void ToggleSoundMute();
     void ToggleSaveInfo();

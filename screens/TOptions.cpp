@@ -42,6 +42,7 @@ TOptions::TOptions() {
     opening_.mute = ReadPlayerInt("soundoff", 0);
     opening_.fullscreenPref = ReadPlayerInt("fullscreen", 1);
     opening_.fullscreen = isFullscreen();
+    opening_.symbols = ReadPlayerInt("symbolsoncolours", 0);
     music_ = TSound::Get("HiddenObject/Audio/Music/mainmenumusic.ogg", true, TSound::kMusicType);
     // Opened from inside a game the menu music is silent: play it so that
     // the player hears the music volume change.
@@ -77,6 +78,7 @@ void TOptions::SetToggle(const char* name, bool on) {
 void TOptions::PostChildrenInit(TWindowStyle&) {
     SetToggle("fullscreen", isFullscreen());
     SetToggle("mutebox", ReadPlayerInt("soundoff", 0) == 1);
+    SetToggle("symbolsbox", ReadPlayerInt("symbolsoncolours", 0) == 1);
     if (TSlider* effects = FindSlider("sfxlevelslider"))
         effects->SetValue(ReadPlayerInt("soundlevel", kDefaultLevel) / 1000.0f, false);
     if (TSlider* music = FindSlider("musiclevelslider"))
@@ -108,6 +110,8 @@ void TOptions::SaveVolumes() {
 }
 
 void TOptions::OnApply() {
+    if (TWindow* symbols = GetChildWindow("symbolsbox", -1); symbols && symbols->IsKindOf(TButton::ClassId()))
+        StorePlayerInt("symbolsoncolours", static_cast<TButton*>(symbols)->IsOn() ? 1 : 0);
     TWindow* box = GetChildWindow("fullscreen", -1);
     if (!box || !box->IsKindOf(TButton::ClassId())) return;
     const bool on = static_cast<TButton*>(box)->IsOn();
@@ -124,6 +128,7 @@ void TOptions::OnClose() {
     StorePlayerInt("musiclevel", opening_.musicLevel);
     StorePlayerInt("soundoff", opening_.mute);
     StorePlayerInt("fullscreen", opening_.fullscreenPref);
+    StorePlayerInt("symbolsoncolours", opening_.symbols);
     sound()->SetVolume(1.0f - static_cast<float>(opening_.mute));
     if (isFullscreen() != opening_.fullscreen) setDisplay(opening_.fullscreen);
 }
@@ -147,6 +152,7 @@ void TOptions::OnReset() {
         StorePlayerInt("soundoff", 0);
         static_cast<TButton*>(mute)->SetOn(false);
     }
+    SetToggle("symbolsbox", false);
     if (prefs) prefs->ResetOptions();
     sound()->SetVolume(1.0f);
 }

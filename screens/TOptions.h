@@ -1,6 +1,6 @@
 #pragma once
-// The options window: sound-effect and music volume sliders, a mute box and
-// a full-screen box. The sliders change the volumes at once; SaveVolumes
+// The options window: sound-effect and music volume sliders, a mute box, a
+// full-screen box and the "Symbols on colours" box (stored on Save). The sliders change the volumes at once; SaveVolumes
 // stores them. OnClose (cancel) puts back what was heard, stored and shown
 // when the window opened, whatever Defaults or the boxes stored meanwhile.
 #include "framework/audio/Sound.h"
@@ -38,6 +38,7 @@ private:
         int mute = 0;
         int fullscreenPref = 1;
         bool fullscreen = false;
+        int symbols = 0;
     };
     Opening opening_;
     TSoundRef music_;

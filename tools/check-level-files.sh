@@ -21,7 +21,6 @@ fi
 status=0 written=0
 for script in "$root"/assets/scenes/*.py; do
   name=$(basename "$script" .py)
-  [ "$name" = preview ] && continue
   generator=${script#"$root"/}
   if ! "$py" "$script" --data "$out/$name" >"$out/$name.log" 2>&1; then
     echo "check-level-files: $generator --data failed:" >&2

@@ -6,6 +6,8 @@
 # The level files and name lists in data/ come from the same scripts:
 #   /usr/bin/python3 assets/scenes/<scene>.py --data data
 # and the level_files test (tools/check-level-files.sh) fails when they drift.
+# Each rendered scene is measured for fairness (tools/check-scene-art.sh): its
+# report and contact sheet go to contact-sheets/ beside OUT.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../build-args.sh"
@@ -14,6 +16,7 @@ out=$1
 # Debian's interpreter: it is the one with the cairo and numpy modules.
 py=/usr/bin/python3
 stamps="$out/.stamps/scenes"
+sheets="$(dirname "$out")/contact-sheets"
 mkdir -p "$stamps"
 
 build_scene() {
@@ -22,13 +25,12 @@ build_scene() {
        \( -name '*.py' -o -name build.sh \) | head -1)" ]; then
     return 0
   fi
-  SCENE_JOBS=2 "$py" "$script" "$out" && touch "$stamp"
+  SCENE_JOBS=2 "$py" "$script" "$out" --check "$sheets" && touch "$stamp"
 }
 
 status=0
 pids=()
 for script in "$here"/*.py; do
-  [ "$(basename "$script")" = preview.py ] && continue
   build_scene "$script" &
   pids+=($!)
 done

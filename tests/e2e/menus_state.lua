@@ -28,12 +28,15 @@ type_text("Ann")
 click_window("enterok")
 wait_until(function() return top_modal() == "mainmenu" end, 10)
 
--- Options: a music level of the player's own, windowed; then Defaults and Cancel.
+-- Options: a music level of the player's own, windowed, signs on colours;
+-- then Defaults and Cancel.
 click_window("options")
 local slider = window("musiclevelslider")
 click(slider.x + slider.w // 5, slider.y + slider.h // 2)
 frames(2)
+click_window("symbolsbox")
 click_window("save")
+expect(game("player_value", "symbolsoncolours", 0) == 1, "Save stored the signs on colours")
 local stored = { music = game("player_value", "musiclevel", 750), fullscreen = game("player_value", "fullscreen", 1) }
 local heard = game("volumes").music
 expect(stored.music < 500 and near(heard, stored.music / 1000), "the slider set the music level, got " .. stored.music)
@@ -47,8 +50,10 @@ expect(near(game("volumes").music, heard), "Cancel after Defaults plays the musi
 expect(game("player_value", "musiclevel", 750) == stored.music,
   "Cancel after Defaults left the stored music level at " .. game("player_value", "musiclevel", 750))
 expect(game("player_value", "fullscreen", 1) == stored.fullscreen, "Cancel after Defaults stored full screen")
+expect(game("player_value", "symbolsoncolours", 0) == 1, "Cancel after Defaults turned the signs off")
 click_window("options")
 expect(not window("fullscreen").on, "Cancel after Defaults left the game full screen")
+expect(window("symbolsbox").on, "the options show the signs on")
 click_window("cancel")
 
 -- A second player, current; the first renamed.

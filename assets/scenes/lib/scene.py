@@ -16,6 +16,7 @@ import numpy as np
 
 import art
 import namelist
+import roomcheck
 
 DATA_PREFIX = "HiddenObject/Levels"
 
@@ -50,6 +51,7 @@ class Scene:
         self.rim = rim
         self.layers = []
         self.pieces = []
+        self.layer_props = {}
 
     def svg(self, w=800, h=600):
         return art.Svg(w, h, self.light, self.rim)
@@ -98,6 +100,7 @@ class Scene:
     def render_layer(self, out, layer):
         name, make, speed, jpeg, lit = layer
         pic = make()
+        self.layer_props[name] = pic.props if isinstance(pic, art.Svg) else 0
         d = self.folder(out)
         png = os.path.join(d, name + ".png")
         if isinstance(pic, art.Svg):
@@ -141,6 +144,24 @@ class Scene:
             work += [pool.submit(self.render_piece, out, p) for p in self.pieces]
             for w in work:
                 w.result()
+
+    # the fairness check ------------------------------------------------------
+    def props(self):
+        """Props drawn into the back layers plus every piece; layers not rendered in this run are drawn
+        again (as SVG text only) to count theirs."""
+        for name, make, *_ in self.layers:
+            if name not in self.layer_props:
+                pic = make()
+                self.layer_props[name] = pic.props if isinstance(pic, art.Svg) else 0
+        return sum(self.layer_props.values()) + len(self.pieces)
+
+    def run_check(self, out, report_dir):
+        folder = os.path.join(out, DATA_PREFIX, self.name)
+        layers = []
+        for name, _, _, jpeg, _ in self.layers:
+            layers.append(roomcheck.load_picture(os.path.join(folder, name + (".jpg" if jpeg else ".png"))))
+        placed = [roomcheck.Placed(p, art.read_rgba(os.path.join(folder, p.file + ".png"))) for p in self.pieces]
+        return roomcheck.check(self, layers, placed, self.props(), report_dir)
 
     # data files --------------------------------------------------------------
     def level_xml(self):
@@ -189,11 +210,26 @@ class Scene:
         parser = argparse.ArgumentParser(description="Renders the scene %s." % self.name)
         parser.add_argument("out", nargs="?", metavar="OUT", help="folder for the pictures")
         parser.add_argument("--data", metavar="DATA_DIR", help="also write Level.xml and objectNameList.xml here")
+        parser.add_argument("--check", metavar="REPORT_DIR",
+                            help="measure the room in OUT and write its report and contact sheet here")
+        parser.add_argument("--strict", action="store_true", help="with --check, fail when a rule is broken")
+        parser.add_argument("--skip-render", action="store_true", help="with --check, measure the pictures OUT has")
         args = parser.parse_args()
         if args.out is None and args.data is None:
             parser.error("give OUT, --data DATA_DIR or both")
+        if (args.check or args.skip_render) and args.out is None:
+            parser.error("--check and --skip-render need OUT")
+        if (args.strict or args.skip_render) and not args.check:
+            parser.error("--strict and --skip-render go with --check")
         self.check()
         if args.data is not None:
             self.write_data(args.data)
-        if args.out is not None:
+        if args.out is not None and not args.skip_render:
             self.render(args.out, int(os.environ.get("SCENE_JOBS", "2")))
+        if args.check:
+            text, faults = self.run_check(args.out, args.check)
+            if args.strict:
+                sys.stdout.write(text)
+                if faults:
+                    raise SystemExit("%s: %d rules broken (report and contact sheet in %s)"
+                                     % (self.name, len(faults), args.check))

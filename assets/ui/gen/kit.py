@@ -4,7 +4,7 @@ Every component draws into an Svg at the given place, so pictures are assembled 
 same pieces and share one light (from the upper left) and one palette."""
 import math
 
-from .svg import circle_d, f, rrect_d, spiral_d
+from .svg import circle_d, f, poly_d, rrect_d, spiral_d
 
 OUTLINE = "#241405"
 BRASS = ["#3a250b", "#6b4a19", "#9c7330", "#c9a04f", "#ecd08a", "#fff3c4"]
@@ -291,3 +291,39 @@ def bottom_medallion(s, cx, cy, kind="amethyst"):
         s.path(wing, fill=brass_grad(s, cy - 12, cy + 12), stroke=OUTLINE, sw=1.2)
         s.path(f"M{f(cx + sx * 8)},{f(cy)} L{f(cx + sx * 34)},{f(cy)}", stroke=OUTLINE, sw=0.8, extra='opacity="0.6"')
     gem(s, cx, cy, 7, kind)
+
+
+def sign(s, kind, cx, cy, r, col, dark):
+    """An engraved sign inlaid in a gem: "moon", "star", "sun", "leaf" or "rose", r its half-size.
+    The signs tell the gems apart by shape for players who cannot tell them by colour."""
+    if kind == "moon":
+        d = (f"M{f(cx + r * 0.2)},{f(cy - r)} A{f(r)},{f(r)} 0 1 0 {f(cx + r * 0.2)},{f(cy + r)} "
+             f"A{f(r * 1.25)},{f(r * 1.25)} 0 0 1 {f(cx + r * 0.2)},{f(cy - r)} Z")
+    elif kind == "star":
+        p = []
+        for k in range(16):
+            a = -math.pi / 2 + k * math.pi / 8
+            rr = r if k % 4 == 0 else (r * 0.55 if k % 2 == 0 else r * 0.28)
+            p.append((cx + math.cos(a) * rr, cy + math.sin(a) * rr))
+        d = poly_d(p)
+    elif kind == "sun":
+        p = []
+        for k in range(24):
+            a = k * math.pi / 12
+            rr = r if k % 2 == 0 else r * 0.7
+            p.append((cx + math.cos(a) * rr, cy + math.sin(a) * rr))
+        d = poly_d(p) + " " + circle_d(cx, cy, r * 0.42)
+    elif kind == "leaf":
+        d = (f"M{f(cx - r * 0.8)},{f(cy + r * 0.8)} C{f(cx - r * 0.9)},{f(cy - r * 0.3)} {f(cx - r * 0.1)},{f(cy - r)} "
+             f"{f(cx + r * 0.9)},{f(cy - r * 0.9)} C{f(cx + r)},{f(cy + r * 0.1)} {f(cx + r * 0.2)},{f(cy + r * 0.9)} "
+             f"{f(cx - r * 0.8)},{f(cy + r * 0.8)} Z M{f(cx - r * 0.55)},{f(cy + r * 0.55)} L{f(cx + r * 0.55)},{f(cy - r * 0.55)} "
+             f"L{f(cx + r * 0.45)},{f(cy - r * 0.62)} L{f(cx - r * 0.62)},{f(cy + r * 0.45)} Z")
+    else:
+        d = ""
+        for k in range(5):
+            a = -math.pi / 2 + k * 2 * math.pi / 5
+            px, py = cx + math.cos(a) * r * 0.5, cy + math.sin(a) * r * 0.5
+            d += circle_d(px, py, r * 0.45) + " "
+        d += circle_d(cx, cy, r * 0.3)
+    s.path(d, fill=dark, extra='opacity="0.7" transform="translate(1.5,2)"')
+    s.path(d, fill=col, stroke=dark, sw=1.2, extra='fill-rule="evenodd"')

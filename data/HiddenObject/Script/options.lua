@@ -23,10 +23,11 @@ return Window {
     type = "OptionsWindow", name = "options", x = 130, y = 90, w = 540, h = 420,
     Window { type = "Image", name = "panel", style = { picture = "HiddenObject/UI/Background/options" } },
     kit.Title("title", 170, 6, 200, 40, "optionstitle"),
-    sliderRow("sfxlevelslider", "soundeffects", 112),
-    sliderRow("musiclevelslider", "music", 176),
-    kit.CheckBox("mutebox", 68, 242, "mutesound", 300, function() ToggleSoundMute() end),
-    kit.CheckBox("fullscreen", 68, 292, "fullscreenmode", 300),
+    sliderRow("sfxlevelslider", "soundeffects", 100),
+    sliderRow("musiclevelslider", "music", 156),
+    kit.CheckBox("mutebox", 68, 216, "mutesound", 300, function() ToggleSoundMute() end),
+    kit.CheckBox("fullscreen", 68, 258, "fullscreenmode", 300),
+    kit.CheckBox("symbolsbox", 68, 300, "symbolsoncolours", 300),
     -- The buttons keep clear of the panel's corner ornaments.
     kit.Button("save", "small", 135, 380, "savebutton", function()
       SaveVolumes()

@@ -5,11 +5,13 @@ import math
 
 from .. import scenery as sc
 from ..kit import (BRASS, CANDLE, GEMS, OUTLINE, PARCH, VIOLET, brass_grad, filigree_corner, gem, glow, inset,
-                   moulding, rivet, rod, shadow, velvet)
+                   moulding, rivet, rod, shadow, sign, velvet)
 from ..registry import picture
 from ..svg import Svg, circle_d, f, poly_d, rrect_d
 
 PEG_KINDS = ["amethyst", "sapphire", "emerald", "ruby", "topaz"]
+# The "Symbols on colours" option swaps in gems engraved with these signs (the "_signs" pictures).
+PEG_SIGNS = {"amethyst": "moon", "sapphire": "star", "emerald": "leaf", "ruby": "rose", "topaz": "sun"}
 HOLE_X = [250 + 79 * c for c in range(5)]
 
 
@@ -17,13 +19,15 @@ def hole_y(r):
     return 100 + 44 * r
 
 
-def peg(s, cx, cy, kind, r=15.5):
-    """Domed gem peg on a brass collar."""
+def peg(s, cx, cy, kind, r=15.5, signed=False):
+    """Domed gem peg on a brass collar; signed, with its sign inlaid in gold under the shine."""
     shadow(s, circle_d(cx, cy + 1, r + 1.5), 0, 2.5, 2, 0.6)
     s.add(f'<circle cx="{f(cx)}" cy="{f(cy)}" r="{f(r + 2)}" fill="{brass_grad(s, cy - r, cy + r)}" stroke="{OUTLINE}" stroke-width="1.2"/>')
     hi, light, mid, dark = GEMS[kind]
     body = s.rad([(0, hi), (0.2, light), (0.62, mid), (1, dark)], cx - r * 0.35, cy - r * 0.4, r * 1.3)
     s.add(f'<circle cx="{f(cx)}" cy="{f(cy)}" r="{f(r - 0.5)}" fill="{body}" stroke="{OUTLINE}" stroke-width="0.9"/>')
+    if signed:
+        sign(s, PEG_SIGNS[kind], cx, cy + 0.5, r * 0.66, BRASS[4], OUTLINE)
     s.add(f'<ellipse cx="{f(cx - r * 0.3)}" cy="{f(cy - r * 0.42)}" rx="{f(r * 0.42)}" ry="{f(r * 0.24)}" fill="#fff" opacity="0.7" '
           f'transform="rotate(-25 {f(cx - r * 0.3)} {f(cy - r * 0.42)})"/>')
     s.add(f'<path d="M{f(cx - r * 0.6)},{f(cy + r * 0.35)} Q{f(cx)},{f(cy + r * 0.85)} {f(cx + r * 0.6)},{f(cy + r * 0.35)}" '
@@ -31,17 +35,17 @@ def peg(s, cx, cy, kind, r=15.5):
 
 
 for _i, _kind in enumerate(PEG_KINDS):
-    def _plain(kind=_kind):
+    def _plain(kind=_kind, signed=False):
         s = Svg(40, 40)
-        peg(s, 20, 19, kind)
+        peg(s, 20, 19, kind, signed=signed)
         return s
 
-    def _glowing(kind=_kind):
+    def _glowing(kind=_kind, signed=False):
         s = Svg(52, 52)
         light = GEMS[kind][1]
         glow(s, 26, 25, 26, 26, light, 0.75)
         s.add(f'<circle cx="26" cy="25" r="19.5" fill="none" stroke="{GEMS[kind][0]}" stroke-width="2" opacity="0.8"/>')
-        peg(s, 26, 25, kind)
+        peg(s, 26, 25, kind, signed=signed)
         glow(s, 21, 19, 8, 6, "#ffffff", 0.5)
         return s
 
@@ -53,10 +57,14 @@ for _i, _kind in enumerate(PEG_KINDS):
 
     picture(f"Mastermind/Image/color0{_i + 1}", 40, 40)(_plain)
     picture(f"Mastermind/Image/glowcolor{_i + 1}", 52, 52)(_glowing)
+    picture(f"Mastermind/Image/color0{_i + 1}_signs", 40, 40)((lambda kind=_kind: _plain(kind, True)))
+    picture(f"Mastermind/Image/glowcolor{_i + 1}_signs", 52, 52)((lambda kind=_kind: _glowing(kind, True)))
     picture(f"Mastermind/Image/glow{_i + 1}", 80, 80)(_palette_glow)
 
 
-def _pin(s, cx, cy, kind):
+def _pin(s, cx, cy, kind, signed=False):
+    """A feedback pin: gold for a right gem in the right place, silver for a right gem elsewhere. Signed,
+    the gold pin is a four-pointed star and the silver one a ring, so they differ by shape too."""
     if kind == "empty":
         s.add(f'<circle cx="{f(cx)}" cy="{f(cy)}" r="3.6" fill="#07050e" stroke="{BRASS[2]}" stroke-width="1"/>')
         s.add(f'<path d="M{f(cx - 2.4)},{f(cy + 1.6)} A3,3 0 0 0 {f(cx + 2.4)},{f(cy + 1.6)}" fill="none" stroke="{BRASS[4]}" stroke-width="0.6" opacity="0.6"/>')
@@ -64,16 +72,26 @@ def _pin(s, cx, cy, kind):
     hi, base, dark = (("#fffbe0", CANDLE[1], CANDLE[3]) if kind == "exact" else ("#ffffff", "#c9cde0", "#5d6284"))
     glow(s, cx, cy, 7, 7, base, 0.45)
     g = s.rad([(0, hi), (0.5, base), (1, dark)], cx - 1.5, cy - 1.5, 5.5)
+    if signed and kind == "exact":
+        star = [(cx + math.cos(k * math.pi / 4 - math.pi / 2) * (6.2 if k % 2 == 0 else 2.2),
+                 cy + math.sin(k * math.pi / 4 - math.pi / 2) * (6.2 if k % 2 == 0 else 2.2)) for k in range(8)]
+        s.add(f'<path d="{poly_d(star)}" fill="{g}" stroke="{OUTLINE}" stroke-width="0.8"/>')
+        return
+    if signed:
+        s.add(f'<circle cx="{f(cx)}" cy="{f(cy)}" r="4.6" fill="{OUTLINE}"/>')
+        s.add(f'<circle cx="{f(cx)}" cy="{f(cy)}" r="3.6" fill="none" stroke="{g}" stroke-width="2"/>')
+        return
     s.add(f'<circle cx="{f(cx)}" cy="{f(cy)}" r="4.4" fill="{g}" stroke="{OUTLINE}" stroke-width="0.9"/>')
     s.add(f'<circle cx="{f(cx - 1.3)}" cy="{f(cy - 1.4)}" r="1.1" fill="#fff" opacity="0.85"/>')
 
 
 for _n, _kind in ((1, "empty"), (2, "exact"), (3, "colour")):
-    def _hint(kind=_kind):
+    def _hint(kind=_kind, signed=False):
         s = Svg(14, 14)
-        _pin(s, 7, 7, kind)
+        _pin(s, 7, 7, kind, signed)
         return s
     picture(f"Mastermind/Image/hint{_n}", 14, 14)(_hint)
+    picture(f"Mastermind/Image/hint{_n}_signs", 14, 14)((lambda kind=_kind: _hint(kind, True)))
 
 
 @picture("Mastermind/Image/arrow", 430, 44)
@@ -251,13 +269,12 @@ def background():
     s.add(f'<circle cx="659" cy="484" r="41" fill="{VIOLET[0]}" stroke="{BRASS[2]}" stroke-width="2"/>')
     filigree_corner(s, 630, 164, 30, 1, 1, width=1.6)
     filigree_corner(s, 682, 164, 30, -1, 1, width=1.6)
-    # reveal seat above the rack, buttons seat and legend below the board
+    # reveal seat above the rack, buttons seat and legend below the board (the game draws the
+    # legend's pins, plain or signed, beside its words)
     bar = rrect_d(40, 538, 720, 56, 12)
     shadow(s, bar, 0, 4, 6, 0.7)
     velvet(s, rrect_d(48, 545, 704, 42, 7), 48, 545, 704, 42, 624, pattern=False)
     moulding(s, bar, rrect_d(48, 545, 704, 42, 7), 538, 594)
-    _pin(s, 170, 563, "exact")
-    _pin(s, 170, 585, "colour")
     counter = rrect_d(522, 548, 68, 38, 8)
     inset(s, counter, 522, 548, 68, 38, PARCH[1], seed=625, kind="paper")
     _candle(s, 508, 567)

@@ -129,12 +129,12 @@ def layer3():
 
 @picture("HiddenObject/UI/Background/options", 540, 420)
 def options():
-    """Options window: title plaque, two slider rows and two toggle rows, button rail below."""
+    """Options window: title plaque, two slider rows and three toggle rows, button rail below."""
     s = Svg(540, 420)
     frame_panel(s, 8, 22, 524, 390, seed=64, header=240)
-    for y in (112, 176):
+    for y in (100, 156):
         _row(s, 50, y, 440, 46)
-    for y in (240, 290):
+    for y in (214, 256, 298):
         _row(s, 50, y, 440, 40)
     s.path("M60,346 L480,346", stroke=BRASS[3], sw=1, extra='opacity="0.6"')
     return s

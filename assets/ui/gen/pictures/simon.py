@@ -5,7 +5,7 @@ import math
 
 from .. import scenery as sc
 from ..kit import (BRASS, GEMS, OUTLINE, PARCH, brass_grad, filigree_corner, gem, glow, inner_shade, inset,
-                   moulding, rivet, rod, shadow, velvet)
+                   moulding, rivet, rod, shadow, sign, velvet)
 from ..registry import picture
 from ..svg import Svg, circle_d, f, poly_d, rrect_d
 
@@ -26,35 +26,6 @@ def pad_centre(i):
     return CENTRE[0] + math.cos(a) * ORBIT, CENTRE[1] + math.sin(a) * ORBIT
 
 
-def _symbol(s, kind, cx, cy, r, col, dark):
-    if kind == "moon":
-        d = (f"M{f(cx + r * 0.2)},{f(cy - r)} A{f(r)},{f(r)} 0 1 0 {f(cx + r * 0.2)},{f(cy + r)} "
-             f"A{f(r * 0.78)},{f(r * 0.78)} 0 1 1 {f(cx + r * 0.2)},{f(cy - r)} Z")
-    elif kind == "star":
-        p = []
-        for k in range(16):
-            a = -math.pi / 2 + k * math.pi / 8
-            rr = r if k % 4 == 0 else (r * 0.55 if k % 2 == 0 else r * 0.28)
-            p.append((cx + math.cos(a) * rr, cy + math.sin(a) * rr))
-        d = poly_d(p)
-    elif kind == "sun":
-        p = []
-        for k in range(24):
-            a = k * math.pi / 12
-            rr = r if k % 2 == 0 else r * 0.7
-            p.append((cx + math.cos(a) * rr, cy + math.sin(a) * rr))
-        d = poly_d(p) + " " + circle_d(cx, cy, r * 0.42)
-    else:
-        d = ""
-        for k in range(5):
-            a = -math.pi / 2 + k * 2 * math.pi / 5
-            px, py = cx + math.cos(a) * r * 0.5, cy + math.sin(a) * r * 0.5
-            d += circle_d(px, py, r * 0.45) + " "
-        d += circle_d(cx, cy, r * 0.3)
-    s.path(d, fill=dark, extra='opacity="0.7" transform="translate(1.5,2)"')
-    s.path(d, fill=col, stroke=dark, sw=1.2, extra='fill-rule="evenodd"')
-
-
 def pad(i, lit):
     """The pad at rest (a deep cabochon with its engraved sign) or lit (blazing)."""
     kind, symbol, _ = PADS[i]
@@ -66,7 +37,7 @@ def pad(i, lit):
         glow(s, c, c, r, r, light, 0.95)
         body = s.rad([(0, "#ffffff"), (0.3, hi), (0.7, light), (1, mid)], c - 14, c - 16, r * 1.15)
         s.add(f'<circle cx="{f(c)}" cy="{f(c)}" r="{f(r - 6)}" fill="{body}" opacity="0.92"/>')
-        _symbol(s, symbol, c, c, 24, "#fffbe8", mid)
+        sign(s, symbol, c, c, 24, "#fffbe8", mid)
         glow(s, c, c, 30, 30, "#ffffff", 0.7)
         return s
     body = s.rad([(0, light), (0.35, mid), (1, dark)], c - 18, c - 20, r * 1.2)
@@ -79,7 +50,7 @@ def pad(i, lit):
     s.add(f'<circle cx="{f(c)}" cy="{f(c)}" r="33" fill="{brass_grad(s, c - 33, c + 33)}" stroke="{OUTLINE}" stroke-width="1.5"/>')
     s.add(f'<circle cx="{f(c)}" cy="{f(c)}" r="28" fill="{mid}" stroke="{OUTLINE}" stroke-width="1"/>')
     inner_shade(s, circle_d(c, c, 28), width=8, blur=3, opacity=0.7, dy=2)
-    _symbol(s, symbol, c, c, 20, BRASS[4], OUTLINE)
+    sign(s, symbol, c, c, 20, BRASS[4], OUTLINE)
     s.add(f'<ellipse cx="{f(c - 22)}" cy="{f(c - 34)}" rx="22" ry="9" fill="#fff" opacity="0.18" transform="rotate(-30 {f(c - 22)} {f(c - 34)})"/>')
     return s
 
