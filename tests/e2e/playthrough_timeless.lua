@@ -2,7 +2,8 @@
 -- The whole game in timeless mode, switched on in the main menu at the
 -- first start: the first story skipped, then every screen of the flow up to
 -- the high-score table. No scene shows a clock, and no scene's results card
--- gives times or a time bonus; the first scene's screen and card pictured.
+-- gives times or a time bonus, and every scene begins with a fair bank;
+-- the first scene's screen and card pictured.
 local scene = require "lib.scene"
 local flow = require "lib.flow"
 local expect = scene.expect
@@ -34,8 +35,16 @@ screenshot("timeless_results.png")
 log("timeless card: " .. summary)
 click_window("ok")
 
+-- The bank as each later scene begins stays in the fair range of the timed
+-- game: the puzzles pay the same without a clock.
+local kFewestHints, kMostHints = 2, 8
+local function sceneEntered(hints)
+  expect(hints >= kFewestHints and hints <= kMostHints,
+         string.format("a scene begins with %d hints, outside %d to %d", hints, kFewestHints, kMostHints))
+end
+
 local entry = game("flow_index")
-local played = flow.playToHiscores(entry + 1, { sceneCleared = expectTimeless })
+local played = flow.playToHiscores(entry + 1, { sceneCleared = expectTimeless, sceneEntered = sceneEntered })
 expect(game("timeless"), "still timeless at the end")
 screenshot("timeless_hiscores.png")
 local score = flow.expectListed(player, played, entry + 1)
