@@ -138,7 +138,7 @@ flow.players = {
 
 -- Leaves a story or a puzzle by its skip button (a puzzle asks first); a
 -- scene has none and is cleared.
-local function skip(entry, kind, hooks)
+local function skip(kind, entry)
   if kind == "story" then
     wait_until(function() return top_modal() == "storyscreen" and shown("skip") end, 300)
     click_window("skip")
@@ -155,12 +155,16 @@ local function skip(entry, kind, hooks)
   waitNext(entry)
 end
 
+local function skipper(kind)
+  return function(entry) skip(kind, entry) end
+end
+
 flow.skippers = {
-  story = function(entry, hooks) skip(entry, "story", hooks) end,
+  story = skipper("story"),
   scene = clearScene,
-  mastermind = function(entry, hooks) skip(entry, "mastermind", hooks) end,
-  simon = function(entry, hooks) skip(entry, "simon", hooks) end,
-  concentration = function(entry, hooks) skip(entry, "concentration", hooks) end,
+  mastermind = skipper("mastermind"),
+  simon = skipper("simon"),
+  concentration = skipper("concentration"),
 }
 
 -- Plays the flow from the screen at `entry` (0 for a new game) to the
