@@ -1,4 +1,4 @@
--- args: --step 24
+-- args: --step 40
 -- A new game on the game's own data taken the quickest way through: every
 -- story and every puzzle of the flow left by its skip button (a puzzle asks
 -- first), every scene cleared, in order, up to the high-score table. A

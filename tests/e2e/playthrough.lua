@@ -1,4 +1,4 @@
--- args: --step 24
+-- args: --step 40
 -- The whole game as a player plays it, on the game's own data: the splash
 -- clicked away, the first player's name, New Game, then every screen of
 -- gameflow.xml in order (stories paged through, scenes cleared, puzzles won

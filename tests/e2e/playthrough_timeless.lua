@@ -1,4 +1,4 @@
--- args: --step 24
+-- args: --step 40
 -- The whole game in timeless mode, switched on in the main menu at the
 -- first start: the first story skipped, then every screen of the flow up to
 -- the high-score table. No scene shows a clock, and no scene's results card
