@@ -8,16 +8,16 @@ namespace {
 constexpr float kScreenWidth = 800;
 constexpr float kScreenHeight = 600;
 constexpr float kEdge = 0.1f;  // width of the soft edge, a tenth of the screen
-// The rows of the pages' caption, as fractions of the screen height, and the
-// dark band it is lettered on.
-constexpr float kCaptionTop = 484 / kScreenHeight;
-constexpr float kCaptionBottom = 530 / kScreenHeight;
-const TColor kCaptionBand(0.02f, 0.012f, 0.04f, 1);
 }  // namespace
 
 AlphaSwipe::CaptionFade AlphaSwipe::CaptionFadeAt(float p) {
-    if (p < 0.5f) return {1 - 2 * p, 1};
-    return {0, std::max(0.0f, 2 - 2 * p)};
+    if (p < 0.5f) return {1 - 2 * p, 0};
+    return {0, std::min(1.0f, 2 * p - 1)};
+}
+
+float AlphaSwipe::Progress() const {
+    if (IsIdle() || GetDuration() <= 0) return 0;
+    return std::clamp(static_cast<float>(GetElapsed()) / GetDuration(), 0.0f, 1.0f);
 }
 
 std::vector<AlphaSwipe::Strip> AlphaSwipe::LeavingStrips(float p) {
@@ -62,23 +62,7 @@ void AlphaSwipe::Draw() {
     TRenderer::GetInstance()->FillRect(TRect(0, 0, 800, 600), TColor(0, 0, 0, 1));
     if (IsValidIndex(GetTo())) Picture(GetTo())->DrawSprite(400, 300, 1, 1, 0, 0);
     if (!IsValidIndex(GetFrom())) return;
-    const float p = std::clamp(static_cast<float>(GetElapsed()) / GetDuration(), 0.0f, 1.0f);
-    const TTextureRef& leaving = Picture(GetFrom());
-    std::vector<Strip> strips = LeavingStrips(p);
+    std::vector<Strip> strips = LeavingStrips(Progress());
     if (strips.empty()) strips.push_back({0, 1, 1, 1});
-    // Above and below the caption, the wipe.
-    for (const auto& [top, bottom] : {std::pair{0.0f, kCaptionTop}, std::pair{kCaptionBottom, 1.0f}}) {
-        for (Strip strip : strips) {
-            strip.y0 = top;
-            strip.y1 = bottom;
-            DrawStrip(leaving, strip);
-        }
-    }
-    const CaptionFade fade = CaptionFadeAt(p);
-    const TRect band(0, static_cast<int>(kCaptionTop * kScreenHeight), static_cast<int>(kScreenWidth),
-                     static_cast<int>(kCaptionBottom * kScreenHeight));
-    TColor veil = kCaptionBand;
-    veil.a = fade.veil;
-    if (veil.a > 0) TRenderer::GetInstance()->FillRect(band, veil);
-    if (fade.leaving > 0) DrawStrip(leaving, {0, 1, fade.leaving, fade.leaving, kCaptionTop, kCaptionBottom});
+    for (const Strip& strip : strips) DrawStrip(Picture(GetFrom()), strip);
 }

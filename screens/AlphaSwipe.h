@@ -22,13 +22,16 @@ public:
             return x0 == o.x0 && x1 == o.x1 && a0 == o.a0 && a1 == o.a1 && y0 == o.y0 && y1 == o.y1;
         }
     };
-    // How the caption band is drawn at progress `p`: the leaving caption at
-    // `leaving` opacity over the new one veiled by the dark band at `veil`.
+    // The opacities of the leaving page's caption and of the arriving one's
+    // at some progress of the transition.
     struct CaptionFade {
-        float leaving, veil;
+        float leaving, arriving;
     };
 
     void Draw() override;
+
+    // How far the running transition is, 0 to 1; 0 when none runs.
+    float Progress() const;
 
     // The bands of the leaving picture at transition progress `p` (0 to 1):
     // the soft edge and the opaque rest right of it; none while `p` is within

@@ -31,3 +31,11 @@ StoryFile StoryFile::Read(const str& prefix) {
     if (!music.empty()) story.music = music;
     return story;
 }
+
+str StoryFile::CaptionId(const str& prefix, int page) {
+    std::string folder = prefix.std();
+    while (!folder.empty() && folder.back() == '/') folder.pop_back();
+    const std::size_t slash = folder.rfind('/');
+    if (slash != std::string::npos) folder.erase(0, slash + 1);
+    return str::format("%spage%d", folder.c_str(), page);
+}

@@ -24,6 +24,7 @@ StoryScreen::StoryScreen() : swipe_(std::make_unique<AlphaSwipe>()) {
     const str prefix = GameFlowController::Instance()->GetCurrentInformation();
     const StoryFile story = StoryFile::Read(prefix);
     swipe_->Load(prefix, story.count);
+    captions_ = std::make_unique<StoryCaptions>(prefix, story.count);
     previousTick_ = 0;
     ScreenFader::Instance()->StartFadeIn();
     music_ = TSound::Get(story.music, false, TSound::kMusicType);
@@ -31,6 +32,8 @@ StoryScreen::StoryScreen() : swipe_(std::make_unique<AlphaSwipe>()) {
     TPlatform::RegisterDriverQuery(kPageQuery, [this](const std::vector<TDriverValue>&) {
         return TDriverValue::MakeTable({{"page", swipe_->GetCurrent()},
                                         {"pages", swipe_->GetCount()},
+                                        {"caption", captions_->Text(swipe_->GetCurrent()).std()},
+                                        {"captionsize", captions_->Size(swipe_->GetCurrent())},
                                         {"idle", swipe_->IsIdle()},
                                         {"finished", swipe_->IsFinished()},
                                         {"music", music_->GetName().std()},
@@ -65,8 +68,18 @@ void StoryScreen::Draw() {
     TRenderer* renderer = TRenderer::GetInstance();
     renderer->Begin2d();
     swipe_->Draw();
+    DrawCaptions();
     ScreenFader::Instance()->Draw();
     renderer->End2d();
+}
+
+// A caption is not wiped with its page: the leaving one fades out, then the
+// arriving one fades in.
+void StoryScreen::DrawCaptions() const {
+    if (swipe_->IsFinished()) return;
+    const AlphaSwipe::CaptionFade fade = AlphaSwipe::CaptionFadeAt(swipe_->Progress());
+    captions_->Draw(swipe_->GetFrom(), fade.leaving);
+    captions_->Draw(swipe_->GetTo(), fade.arriving);
 }
 
 bool StoryScreen::OnTaskAnimate() {

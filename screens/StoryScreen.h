@@ -2,7 +2,8 @@
 // An illustrated story between two steps of the game flow: full-screen pages
 // turned with "next" and "previous" (a soft wipe between them), or left at
 // once with "skip". Its pictures and music come from the story folder the
-// current flow step names. It fades in and out through the screen fader and,
+// current flow step names, its captions from the string table
+// (StoryCaptions). It fades in and out through the screen fader and,
 // once left, saves progress and hands over to the next flow step.
 //
 // Buttons and their backing plates are children of the layout, found by
@@ -10,6 +11,7 @@
 #include "framework/audio/Sound.h"
 #include "framework/window/WindowClass.h"
 #include "screens/AlphaSwipe.h"
+#include "screens/StoryCaptions.h"
 
 #include <memory>
 
@@ -34,8 +36,10 @@ private:
     void ShowMiddlePage();
     void Finish();
     void Show(const char* name, bool shown);
+    void DrawCaptions() const;
 
     std::unique_ptr<AlphaSwipe> swipe_;
+    std::unique_ptr<StoryCaptions> captions_;
     TSoundRef music_;
     unsigned previousTick_ = 0;
 };

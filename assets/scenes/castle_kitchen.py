@@ -10,12 +10,15 @@ import numpy as np
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
 import art  # noqa: E402
 import finds  # noqa: E402
+import finds_garden as fg  # noqa: E402
+import finds_harbour as fh  # noqa: E402
 import finds_kitchen as fk  # noqa: E402
 import plants  # noqa: E402
 import props  # noqa: E402
-from art import ellipse, rect, poly, smooth, shade, mix, fmt  # noqa: E402
+from art import ellipse, rect, poly, smooth, shade, fmt  # noqa: E402
 from props import BRASS, WOOD, IRON, put  # noqa: E402
 from scene import Scene  # noqa: E402
+from tone import toned  # noqa: E402
 
 LIGHT = (-0.9, 0.15)
 RIM = "#ffb870"
@@ -119,6 +122,10 @@ def masonry():
     img = np.where((yy >= FLOOR_Y)[..., None], boards, wall)
     alpha = 1 - window_mask(xx, yy).astype(np.float32)
     return np.concatenate([img, alpha[..., None]], axis=2)
+
+
+# a parsnip: the carrot's outline, pale
+PARSNIP = toned(fk.carrot, 1.15, 0.75)
 
 
 def texture(s, d, seed, strength=0.2, beta=2.0):
@@ -234,11 +241,9 @@ def hearth(s):
         s.line("M%s,%s Q%s,%s %s,%s" % (fmt(x - rx * 0.7), fmt(y - 0.5), fmt(x), fmt(y - rx * 0.8), fmt(x + rx * 0.7),
                                        fmt(y - 0.5)), r.choice(["#ff8a2a", "#ffb040", "#ff5a14"]), 1.1, 0.9)
     # mantel things
-    for x, h in ((40, 40), (242, 30)):
-        put(s, x, 198, props.candle, h, 7, "#d8c49a")
+    put(s, 40, 198, props.bottle, 40, "#4a3a2a", kind="apothecary")
     put(s, 120, 198, props.pot, 28, 30, "#6a5440")
     put(s, 160, 198, props.jar, 20, 24, "#7a5a3a", lid=WOOD[1], glass=False)
-    put(s, 226, 198, props.bottle, 38, "#3a2a1a", neck=0.4)
 
 
 def firelight(s):
@@ -261,7 +266,6 @@ def firewood(s):
 
 
 def shelves(s):
-    r = random.Random(131)
     for y in (172, 256):
         s.shadow(440, y + 12, 150, 6, 0.5)
         for x in (300, 580):
@@ -275,7 +279,6 @@ def shelves(s):
     put(s, 402, 172, props.pot, 26, 32, "#7a5a40")
     put(s, 440, 172, props.jar, 22, 24, "#6a5a48", lid=WOOD[1], glass=False)
     put(s, 474, 172, props.bottle, 40, "#3a3020", neck=0.4)
-    put(s, 550, 172, props.pot, 34, 36, "#5a4a3a")
     put(s, 576, 172, props.jar, 16, 18, "#8a6a4a", lid=WOOD[1], glass=False)
     s.shape(rect(290, 172, 300, 8, 1.5), WOOD[3], 0.4, rim=0.9)
     # lower shelf: copper pots, bowls, eggs in a bowl
@@ -287,25 +290,18 @@ def shelves(s):
         s.line("M%s,-20 h-10" % (-w / 2), IRON[2], 3)
         s.close()
     put(s, 470, 256, props.jar, 24, 28, "#9a7a52", lid=WOOD[1], glass=False)
-    s.open(520, 256)
-    s.shape("M-24,-14 Q-22,0 0,0 Q22,0 24,-14 Z", "#6a5a4a", 0.5, kind="cyl")
-    for k in range(4):
-        s.shape(ellipse(-13 + k * 8.5, -16, 5, 6), "#d0c0a0", 0.4, kind="sphere", sw=0.9)
-    s.shape(ellipse(0, -14, 24, 4), "#5a4a3a", 0.2, rim=0.8, sw=1.0)
-    s.close()
     put(s, 566, 256, props.bottle, 34, "#4a3a2a", kind="apothecary")
     s.shape(rect(290, 256, 300, 8, 1.5), WOOD[3], 0.4, rim=0.9)
-    # utensil rack with look-alike ladles, pans and spoons
+    # utensil rack: iron pans, a skimmer and spatulas, kin to the copper pan, ladle and spoon to find
     s.shape(rect(300, 96, 280, 7, 2), IRON[2], 0.4, rim=0.8)
-    for x, kind in ((320, "pan"), (350, "spoon"), (370, "ladle"), (420, "pan"), (496, "spoon"), (548, "pan"),
-                    (570, "ladle")):
+    for x, kind in ((320, "pan"), (350, "spatula"), (370, "skimmer"), (420, "pan"), (496, "spatula")):
         s.line("M%s,100 l0,8" % x, IRON[1], 1.4)
         if kind == "pan":
-            put(s, x, 154, fk.copper_pan, sx=0.62)
-        elif kind == "ladle":
-            put(s, x, 150, fk.ladle, sx=0.75)
+            put(s, x, 154, fk.copper_pan, IRON[3], sx=0.62)
+        elif kind == "skimmer":
+            put(s, x, 150, fk.skimmer, sx=0.75)
         else:
-            put(s, x, 140, fk.wooden_spoon, rot=90, sx=0.7)
+            put(s, x, 140, fk.spatula, rot=90, sx=0.7)
 
 
 def dresser(s):
@@ -346,11 +342,11 @@ def table(s):
     s.shape("M-30,-16 Q-28,0 0,0 Q28,0 30,-16 Z", "#6a5040", 0.5, kind="cyl")
     s.shape(ellipse(0, -16, 30, 5), "#4a3a2c", 0.2, rim=0.8, sw=1.0)
     for k in range(5):
-        put(s, -20 + k * 10, -18, fk.onion, sx=0.5)
+        put(s, -20 + k * 10, -18, fk.potato, sx=0.5)
     s.close()
     put(s, 680, top + 10, props.bottle, 44, "#3a2a1a", neck=0.36)
     for k in range(3):
-        put(s, 520 + k * 8, top + 18, fk.carrot, rot=170 + k * 6, sx=0.7)
+        put(s, 520 + k * 8, top + 18, PARSNIP, rot=170 + k * 6, sx=0.7)
     s.open(370, top + 2)
     s.shape(smooth([(-18, 0), (-16, -20), (0, -30), (16, -20), (18, 0)], t=0.4), "#5e7a44", 0.5, kind="sphere")
     for k in range(3):
@@ -361,13 +357,13 @@ def table(s):
 def floor_things(s):
     r = random.Random(141)
     # baskets of apples and potatoes, a barrel and sacks
-    for x, y, fruit, c in ((360, 476, "apple", "#8a3a22"), (560, 478, "potato", "#8a7050")):
+    for x, y, fruit, c in ((360, 476, "apple", "#8a3a22"),):
         s.open(x, y)
         props.basket(s, 70, 28, "#8a6a40")
         for k in range(7):
             fx = -26 + k * 8.6
             if fruit == "apple":
-                put(s, fx, -32 - (k % 2) * 4, fk.apple, sx=0.45)
+                put(s, fx, -32 - (k % 2) * 4, fk.turnip, sx=0.45)
             else:
                 s.shape(ellipse(fx, -32 - (k % 2) * 4, 7, 5.5), c, 0.45, kind="sphere", sw=0.9)
         s.close()
@@ -396,17 +392,13 @@ def floor_things(s):
 
 
 def hanging(s):
-    r = random.Random(151)
-    # garlic braid, sausages, onion string, ham, herbs
-    def braid(x, n, item, colour):
-        s.line("M%s,54 L%s,%s" % (x, x, 60 + n * 14), "#8a7048", 1.6)
+    # strings of dried chillies, sausages, ham, herbs
+    def string(x, n, colour):
+        s.line("M%s,54 L%s,%s" % (x, x, 60 + n * 12), "#8a7048", 1.6)
         for k in range(n):
-            if item == "garlic":
-                put(s, x + (k % 2) * 6 - 3, 70 + k * 14, fk.garlic, sx=0.45)
-            else:
-                put(s, x + (k % 2) * 6 - 3, 70 + k * 14, fk.onion, sx=0.5)
-    braid(290, 6, "garlic", None)
-    braid(600, 5, "onion", None)
+            put(s, x + (k % 2) * 6 - 3, 72 + k * 12, fk.chilli, shade(colour, 0.06 * (k % 3)), rot=(k % 2) * 30 - 15)
+    string(290, 7, "#7a2a1a")
+    string(600, 6, "#6a3018")
     for k in range(5):
         s.open(470 + k * 12, 54)
         s.shape(smooth([(-5, 0), (-6, 24), (0, 34), (6, 24), (5, 0)], t=0.4), "#7a3a2a", 0.5, kind="cyl", sw=1.1)
@@ -423,43 +415,32 @@ def hanging(s):
 
 
 def clutter(s):
-    """Look-alikes of the listed things at other sizes and colours, each with its contact shadow."""
-    # mugs hanging on hooks under the upper shelf
-    for x, c, k in ((318, "#5a4a3a", 0.5), (346, "#6a5238", 0.45), (486, "#4e4a44", 0.55), (560, "#6a5a4a", 0.4)):
+    """Kin of the listed things (other things of their colours and outlines), each with its contact shadow."""
+    # tankards hanging on hooks under the upper shelf
+    for x, c, k in ((318, "#5a5650", 0.5), (346, "#66625a", 0.45), (486, "#4e4a44", 0.55), (560, "#6a665e", 0.4)):
         s.line("M%s,180 v6" % x, IRON[2], 1.4)
-        put(s, x, 186 + 20 * k, fk.mug, c, sx=k)
-    # the wall right of the shelves: a rail of spoons and a ladle, a hung pan, a sconce
+        put(s, x, 192 + 20 * k, fk.tankard, c, sx=k)
+    # the wall right of the shelves: a rail of spatulas and a skimmer
     s.shape(rect(596, 282, 100, 5, 2), WOOD[2], 0.4, rim=0.8)
-    for x, kind, sc_ in ((608, "spoon", 0.55), (626, "ladle", 0.55), (644, "spoon", 0.7), (664, "whisk", 0.5),
-                         (684, "spoon", 0.45)):
+    for x, kind, sc_ in ((608, "spatula", 0.55), (626, "skimmer", 0.55), (644, "spatula", 0.7), (684, "spatula", 0.45)):
         s.shadow(x + 4, 310, 6, 22, 0.35)
-        if kind == "spoon":
-            put(s, x, 312, fk.wooden_spoon, shade("#b08a5a", -0.1 * sc_), rot=90, sx=sc_)
-        elif kind == "ladle":
-            put(s, x, 310, fk.ladle, sx=sc_)
+        if kind == "spatula":
+            put(s, x, 312, fk.spatula, shade("#b08a5a", -0.1 * sc_), rot=90, sx=sc_)
         else:
-            put(s, x, 308, fk.whisk, sx=sc_)
-    # under the lower shelf: jugs on hooks and herb bunches
-    for x, c, k in ((330, "#6a4a34", 0.5), (420, "#5a5040", 0.42), (540, "#4e4034", 0.5)):
+            put(s, x, 310, fk.skimmer, sx=sc_)
+    # under the lower shelf: tankards on hooks and herb bunches
+    for x, c, k in ((330, "#5e5a54", 0.5), (420, "#5a5650", 0.42), (540, "#4e4a44", 0.5)):
         s.line("M%s,264 v5" % x, IRON[2], 1.4)
-        put(s, x, 270 + 20 * k, fk.mug, c, sx=k)
+        put(s, x, 276 + 20 * k, fk.tankard, c, sx=k)
     for x in (372, 466, 510):
         put(s, x, 262, props.hanging_herbs, 42, "#6a6a38", x)
     s.shadow(650, 362, 40, 6, 0.5)
-    put(s, 596, 262, fk.copper_pan, shade(fk.COPPER, -0.15), rot=-90, sx=0.5)
+    put(s, 596, 262, fk.copper_pan, IRON[2], rot=-90, sx=0.5)
     # table: back row of food and crockery behind the listed things
     top = 372
-    for x, y, fn, kw, k in ((378, top - 2, fk.onion, {}, 0.55), (470, top - 4, fk.garlic, {"skin": "#c8bca0"}, 0.5),
-                            (492, top - 2, fk.apple, {"skin": "#7a4a2a"}, 0.55),
-                            (598, top - 4, fk.egg, {}, 0.6), (608, top - 2, fk.egg, {"shell": "#c8b494"}, 0.6),
-                            (660, top - 6, fk.honey_pot, {"clay": "#8a6a44"}, 0.55),
-                            (312, top - 4, fk.mug, {"clay": "#5a4838"}, 0.6)):
+    for x, y, fn, kw, k in ((378, top - 2, fk.potato, {}, 0.55), (598, top - 4, fk.turnip, {}, 0.5),
+                            (312, top - 6, fk.tankard, {"pewter": "#5a5650"}, 0.6)):
         put(s, x, y, fn, sx=k, **kw)
-    s.open(536, top - 4)
-    s.shadow(0, 6, 26, 4, 0.5)
-    s.shape("M-22,-6 L20,-10 L22,2 L-22,6 Z", "#c8a860", 0.4, gloss=0.2)
-    s.shape("M-22,-6 L20,-10 L22,-7 L-20,-3 Z", "#e0c880", 0.3, rim=0.9, sw=1.0)
-    s.close()
     # floor: a bucket, a crock, a dropped carrot and onion, onion skins, a mouse hole
     s.fill("M470,430 v-10 a8,8 0 0,1 16,0 v10 Z", "#0a0604")
     s.open(626, 470)
@@ -470,10 +451,6 @@ def clutter(s):
     s.shape(ellipse(0, -40, 22, 5), WOOD[1], 0.3, rim=0.9, sw=1.0)
     s.fill(ellipse(0, -39, 18, 3.4), "#140c06")
     s.close()
-    put(s, 460, 492, fk.carrot, rot=160, sx=0.6)
-    put(s, 600, 500, fk.onion, "#8a5a30", rot=70, sx=0.6)
-    put(s, 290, 494, fk.garlic, "#8e8474", rot=-60, sx=0.55)
-    put(s, 690, 498, props.pot, 30, 26, "#5a4a3a")
     r = random.Random(171)
     for _ in range(14):
         x, y = r.uniform(500, 700), r.uniform(484, 530)
@@ -540,26 +517,72 @@ sc.layer("kitchen", make_kitchen, lit=True)
 
 # ---------------------------------------------------------------- objects
 
-sc.hidden("obj_teapot", "Teapot", 84, 181, fk.teapot, scale=0.7, score=45)
-sc.hidden("obj_ladle", "Ladle", 456, 150, fk.ladle, scale=0.75, score=50)
-sc.hidden("obj_rollingpin", "Rolling Pin", 566, 378, fk.rolling_pin, rot=-6, scale=0.85, score=40)
-sc.hidden("obj_cheese", "Cheese", 404, 364, fk.cheese, scale=0.8, score=40)
-sc.hidden("obj_garlic", "Garlic", 636, 356, fk.garlic, scale=0.75, score=55)
-sc.hidden("obj_carrot", "Carrot", 478, 384, fk.carrot, rot=-8, scale=0.85, score=50)
-sc.hidden("obj_egg", "Egg", 504, 236, fk.egg, scale=0.8, score=60)
-sc.hidden("obj_mouse", "Mouse", 420, 466, fk.mouse, scale=0.75, score=55)
-sc.hidden("obj_cleaver", "Cleaver", 444, 374, fk.cleaver, rot=6, scale=0.8, score=45)
-sc.hidden("obj_whisk", "Whisk", 520, 150, fk.whisk, scale=0.8, score=50)
-sc.hidden("obj_mug", "Mug", 426, 236, fk.mug, scale=0.75, score=45)
-sc.hidden("obj_spoon", "Wooden Spoon", 196, 192, fk.wooden_spoon, rot=-4, scale=0.8, score=50)
-sc.hidden("obj_bread", "Bread Loaf", 346, 372, fk.bread, scale=0.75, score=40)
-sc.hidden("obj_pan", "Copper Pan", 390, 148, fk.copper_pan, scale=0.8, score=45)
-sc.hidden("obj_onion", "Onion", 536, 446, fk.onion, scale=0.8, score=55)
-sc.hidden("obj_grapes", "Grapes", 742, 280, fk.grapes, scale=0.7, score=50)
-sc.hidden("obj_honeypot", "Honey Pot", 512, 152, fk.honey_pot, scale=0.75, score=50)
-sc.hidden("obj_candle", "Candle", 654, 206, finds.candle_object, scale=0.65, score=45)
-sc.hidden("obj_apple", "Apple", 216, 462, fk.apple, scale=0.8, score=55)
-sc.hidden("obj_bellows", "Bellows", 36, 450, fk.bellows, rot=-70, scale=0.8, score=45)
+def from_rack(drop, top, draw):
+    """draw hung on an S-hook from the rack `drop` above its centre; `top` is where the hook meets it."""
+    def f(s, *args, **kw):
+        s.line("M0,%s L0,%s" % (fmt(-drop), fmt(top)), IRON[1], 1.6)
+        draw(s, *args, **kw)
+    return f
+
+
+def hung_key(length, metal=BRASS[2]):
+    """A key hung by its bow from a nail: drawn along x, turned upright by the placement."""
+    def f(s):
+        s.shape(ellipse(-length / 2 + 3, 0, 2.4, 2.4), IRON[2], 0.4, sw=0.9)
+        finds.key(s, metal, length)
+    return f
+
+
+# Each find, and its look-alike elsewhere in the kitchen: another thing in the same colours or of
+# the same outline, never a second one of the same name; both go through the same tone.
+FINDS = [
+    # key, name, x, y, draw, rot, scale, score, (decoy x, y, draw, rot, scale)
+    ("obj_teapot", "Teapot", 84, 181, fk.teapot, 0, 0.7, 45,
+     (552, 172, lambda s: props.pot(s, 26, 30, "#5a6a7a"), 0, 1.0)),
+    ("obj_ladle", "Ladle", 456, 150, from_rack(66, -48, fk.ladle), 0, 0.75, 50,
+     (570, 146, from_rack(66, -48, fk.skimmer), 0, 0.7)),
+    ("obj_rollingpin", "Rolling Pin", 566, 378, fk.rolling_pin, -6, 0.85, 40,
+     (700, 488, lambda s: fk.log(s, "#a08058", "#c8a070"), -6, 0.75)),
+    ("obj_cheese", "Cheese", 410, 364, fk.cheese, 0, 0.8, 40,
+     (540, 364, fk.butter, 0, 0.7)),
+    ("obj_garlic", "Garlic", 636, 356, fk.garlic, 0, 0.75, 55, (290, 484, fk.turnip, 0, 0.7)),
+    ("obj_carrot", "Carrot", 270, 474, fk.carrot, -8, 0.85, 50, (484, 492, PARSNIP, -8, 0.65)),
+    ("obj_egg", "Egg", 504, 230, fk.egg, 0, 1.0, 60, (612, 366, fk.dough, 0, 0.55)),
+    ("obj_mouse", "Mouse", 420, 466, fk.mouse, 0, 0.75, 55, (650, 488, fk.scrub_brush, 0, 0.8)),
+    ("obj_cleaver", "Cleaver", 470, 366, fk.cleaver, 6, 0.8, 45, (462, 250, fh.gutting_knife, 6, 0.7)),
+    ("obj_whisk", "Whisk", 520, 150, from_rack(62, -44, fk.whisk), 0, 0.8, 50, (664, 306, fk.honey_dipper, 0, 0.55)),
+    ("obj_mug", "Mug", 426, 241, fk.mug, 0, 0.75, 45, (778, 290, lambda s: fg.teacup(s, "#6a5a4a", "#4a3a2c"), 0, 0.5)),
+    ("obj_spoon", "Wooden Spoon", 196, 192, fk.wooden_spoon, -4, 0.8, 50,
+     (322, 388, fk.spatula, -4, 0.7)),
+    ("obj_bread", "Bread Loaf", 336, 372, fk.bread, 0, 0.75, 40, (776, 142, lambda s: props.basket(s, 40, 18, "#a86a32"), 0, 1.0)),
+    ("obj_pan", "Copper Pan", 390, 148, fk.copper_pan, 0, 0.8, 45, (548, 140, from_rack(64, -34, lambda s: fk.pot_lid(s, fk.COPPER)), 0, 0.9)),
+    ("obj_onion", "Onion", 512, 444, fk.onion, 0, 0.8, 55, (600, 490, lambda s: fk.potato(s, "#a86a3a"), 0, 0.8)),
+    ("obj_grapes", "Grapes", 742, 280, fk.grapes, 0, 0.7, 50, (384, 440, lambda s: fk.apple(s, "#4a3048"), 0, 0.55)),
+    ("obj_honeypot", "Honey Pot", 486, 158, fk.honey_pot, 0, 0.75, 50,
+     (662, 376, lambda s: props.jar(s, 20, 22, "#b88a4a", lid="#8a5a2a", glass=False), 0, 1.0)),
+    ("obj_candle", "Candle", 654, 190, finds.candle_object, 0, 0.65, 45,
+     (242, 182, lambda s: fk.oil_lamp(s, "#6a5420"), 0, 0.55)),
+    ("obj_apple", "Apple", 216, 462, fk.apple, 0, 0.8, 55, (520, 362, fk.ball, 0, 0.55)),
+    ("obj_bellows", "Bellows", 36, 450, fk.bellows, -70, 0.8, 45,
+     (318, 436, lambda s: fk.bread_peel(s, "#3e2a1a"), -70, 0.55)),
+    ("obj_pear", "Pear", 690, 192, fg.pear, 0, 0.7, 55, (620, 206, lambda s: props.bottle(s, 26, "#a8a04a", neck=0.3, width=16, kind="apothecary"), 0, 1.0)),
+    ("obj_key", "Larder Key", 252, 250, hung_key(64), 90, 0.8, 60, (786, 200, hung_key(50, "#8a7a50"), 90, 0.7)),
+    ("obj_sieve", "Sieve", 285, 296, fk.sieve, 0, 0.8, 50, (560, 230, fk.pot_lid, 0, 0.8)),
+    ("obj_peppermill", "Pepper Mill", 300, 346, fk.pepper_mill, 0, 0.8, 55,
+     (140, 180, fk.pestle, 0, 0.7)),
+]
+
+# (dim, grey) settling the finds drawn brighter than the firelit room, and their look-alikes
+TONES = {"obj_teapot": (0.88, 0.05), "obj_ladle": (0.6, 0.05), "obj_rollingpin": (0.8, 0.05), "obj_cheese": (0.78, 0.12),
+         "obj_garlic": (0.44, 0.05), "obj_carrot": (0.74, 0.2), "obj_egg": (0.46, 0.05), "obj_mouse": (0.38, 0.05),
+         "obj_cleaver": (0.68, 0.05), "obj_spoon": (0.66, 0.05), "obj_bread": (0.7, 0.24), "obj_pan": (0.95, 0.1),
+         "obj_onion": (0.34, 0.08), "obj_honeypot": (0.55, 0.22), "obj_candle": (0.85, 0.42), "obj_apple": (0.95, 0.08),
+         "obj_key": (0.62, 0.05), "obj_pear": (0.72, 0.05), "obj_whisk": (0.88, 0.05), "obj_sieve": (0.88, 0.05), "obj_peppermill": (0.58, 0.28)}
+
+for key, name, x, y, draw, rot, scale, score, decoy in FINDS:
+    sc.hidden(key, name, x, y, toned(draw, *TONES.get(key, (1.0, 0.0))), rot=rot, scale=scale, score=score)
+for key, name, x, y, draw, rot, scale, score, (dx, dy, ddraw, drot, dscale) in FINDS:
+    sc.decoy(key, dx, dy, toned(ddraw, *TONES.get(key, (1.0, 0.0))), rot=drot, scale=dscale)
 
 
 # ---------------------------------------------------------------- front pieces
@@ -628,7 +651,58 @@ def broom(s):
     s.close()
 
 
+def egg_bowl(s):
+    s.shape("M-24,-14 Q-22,0 0,0 Q22,0 24,-14 Z", "#6a5a4a", 0.5, kind="cyl")
+    for k in range(4):
+        s.shape(ellipse(-13 + k * 8.5, -16, 5, 6), "#a89a80", 0.4, kind="sphere", sw=0.9)
+    s.shape(ellipse(0, -14, 24, 4), "#5a4a3a", 0.2, rim=0.8, sw=1.0)
+
+
+def bowl(w=44, h=16, clay="#5e4a3a", fill=None):
+    """A bowl on a table or shelf, with something heaped in it."""
+    def f(s):
+        s.shadow(0, 0, w * 0.6, 4, 0.5)
+        if fill:
+            s.shape(ellipse(0, -h, w * 0.42, h * 0.45), fill, 0.5, kind="sphere", sw=1.0)
+        s.shape("M%s,%s Q%s,0 0,0 Q%s,0 %s,%s Z" % (fmt(-w / 2), fmt(-h), fmt(-w * 0.46), fmt(w * 0.46), fmt(w / 2),
+                                                fmt(-h)), clay, 0.5, kind="cyl")
+        s.shape(ellipse(0, -h, w / 2, 3.5), shade(clay, -0.2), 0.2, rim=0.8, sw=1.0)
+    return f
+
+
+def potato_basket(s):
+    props.basket(s, 70, 28, "#8a6a40")
+    for k in range(7):
+        s.shape(ellipse(-26 + k * 8.6, -32 - (k % 2) * 4, 7, 5.5), "#8a7050", 0.45, kind="sphere", sw=0.9)
+
+
+def herbs(length, colour="#6a6a38", seed=0):
+    return lambda s: props.hanging_herbs(s, length, colour, seed)
+
+
 sc.scenery("Jug", 370, 393, jug, reach=80)
+COVERS = [
+    # name, x, y, draw, reach
+    ("Crock on the mantel", 98, 198, lambda s: props.pot(s, 24, 22, "#5a4838"), 30),
+    ("Herbs by the ladle", 458, 110, herbs(56, "#5a5a30", 3), 80),
+    ("Bowl on the table", 556, 398, bowl(46, 16), 40),
+    ("Crock on the table", 644, 388, lambda s: props.pot(s, 26, 22, "#4e4034"), 30),
+    ("Egg bowl", 520, 256, egg_bowl, 40),
+    ("Flour sack", 446, 494, lambda s: props.sack(s, 40, 36, "#8a7a5a", seed=3), 60),
+    ("Bowl of peas", 474, 388, bowl(40, 14, "#4e4034", "#5a6a3a"), 40),
+    ("Jar on the shelf", 412, 256, lambda s: props.jar(s, 20, 22, "#6a5a48", lid=WOOD[1], glass=False), 40),
+    ("Salt box", 206, 198, lambda s: props.jar(s, 18, 20, "#5a4a3a", lid=WOOD[1], glass=False), 30),
+    ("Herbs by the pan", 394, 124, herbs(60, "#5e5a34", 5), 80),
+    ("Potato basket", 548, 475, potato_basket, 60),
+    ("Jar on the upper shelf", 500, 172, lambda s: props.jar(s, 18, 20, "#6a5a48", lid=WOOD[1], glass=False), 30),
+    ("Crock on the sill", 661, 214, lambda s: props.pot(s, 20, 16, "#5a4a3c"), 30),
+    ("Log basket", 44, 488, lambda s: props.basket(s, 52, 30, "#6a5034"), 40),
+    ("Flowerpot on the sill", 699, 207, lambda s: plants.terracotta_pot(s, 20, 18, "#7a4a34"), 30),
+    ("Jug on the dresser", 752, 302, lambda s: props.pot(s, 24, 26, "#5a4a3c"), 40),
+    ("Bowl by the mill", 302, 377, bowl(30, 14, "#4e4034", "#7a5a3a"), 30),
+]
+for name, x, y, draw, reach in COVERS:
+    sc.scenery(name, x, y, draw, reach=reach)
 sc.scenery("Broom", 700, 478, broom, reach=260)
 sc.scenery("Stool", 200, 560, stool, reach=140)
 sc.scenery("Barrel", 752, 560, barrel, reach=140)

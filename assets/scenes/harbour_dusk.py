@@ -12,10 +12,13 @@ import art  # noqa: E402
 import finds  # noqa: E402
 import finds_garden as fg  # noqa: E402
 import finds_harbour as fh  # noqa: E402
+import finds_kitchen as fk  # noqa: E402
+import plants  # noqa: E402
 import props  # noqa: E402
-from art import ellipse, rect, poly, smooth, shade, mix, fmt  # noqa: E402
+from art import ellipse, rect, poly, smooth, shade, fmt  # noqa: E402
 from props import BRASS, WOOD, IRON, put  # noqa: E402
 from scene import Scene  # noqa: E402
+from tone import toned  # noqa: E402
 
 LIGHT = (-0.85, -0.5)
 RIM = "#ffc080"
@@ -163,6 +166,7 @@ def building(s):
     for x in (172, 244):
         s.shape(rect(x - 3, 206, 6, 8, 2), IRON[2], 0.4, sw=0.8)
     # rope coiled on a peg
+    s.count_prop(3)  # sign, net, rope
     s.shape(rect(24, 150, 8, 8, 2), WOOD[1], 0.4, sw=1.0)
     for k in range(5):
         s.add('<path d="%s" fill="none" stroke="#2a1804" stroke-width="5"/>' % ellipse(28, 180 + k, 16 - k, 24 - k))
@@ -218,13 +222,15 @@ def quay_clutter(s):
     put(s, 670, 446, props.crate, 60, 44, "#5a3e28")
     # lobster pots
     for x, y in ((440, 420), (470, 404)):
+        s.count_prop()
         s.open(x, y)
         s.shadow(0, 0, 30, 5, 0.5)
         s.shape("M-26,0 L-26,-20 Q0,-46 26,-20 L26,0 Z", "#5a4a34", 0.5, kind="sphere", opacity=0.9)
         for k in range(7):
             s.line("M%s,0 Q%s,-36 %s,0" % (-24 + k * 8, -20 + k * 6.6, -16 + k * 6.6), "#2a1e14", 1.0)
         s.close()
-    # rope coil, net pile, buckets, oars
+    # rope coil, net pile, buckets
+    s.count_prop(2)
     for k in range(5):
         s.add('<path d="%s" fill="none" stroke="#2a1804" stroke-width="6"/>' % ellipse(390, 470, 34 - k * 6, 11 - k * 2))
         s.add('<path d="%s" fill="none" stroke="#a08a5a" stroke-width="3.6"/>' % ellipse(390, 470, 34 - k * 6, 11 - k * 2))
@@ -236,35 +242,39 @@ def quay_clutter(s):
         s.line("M%s,-2 Q%s,-24 %s,-28" % (-44 + k * 10, -40 + k * 9, -30 + k * 8), "#2a2418", 0.8, 0.8)
     s.close()
     for x, y in ((700, 396), (735, 400)):
+        s.count_prop()
         s.open(x, y)
         s.shadow(0, 0, 18, 4, 0.5)
         s.shape("M-15,-26 L15,-26 L12,0 L-12,0 Z", "#5a6468", 0.5, kind="cyl", gloss=0.3)
         s.shape(ellipse(0, -26, 15, 3.5), "#3a4448", 0.3, rim=0.8, sw=1.0)
         s.close()
     for k in range(3):
-        put(s, 480 + k * 7, 386, fh.seashell, rot=r.uniform(-40, 40), sx=0.5)
+        put(s, 480 + k * 7, 386, fh.mussel, rot=r.uniform(-40, 40), sx=0.7)
     # bollard near the edge
+    s.count_prop()
     s.open(500, 398)
     s.shadow(0, 0, 18, 5, 0.6)
     s.shape("M-12,0 L-10,-22 Q0,-30 10,-22 L12,0 Z", IRON[2], 0.55, kind="cyl", gloss=0.35)
     s.shape(ellipse(0, -24, 14, 4), IRON[3], 0.4, rim=0.9, sw=1.0)
     s.close()
-    # fish basket
+    # a basket of mussels
+    s.count_prop()
     s.open(430, 478)
     props.basket(s, 60, 24, "#8a6a40")
     for k in range(4):
-        put(s, -18 + k * 12, -26, fh.fish, rot=-80 + k * 50, sx=0.4)
+        put(s, -18 + k * 12, -28, fh.mussel, rot=-30 + k * 20, sx=0.9)
     s.close()
 
 
 def more_clutter(s):
     r = random.Random(111)
-    # a line of fish drying between the wall and the first piling
+    # kelp drying on a line between the wall and the first piling
     s.line("M%s,246 Q276,262 300,300" % WALL_X, "#4a3a2a", 1.2)
-    for k, (x, y) in enumerate(((262, 256), (276, 266), (289, 280))):
-        put(s, x, y + 18, fh.fish, rot=-90 + r.uniform(-8, 8), sx=0.42)
+    for x, y in ((262, 256), (276, 266), (289, 280)):
+        put(s, x, y, kelp, r.uniform(26, 36), rot=r.uniform(-6, 6))
     # stacked lobster pots and sacks by the wall
     for x, y, w in ((196, 452, 50), (198, 420, 42)):
+        s.count_prop()
         s.open(x, y)
         s.shadow(0, 0, w * 0.6, 5, 0.5)
         s.shape("M%s,0 L%s,-20 Q0,-44 %s,-20 L%s,0 Z" % (-w / 2, -w / 2, w / 2, w / 2), "#5a4a34", 0.5, kind="sphere")
@@ -273,6 +283,7 @@ def more_clutter(s):
                    "#2a1e14", 1.0)
         s.close()
     for x, y, c in ((104, 446, "#8a7a5a"), (140, 452, "#7a6a4a")):
+        s.count_prop()
         s.open(x, y)
         s.shadow(0, 0, 26, 5, 0.55)
         s.shape(smooth([(-22, 0), (-24, -24), (-10, -38), (8, -40), (22, -26), (22, 0)], t=0.4), c, 0.55,
@@ -280,6 +291,7 @@ def more_clutter(s):
         s.line("M-8,-36 q8,5 16,-2", "#3a2a1a", 1.4)
         s.close()
     # sea chest
+    s.count_prop()
     s.open(262, 486)
     s.shadow(0, 0, 44, 7, 0.6)
     s.shape(rect(-40, -34, 80, 34, 2), "#4a3a3a", 0.5, rim=0.9)
@@ -288,21 +300,31 @@ def more_clutter(s):
         s.shape(rect(x - 4, -44, 8, 44), IRON[2], 0.45, sw=1.0)
     s.shape(rect(-5, -30, 10, 10, 1), BRASS[2], 0.4, sw=0.9)
     s.close()
-    # fish crate with the day's catch
+    # a crate of mussels, the day's catch
+    s.count_prop()
     s.open(640, 486)
     props.crate(s, 76, 30, "#6a4a30")
     for k in range(6):
-        put(s, -28 + k * 11, -32, fh.fish, rot=-70 + k * 28, sx=0.36)
+        put(s, -28 + k * 11, -32 - (k % 2) * 4, fh.mussel, rot=-40 + k * 17, sx=0.8)
     s.close()
     # shells and pebbles on the boards
     for _ in range(24):
         x, y = r.uniform(280, 740), r.uniform(390, 500)
         s.fill(ellipse(x, y, r.uniform(1.2, 3), r.uniform(1, 2)), shade("#a09080", r.uniform(-0.3, 0.2)), 0.9)
     for _ in range(5):
-        put(s, r.uniform(300, 700), r.uniform(400, 490), fh.seashell, rot=r.uniform(-60, 60), sx=0.4)
-    # gulls resting on the boat
+        put(s, r.uniform(300, 700), r.uniform(400, 490), fh.mussel, rot=r.uniform(-60, 60), sx=0.6)
+    # cormorants resting on the boat, dark kin of the gull
     for x, y in ((520, 302), (780, 296)):
-        put(s, x, y, fh.seagull, sx=0.45)
+        put(s, x, y, fh.seagull, "#2e2a2a", "#1e1c1e", sx=0.45)
+
+
+def kelp(s, length, colour="#4a4a2a"):
+    """A frond of kelp hung over a line by its stem: top at the origin."""
+    w = length * 0.16
+    s.shape(smooth([(-1.5, 0), (1.5, 0), (w, length * 0.3), (w * 0.6, length * 0.6), (w * 1.1, length * 0.85),
+                    (0, length), (-w * 0.9, length * 0.8), (-w * 0.5, length * 0.55), (-w, length * 0.3)], t=0.4),
+            colour, 0.45, gloss=0.2, sw=1.0)
+    s.line("M0,2 Q1,%s 0,%s" % (fmt(length * 0.5), fmt(length * 0.9)), shade(colour, -0.35), 0.8, 0.8)
 
 
 def barrel(s, w, h, colour):
@@ -343,47 +365,7 @@ sc.layer("shimmer", make_shimmer, speed=0.0008)
 sc.layer("quay", make_quay, lit=True)
 
 
-# ---------------------------------------------------------------- objects
-
-def hanging_from(length, draw):
-    def f(s):
-        s.line("M0,%s L0,%s" % (-length, -20), "#4a3a2a", 1.2)
-        draw(s)
-    return f
-
-
-def floating(draw):
-    def f(s):
-        draw(s)
-        s.add('<path d="%s" fill="none" stroke="#f0c890" stroke-width="1.2" opacity="0.45"/>' % ellipse(0, 8, 40, 4))
-    return f
-
-
-sc.hidden("obj_anchor", "Anchor", 218, 386, fh.anchor, rot=-8, scale=0.9, score=40)
-sc.hidden("obj_shipwheel", "Ship's Wheel", 42, 362, fh.ship_wheel, rot=10, scale=0.95, score=40)
-sc.hidden("obj_fish", "Fish", 600, 362, fh.fish, rot=4, scale=0.8, score=45)
-sc.hidden("obj_crab", "Crab", 470, 448, fh.crab, scale=0.75, score=50)
-sc.hidden("obj_starfish", "Starfish", 350, 374, fh.starfish, rot=20, scale=0.75, score=50)
-sc.hidden("obj_seashell", "Scallop Shell", 560, 388, fh.seashell, rot=15, scale=0.75, score=55)
-sc.hidden("obj_bottle", "Message in a Bottle", 384, 330, floating(fh.message_bottle), rot=-10, scale=0.85,
-          score=50)
-sc.hidden("obj_spyglass", "Spyglass", 666, 416, fh.spyglass, rot=-6, scale=0.85, score=45)
-sc.hidden("obj_lantern", "Ship's Lantern", 700, 266, hanging_from(44, lambda s: fg.lantern(s, "#3a3430", "#c8a870")),
-          scale=0.8, score=45, reach=70)
-sc.hidden("obj_seagull", "Seagull", 420, 274, fh.seagull, scale=0.8, score=45)
-sc.hidden("obj_boot", "Old Boot", 548, 444, fh.boot, rot=-12, scale=0.7, score=50)
-sc.hidden("obj_pipe", "Pipe", 300, 368, fh.pipe, rot=-8, scale=0.75, score=55)
-sc.hidden("obj_hook", "Fish Hook", 214, 292, fh.fish_hook, scale=0.8, score=60)
-sc.hidden("obj_float", "Glass Float", 186, 238, fh.glass_float, scale=0.8, score=50)
-sc.hidden("obj_oar", "Oar", 258, 316, fh.oar, rot=-84, scale=0.95, score=40)
-sc.hidden("obj_lifering", "Life Ring", 742, 284, fh.life_ring, scale=0.72, score=40)
-sc.hidden("obj_captainhat", "Captain's Cap", 610, 408, fh.captain_hat, rot=-8, scale=0.7, score=45)
-sc.hidden("obj_compass", "Compass", 712, 366, finds.compass, scale=0.8, score=50)
-sc.hidden("obj_bell", "Ship's Bell", 572, 262, fh.ship_bell, scale=0.75, score=45)
-sc.hidden("obj_purse", "Coin Purse", 130, 184, fh.coin_purse, scale=0.6, score=55)
-
-
-# ---------------------------------------------------------------- front pieces
+# ---------------------------------------------------------------- things in front, and look-alikes
 
 def front_barrels(s):
     barrel(s, 70, 92, "#5a3a24")
@@ -406,13 +388,209 @@ def mooring_post(s):
         s.line("M-14,%s q14,6 28,0" % (-96 + k * 6), "#a08a5a", 3)
 
 
-def rope_coil(s):
-    for k in range(5):
-        s.add('<path d="%s" fill="none" stroke="#2a1804" stroke-width="6"/>' % ellipse(0, -k * 4, 30 - k * 3, 9 - k))
-        s.add('<path d="%s" fill="none" stroke="#a08a5a" stroke-width="3.6"/>' % ellipse(0, -k * 4, 30 - k * 3, 9 - k))
+def coil(r=30, rope="#a08a5a"):
+    """A coil of rope lying flat, r across."""
+    def f(s):
+        s.shadow(0, 2, r * 1.1, r * 0.32, 0.5)
+        for k in range(5):
+            e = ellipse(0, -k * r * 0.13, r * (1 - k * 0.1), r * (0.3 - k * 0.033))
+            s.add('<path d="%s" fill="none" stroke="#2a1804" stroke-width="%s"/>' % (e, fmt(r * 0.2)))
+            s.add('<path d="%s" fill="none" stroke="%s" stroke-width="%s"/>' % (e, rope, fmt(r * 0.12)))
+    return f
 
 
-sc.scenery("Rope coil", 232, 424, rope_coil, reach=40)
+def bucket(w=30, h=28, tin="#5a6468"):
+    def f(s):
+        s.shadow(0, 0, w * 0.62, 4, 0.5)
+        s.shape("M%s,%s L%s,%s L%s,0 L%s,0 Z" % (fmt(-w / 2), fmt(-h), fmt(w / 2), fmt(-h), fmt(w * 0.4), fmt(-w * 0.4)),
+                tin, 0.5, kind="cyl", gloss=0.3)
+        s.shape(ellipse(0, -h, w / 2, 3.5), shade(tin, -0.3), 0.3, rim=0.8, sw=1.0)
+        s.line("M%s,%s Q0,%s %s,%s" % (fmt(-w / 2), fmt(-h), fmt(-h - w * 0.7), fmt(w / 2), fmt(-h)), IRON[1], 1.6)
+        s.line("M%s,-6 h%s" % (fmt(-w * 0.42), fmt(w * 0.84)), shade(tin, -0.35), 1.4, 0.8)
+    return f
+
+
+def lobster_pot(w=50):
+    def f(s):
+        s.shadow(0, 0, w * 0.6, 5, 0.5)
+        s.shape("M%s,0 L%s,%s Q0,%s %s,%s L%s,0 Z" % (fmt(-w / 2), fmt(-w / 2), fmt(-w * 0.4), fmt(-w * 0.9),
+                                                   fmt(w / 2), fmt(-w * 0.4), fmt(w / 2)), "#5a4a34", 0.5, kind="sphere")
+        for k in range(7):
+            s.line("M%s,0 Q%s,%s %s,0" % (fmt(-w / 2 + 2 + k * w / 7), fmt(-w / 2 + k * w / 7), fmt(-w * 0.7),
+                                         fmt(-w / 2 + 8 + k * w / 7)), "#2a1e14", 1.0)
+        s.line("M%s,%s h%s" % (fmt(-w / 2), fmt(-w * 0.2), fmt(w)), "#8a7a5a", 1.6)
+    return f
+
+
+def sailcloth(w=60, h=22, cloth="#8a7e66"):
+    """Folded canvas lying over an edge."""
+    def f(s):
+        s.shadow(0, 2, w * 0.6, 5, 0.5)
+        s.shape(smooth([(-w / 2, 0), (-w * 0.46, -h * 0.8), (-w * 0.2, -h), (w * 0.15, -h * 0.85), (w * 0.5, -h * 0.9),
+                        (w * 0.52, 0), (w * 0.1, h * 0.35)], t=0.4), cloth, 0.5, gloss=0.15)
+        for k in range(3):
+            x = -w * 0.3 + k * w * 0.28
+            s.line("M%s,%s q%s,%s %s,%s" % (fmt(x), fmt(-h * 0.8), fmt(w * 0.05), fmt(h * 0.4), fmt(w * 0.02), fmt(h)),
+                   shade(cloth, -0.35), 1.2, 0.8)
+    return f
+
+
+def driftwood(length=80):
+    def f(s):
+        s.add('<path d="%s" fill="none" stroke="#f0c890" stroke-width="1.2" opacity="0.4"/>' % ellipse(0, 5, length * 0.6, 4))
+        s.shape(smooth([(-length / 2, -3), (-length * 0.2, -7), (length * 0.3, -5), (length / 2, -1), (length * 0.4, 5),
+                        (-length * 0.3, 5)], t=0.4), "#5a4a3c", 0.5, kind="cyl", gloss=0.2)
+        s.line("M%s,-1 L%s,0" % (fmt(-length * 0.35), fmt(length * 0.35)), "#3a2e24", 1.0, 0.8)
+    return f
+
+
+def hank(w=18, h=40, rope="#a08a5a"):
+    """A hank of rope hung from a cleat: loops falling from the top."""
+    def f(s):
+        s.shape(rect(-6, -h / 2 - 4, 12, 5, 2), WOOD[1], 0.4, sw=0.9)
+        for k in range(4):
+            d = "M%s,%s C%s,%s %s,%s %s,%s" % (fmt(-2 + k), fmt(-h / 2), fmt(-w / 2 - k), fmt(h * 0.1), fmt(-w * 0.3 + k * 3),
+                                             fmt(h / 2), fmt(k * 1.5), fmt(h * 0.45 - k * 2))
+            d += " C%s,%s %s,%s %s,%s" % (fmt(w * 0.3 + k), fmt(h / 2), fmt(w / 2 - k), fmt(h * 0.1), fmt(2 - k), fmt(-h / 2))
+            s.add('<path d="%s" fill="none" stroke="#2a1804" stroke-width="5"/>' % d)
+            s.add('<path d="%s" fill="none" stroke="%s" stroke-width="3"/>' % (d, shade(rope, -0.06 * k)))
+        s.shape(rect(-5, -h / 2, 10, 7, 2), shade(rope, -0.1), 0.4, sw=0.9)
+    return f
+
+
+def net_bundle(w=40, h=60):
+    """A gathered net hung from a peg, its floats tied in."""
+    def f(s):
+        s.shape(rect(-3, -h / 2 - 6, 6, 6, 2), IRON[2], 0.4, sw=0.8)
+        d = smooth([(-4, -h / 2), (4, -h / 2), (w * 0.5, 0), (w * 0.4, h * 0.42), (0, h / 2), (-w * 0.45, h * 0.4),
+                    (-w * 0.5, 0)], t=0.4)
+        s.shape(d, "#4a4234", 0.5, kind="sphere", gloss=0.1)
+        for k in range(7):
+            s.line("M0,%s Q%s,0 %s,%s" % (fmt(-h / 2), fmt(-w * 0.45 + k * w * 0.15), fmt(-w * 0.4 + k * w * 0.13),
+                                          fmt(h * 0.45)), "#2a2418", 0.9, 0.9)
+        for x, y in ((-w * 0.2, 0), (w * 0.18, h * 0.2)):
+            s.shape(ellipse(x, y, 5, 4), "#8a6a40", 0.4, kind="sphere", sw=0.9)
+    return f
+
+
+# ---------------------------------------------------------------- objects
+
+def hanging_from(length, draw):
+    def f(s):
+        s.line("M0,%s L0,%s" % (-length, -20), "#4a3a2a", 1.2)
+        draw(s)
+    return f
+
+
+def floating(draw):
+    def f(s):
+        draw(s)
+        s.add('<path d="%s" fill="none" stroke="#f0c890" stroke-width="1.2" opacity="0.45"/>' % ellipse(0, 8, 40, 4))
+    return f
+
+
+def on_nail(drop, draw):
+    """draw hung on a nail in the wall `drop` above its centre."""
+    def f(s):
+        s.shape(ellipse(0, -drop, 2.4, 2.4), IRON[2], 0.4, sw=0.9)
+        draw(s)
+    return f
+
+
+def lantern(metal, glass, length=44):
+    return hanging_from(length, lambda s: fg.lantern(s, metal, glass))
+
+
+# Each find, and its look-alike elsewhere on the quay: another thing in the same colours or of the
+# same outline, never a second one of the same name; both go through the same tone.
+FINDS = [
+    # key, name, x, y, draw, rot, scale, score, (decoy x, y, draw, rot, scale)
+    ("obj_anchor", "Anchor", 218, 386, fh.anchor, -8, 0.9, 40, (330, 476, fh.grapnel, 10, 0.9)),
+    ("obj_shipwheel", "Ship's Wheel", 42, 362, fh.ship_wheel, 10, 0.95, 40,
+     (30, 236, on_nail(22, lambda s: fh.life_ring(s, WOOD[3], WOOD[2])), 0, 0.6)),
+    ("obj_fish", "Fish", 600, 362, fh.fish, 4, 0.8, 45,
+     (290, 462, lambda s: fg.feather(s, "#7a8a8a", 70), 4, 0.9)),
+    ("obj_crab", "Crab", 470, 448, fh.crab, 0, 0.75, 50, (672, 392, lambda s: fh.buoy(s, "#a4482e", "#8a4030"), 0, 0.8)),
+    ("obj_starfish", "Starfish", 350, 374, fh.starfish, 20, 0.85, 50,
+     (590, 476, lambda s: plants.terracotta_pot(s, 26, 24, "#f89c52"), 0, 1.0)),
+    ("obj_seashell", "Scallop Shell", 560, 388, fh.seashell, 15, 0.75, 55,
+     (160, 466, lambda s: fg.glove(s, "#c8a888", "#a88a70"), -70, 0.6)),
+    ("obj_bottle", "Message in a Bottle", 384, 330, floating(fh.message_bottle), -10, 0.85, 50,
+     (455, 352, floating(lambda s: fh.message_bottle(s, "#5a7a5a", "#5a7a5a")), -10, 0.75)),
+    ("obj_spyglass", "Spyglass", 666, 416, fh.spyglass, -6, 0.85, 45, (424, 484, fh.chart_tube, -6, 0.7)),
+    ("obj_lantern", "Ship's Lantern", 700, 266, lantern("#3a3430", "#c8a870", 56), 0, 0.8, 45,
+     (44, 52, hanging_from(40, bucket(30, 30, "#4a4034")), 0, 0.8)),
+    ("obj_seagull", "Seagull", 420, 274, fh.seagull, 0, 0.8, 45,
+     (300, 296, sailcloth(34, 16, "#b8b8b0"), 0, 1.0)),
+    ("obj_boot", "Old Boot", 548, 444, fh.boot, -12, 0.7, 50,
+     (112, 398, lambda s: fh.buoy(s, "#4a3424", "#3a2818"), 0, 0.9)),
+    ("obj_pipe", "Pipe", 300, 366, fh.pipe, -8, 0.9, 55, (604, 486, lambda s: fk.wooden_spoon(s, "#6a3a22"), -8, 0.6)),
+    ("obj_hook", "Fish Hook", 214, 292, fh.fish_hook, 0, 1.0, 60,
+     (245, 326, lambda s: finds.key(s, "#8a8e90", 44), 90, 0.9)),
+    ("obj_float", "Glass Float", 186, 238, fh.glass_float, 0, 0.8, 50,
+     (520, 432, lambda s: props.bottle(s, 44, "#4a7a6a", neck=0.4), 0, 0.9)),
+    ("obj_oar", "Oar", 258, 336, fh.oar, -84, 0.95, 40, (172, 371, fh.boat_hook, -84, 0.8)),
+    ("obj_lifering", "Life Ring", 752, 288, hanging_from(92, fh.life_ring), 0, 0.72, 40,
+     (690, 338, hanging_from(34, lambda s: fh.buoy(s, "#9a8a72", "#7a2818")), 0, 0.9)),
+    ("obj_captainhat", "Captain's Cap", 610, 408, fh.captain_hat, -8, 0.7, 45,
+     (770, 398, sailcloth(36, 14, "#2a3042"), 0, 1.0)),
+    ("obj_compass", "Compass", 712, 366, finds.compass, 0, 0.8, 50, (34, 292, on_nail(52, finds.pocket_watch), 0, 0.6)),
+    ("obj_bell", "Ship's Bell", 572, 262, fh.ship_bell, 0, 0.75, 45, (100, 174, finds.hand_bell, 0, 0.7)),
+    ("obj_purse", "Coin Purse", 136, 184, fh.coin_purse, 0, 0.6, 55,
+     (196, 466, lambda s: fg.glove(s, "#6a4a2a", "#5a3a20"), 80, 0.55)),
+    ("obj_corkfloat", "Cork Float", 400, 446, fh.cork_float, -6, 0.8, 50,
+     (340, 470, lambda s: fk.bread(s, "#9a7a50"), -6, 0.6)),
+    ("obj_knife", "Gutting Knife", 262, 446, fh.gutting_knife, -4, 0.8, 55,
+     (712, 244, lambda s: fk.cleaver(s, "#8a8c88", "#5a3a22"), -4, 0.55)),
+    ("obj_tinmug", "Tin Mug", 650, 240, fh.tin_mug, 0, 0.8, 50, (366, 462, fg.watering_can, 0, 0.5)),
+    ("obj_pulley", "Pulley Block", 566, 140, hanging_from(48, fh.pulley_block), 0, 0.8, 50,
+     (660, 97, hanging_from(40, lambda s: fh.cork_float(s, "#7a5232")), 90, 0.7)),
+]
+
+# (dim, grey) settling the brighter finds and their look-alikes into the dusk
+TONES = {"obj_shipwheel": (0.88, 0.3), "obj_fish": (0.74, 0.05), "obj_crab": (0.84, 0.4), "obj_starfish": (0.74, 0.2),
+         "obj_seashell": (0.58, 0.05), "obj_bottle": (0.76, 0.05), "obj_spyglass": (0.78, 0.1),
+         "obj_pipe": (0.95, 0.12), "obj_hook": (0.8, 0.05), "obj_float": (0.56, 0.05), "obj_oar": (0.95, 0.3),
+         "obj_lifering": (0.95, 0.2), "obj_compass": (0.55, 0.14), "obj_bell": (0.9, 0.25), "obj_purse": (0.82, 0.15),
+         "obj_corkfloat": (0.86, 0.05), "obj_knife": (0.9, 0.05), "obj_pulley": (0.95, 0.46)}
+
+# finds hung on a long rope need a bigger picture
+REACH = {"obj_lifering": 100}
+
+for key, name, x, y, draw, rot, scale, score, decoy in FINDS:
+    tone = TONES.get(key, (1.0, 0.0))
+    sc.hidden(key, name, x, y, toned(draw, *tone), rot=rot, scale=scale, score=score, reach=REACH.get(key, 70))
+for key, name, x, y, draw, rot, scale, score, (dx, dy, ddraw, drot, dscale) in FINDS:
+    sc.decoy(key, dx, dy, toned(ddraw, *TONES.get(key, (1.0, 0.0))), rot=drot, scale=dscale)
+
+
+# ---------------------------------------------------------------- front pieces
+
+sc.scenery("Rope coil", 232, 424, coil(30), reach=40)
+COVERS = [
+    # name, x, y, draw, reach
+    ("Lobster pots", 40, 430, lobster_pot(84), 80),
+    ("Rope on the crate", 598, 380, coil(26), 40),
+    ("Net heap", 470, 472, sailcloth(70, 22, "#4e4638"), 60),
+    ("Rope on the barrel", 356, 386, coil(16), 30),
+    ("Tin bucket", 574, 410, bucket(28, 26), 40),
+    ("Driftwood", 374, 341, driftwood(70), 50),
+    ("Sailcloth on the crate", 712, 427, sailcloth(48, 16), 40),
+    ("Canvas on the crate", 616, 420, sailcloth(44, 14, "#6e6450"), 40),
+    ("Storm bucket", 698, 376, bucket(30, 22, "#4a5458"), 40),
+    ("Flowerpot", 146, 194, lambda s: plants.terracotta_pot(s, 22, 22, "#7a4a34"), 30),
+    ("Net bundle", 186, 262, net_bundle(34, 44), 50),
+    ("Boots by the boot", 560, 470, coil(22, "#8a7a5a"), 40),
+    ("Rope by the float", 404, 466, coil(22), 40),
+    ("Oilcan", 280, 460, bucket(20, 24, "#3a3a36"), 40),
+    ("Crock on the roof", 664, 256, lambda s: props.pot(s, 22, 20, "#5a4a3c"), 30),
+    ("Barrel by the wall", 262, 414, lambda s: barrel(s, 40, 64, "#5a3a24"), 80),
+    ("Rope hank on the mast", 582, 262, hank(20, 44), 40),
+    ("Rope hank on the boom", 713, 262, hank(18, 36, "#8a7a5a"), 40),
+    ("Bottle on the barrel", 286, 378, lambda s: props.bottle(s, 30, "#3a3020", neck=0.4), 40),
+]
+for name, x, y, draw, reach in COVERS:
+    sc.scenery(name, x, y, draw, reach=reach)
 sc.scenery("Barrels", 40, 520, front_barrels, reach=140)
 sc.scenery("Crates", 752, 560, front_crates, reach=180)
 sc.scenery("Mooring post", 166, 560, mooring_post, reach=170)

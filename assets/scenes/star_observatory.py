@@ -17,13 +17,15 @@ import finds_harbour as fh  # noqa: E402
 import finds_stars as fs  # noqa: E402
 import fronts  # noqa: E402
 import props  # noqa: E402
-from art import ellipse, rect, poly, smooth, shade, mix, fmt  # noqa: E402
+from tone import toned  # noqa: E402
+from art import ellipse, rect, poly, smooth, shade, fmt  # noqa: E402
 from props import BRASS, WOOD, IRON, put  # noqa: E402
 from scene import Scene  # noqa: E402
 
 LIGHT = (0.35, -0.94)
 RIM = "#c8d0f0"
 CANDLE = (118, 282)
+LAMP = (606, 392)
 SLIT = (352, 448)
 RING_Y = 168
 FLOOR_Y = 404
@@ -36,13 +38,15 @@ SILVER = "#9aa0b4"
 def lighting(xx, yy):
     """Starlight down the slit over the telescope, the candle's warm pool at the desk, dark round."""
     d = np.hypot((xx - 400) / 560, (yy - 300) / 420)
-    v = np.clip(1.0 - 0.8 * d ** 2.0, 0.3, 1.0)
-    beam = np.exp(-(((xx - 400) - (yy - 60) * 0.18) / (80 + np.maximum(yy, 0) * 0.3)) ** 2)
+    v = np.clip(1.05 - 0.7 * d ** 2.0, 0.36, 1.05)
+    beam = np.exp(-(((xx - 400) - (yy - 60) * 0.22) / (110 + np.maximum(yy, 0) * 0.45)) ** 2)
     warm = np.exp(-((xx - CANDLE[0]) ** 2 + ((yy - CANDLE[1]) * 1.25) ** 2) / (2 * 120.0 ** 2))
-    cool = v * (0.7 + 0.35 * beam)
+    cool = v * (0.78 + 0.36 * beam)
     r = cool * 0.8 + warm * 0.55
     g = cool * 0.8 + warm * 0.34
     b = cool * 1.0 + warm * 0.02
+    lamp = 0.7 * np.exp(-((xx - LAMP[0]) ** 2 + ((yy - LAMP[1]) * 1.4) ** 2) / (2 * 60.0 ** 2))
+    r, g = r + lamp * 0.5, g + lamp * 0.3
     return np.stack([r, g, b], axis=-1)
 
 
@@ -146,9 +150,11 @@ def telescope(s):
     # the pier and fork
     s.count_prop()
     s.shadow(388, 420, 80, 10, 0.7)
-    s.shape(poly([(350, 420), (426, 420), (412, 300), (364, 300)]), IRON[2], 0.5, kind="cyl", gloss=0.25)
-    s.shape(rect(342, 410, 92, 12, 2), IRON[3], 0.45, rim=0.8)
-    s.shape(ellipse(388, 300, 26, 7), IRON[3], 0.4, rim=0.9)
+    s.shape(poly([(350, 420), (426, 420), (412, 300), (364, 300)]), "#2e2a3a", 0.55, kind="cyl", gloss=0.3)
+    for y, w in ((330, 26), (372, 31)):
+        s.shape(rect(388 - w, y, 2 * w, 7, 2), "#5a4012", 0.5, kind="cyl", gloss=0.3, sw=1.0)
+    s.shape(rect(342, 410, 92, 12, 2), "#3a3448", 0.45, rim=0.8)
+    s.shape(ellipse(388, 300, 26, 7), "#3a3448", 0.4, rim=0.9)
     s.shape(ellipse(388, 330, 30, 30), "none", 0, rim=0, outline=None)
     # declination wheel
     s.add('<path d="%s" fill="none" stroke="#141020" stroke-width="7"/>' % ellipse(388, 250, 34, 34))
@@ -157,26 +163,31 @@ def telescope(s):
         a = math.radians(k * 45)
         s.line("M388,250 L%s,%s" % (fmt(388 + 32 * math.cos(a)), fmt(250 + 32 * math.sin(a))), BRASS[1], 2)
     s.shape(poly([(372, 300), (404, 300), (398, 250), (378, 250)]), IRON[3], 0.45, kind="cyl")
-    # the tube, pointing up at the slit
+    # the tube, pointing up at the slit (drawn along its own y axis so its shading runs across it)
     s.count_prop()
-    s.open(390, 236, -62)
-    s.shape(rect(-120, -22, 300, 44, 4), BRASS[2], 0.5, kind="cyl", gloss=0.35)
-    for x in (-110, -30, 60, 150):
-        s.shape(rect(x, -24, 10, 48, 2), BRASS[1], 0.45, kind="cyl", sw=1.1)
-    s.shape(rect(172, -26, 20, 52, 3), BRASS[1], 0.5, kind="cyl", rim=0.9)
-    s.shape(rect(-150, -9, 32, 18, 2), BRASS[1], 0.5, kind="cyl")
-    s.shape(rect(-166, -6, 18, 12, 2), IRON[2], 0.45, kind="cyl", sw=1.0)
+    s.open(390, 236, 28)
+    tube = "#6a4c1a"
+    s.shape(rect(-22, -180, 44, 300, 4), tube, 0.6, kind="cyl", gloss=0.34)
+    s.line("M9,118 V-178", "#f0d890", 1.2, 0.35)
+    for y in (-110, -30, 60, 150):
+        s.shape(rect(-24, -y - 10, 48, 10, 2), "#5a4012", 0.55, kind="cyl", gloss=0.3, sw=1.1)
+    s.shape(rect(-26, -194, 52, 22, 3), "#5a4012", 0.55, kind="cyl", gloss=0.3, rim=0.9)
+    s.shape(ellipse(0, -194, 26, 6), "#241c30", 0.3, rim=0.8, sw=1.2)
+    s.fill(ellipse(0, -194, 19, 3.8), "#3a4468", 0.85)
+    s.fill(ellipse(-6, -195, 5, 1.4), "#c8d4ff", 0.35)
+    s.shape(rect(-9, 118, 18, 32, 2), "#6a4c18", 0.55, kind="cyl", gloss=0.3)
+    s.shape(rect(-6, 148, 12, 18, 2), IRON[2], 0.5, kind="cyl", sw=1.0)
     # the finder
-    s.shape(rect(-40, -40, 120, 10, 2), BRASS[2], 0.5, kind="cyl", gloss=0.3, sw=1.1)
-    for x in (-20, 50):
-        s.shape(rect(x, -32, 5, 10), BRASS[1], 0.4, sw=0.8)
+    s.shape(rect(-40, -80, 10, 120, 2), tube, 0.55, kind="cyl", gloss=0.3, sw=1.1)
+    for y in (-20, 50):
+        s.shape(rect(-32, -y - 5, 10, 5), "#5a4012", 0.4, sw=0.8)
     s.close()
 
 
 # ---------------------------------------------------------------- the desk (left)
 
 CHARTS = "#8a86a0"
-BOOKS = ["#3a2a4a", "#2a3450", "#4a2a36", "#3a3a52", "#50384a", "#2e3a3e"]
+BOOKS = ["#4a3658", "#34406a", "#5a3444", "#48486a", "#624658", "#3a4a50", "#6a5a3a"]
 
 
 def star_chart(s, x, y, w, h, rot, seed):
@@ -214,7 +225,7 @@ def shaded_candle(s):
     s.count_prop()
     s.open(x, 322)
     s.shadow(0, 0, 26, 4, 0.6)
-    s.shape(ellipse(0, -3, 16, 4), BRASS[2], 0.45, kind="cyl")
+    s.shape(ellipse(0, -3, 16, 4), IRON[3], 0.45, kind="cyl")
     s.shape(rect(-4, -30, 8, 27, 1.5), "#e8dcc0", 0.4, kind="cyl")
     s.fill("M0,-32 q-4,-7 0,-14 q4,8 0,14 Z", "#ffd878")
     s.fill("M0,-33 q-2,-4 0,-8 q2,4 0,8 Z", "#fff4d0")
@@ -236,11 +247,21 @@ def desk_props(s):
 
 
 def wall_charts(s):
-    star_chart(s, 92, 214, 110, 76, -2, 5)
-    star_chart(s, 214, 226, 86, 66, 3, 6)
+    star_chart(s, 110, 218, 100, 64, -2, 5)
+    star_chart(s, 214, 212, 80, 56, 3, 6)
     star_chart(s, 520, 214, 80, 60, -3, 7)
     star_chart(s, 180, 120, 70, 54, 4, 8)
     star_chart(s, 610, 110, 64, 50, -5, 9)
+
+
+def wall_shelf(s):
+    y = 272
+    s.shadow(225, y + 10, 80, 5, 0.5)
+    for x in (162, 288):
+        s.shape(poly([(x - 4, y), (x + 4, y), (x + 4, y + 22), (x - 4, y + 8)]), WOOD[1], 0.4)
+    props.book_row(s, 200, y, 3, BOOKS, 31, 26, 34, 6, 9)
+    put(s, 252, y, props.pot, 14, 16, "#4a4460")
+    s.shape(rect(150, y, 150, 7, 1.5), "#4a3040", 0.45, rim=0.9)
 
 
 # ---------------------------------------------------------------- shelves (right)
@@ -253,11 +274,10 @@ def bookshelf(s):
     x0, x1 = SH_X
     s.shadow((x0 + x1) / 2, FLOOR_Y, 100, 9, 0.6)
     s.shape(rect(x0, 176, x1 - x0, FLOOR_Y - 176), PANEL[2], 0.5, rim=0.9)
-    s.fill(rect(x0 + 8, 184, x1 - x0 - 16, FLOOR_Y - 190), "#0c0a12")
-    rnd = random.Random(12)
+    s.fill(rect(x0 + 8, 184, x1 - x0 - 16, FLOOR_Y - 190), PANEL[1])
     for i, y in enumerate(SHELVES + (FLOOR_Y - 4,)):
         s.fill(rect(x0 + 8, y - 56, x1 - x0 - 16, 56), "url(#%s)" % s.linear(
-            [(0, "#000000", 0.5), (100, "#000000", 0)], 0, 0, 0, 100))
+            [(0, "#000000", 0.35), (100, "#000000", 0)], 0, 0, 0, 100))
         if i == 0:
             props.book_row(s, x0 + 12, y, 5, BOOKS, 21, 36, 52)
             props.book_row(s, x0 + 110, y, 4, BOOKS, 22, 38, 50)
@@ -326,6 +346,16 @@ def floor_things(s):
     s.shape(d, "#3a2240", 0.3, rim=0.5)
     s.add('<path d="%s" fill="none" stroke="#8a7048" stroke-width="3" opacity="0.6"/>'
           % poly([(252, 436), (548, 436), (604, 514), (196, 514)]))
+    rnd = random.Random(23)
+    for _ in range(16):
+        v, u = rnd.uniform(0.1, 0.9), rnd.uniform(0.08, 0.92)
+        y = 440 + v * 70
+        x0, x1 = 240 - v * 60 + 14, 560 + v * 60 - 14
+        x = x0 + (x1 - x0) * u
+        r = rnd.uniform(3, 6)
+        pts = [(x + (r if k % 2 == 0 else r * 0.42) * math.cos(-1.5708 + k * 0.6283),
+                y + (r if k % 2 == 0 else r * 0.42) * math.sin(-1.5708 + k * 0.6283) * 0.45) for k in range(10)]
+        s.fill(poly(pts), "#9a8050", 0.45)
     # a stand of rolled charts
     s.count_prop()
     s.open(580, 452)
@@ -358,21 +388,61 @@ def shading(s):
                                                          (100, "#04030a", 0.55)], 50, 45, 75))
 
 
+def painted_sky(s):
+    """Constellations painted in faded gold on the dome."""
+    rnd = random.Random(17)
+    for cx, cy in ((110, 60), (250, 40), (560, 50), (700, 70), (180, 130), (620, 130)):
+        pts = [(cx + rnd.uniform(-40, 40), cy + rnd.uniform(-22, 22)) for _ in range(5)]
+        s.line(poly(pts, closed=False), "#8a7448", 0.8, 0.35)
+        for x, y in pts:
+            s.fill(ellipse(x, y, 1.8, 1.8), "#a08a58", 0.55)
+
+
+def floor_lamp(s):
+    """A little glass lamp left burning on the floor by the shelves."""
+    x, y = LAMP
+    s.count_prop()
+    s.glow(x, y - 8, 70, "#ffb458", 0.22)
+    s.open(x, y + 12)
+    s.shadow(0, 0, 14, 3, 0.6)
+    s.shape(rect(-8, -6, 16, 6, 2), BRASS[1], 0.45, kind="cyl", sw=1.0)
+    s.fill(smooth([(-7, -6), (-9, -16), (-4, -26), (4, -26), (9, -16), (7, -6)], t=0.4), "#ffd890", 0.55)
+    s.fill("M0,-10 q-3,-5 0,-11 q3,6 0,11 Z", "#fff0c0")
+    s.shape(smooth([(-7, -6), (-9, -16), (-4, -26), (4, -26), (9, -16), (7, -6)], t=0.4), "none", 0, rim=0.5,
+            outline="#2a2030", sw=1.0)
+    s.shape(rect(-4, -30, 8, 5, 1.5), BRASS[1], 0.4, sw=0.8)
+    s.close()
+
+
+def floor_front(s):
+    """Things stood about the floor in front: an instrument case, folios, a footstool."""
+    put(s, 640, 478, props.crate, 66, 34, "#3a2a36")
+    put(s, 642, 444, props.book_lying, 50, 9, 7, BOOKS[5])
+    put(s, 520, 482, props.book_lying, 60, 10, 8, BOOKS[2])
+    put(s, 524, 464, props.book_lying, 48, 9, 6, BOOKS[0])
+    put(s, 40, 486, props.pot, 40, 44, "#3a3450")
+    put(s, 180, 484, props.basket, 50, 24, "#5a4a52")
+
+
 def make_dome():
     s = sc.svg()
     s.image(art.png_bytes(shell()))
+    painted_sky(s)
     slit(s)
     ring_beam(s)
     wall_charts(s)
     bookshelf(s)
     desk(s)
     desk_props(s)
+    wall_shelf(s)
     shaded_candle(s)
     floor_things(s)
     orrery_table(s)
     orrery(s)
-    telescope(s)
     starlight(s)
+    telescope(s)
+    floor_front(s)
+    floor_lamp(s)
     candle_glow(s)
     shading(s)
     return s
@@ -393,102 +463,120 @@ def on_nail(draw, length=14):
 
 
 CANDIDATES = [
-    ("obj_sextant", "Sextant", 470, 330, fs.sextant, 0, 0.55),
-    ("obj_astrolabe", "Astrolabe", 566, 232, on_nail(fs.astrolabe, 4), 0, 0.62),
-    ("obj_globe", "Small globe", 700, 212, fs.globe, 0, 0.6),
-    ("obj_hourglass", "Hourglass", 612, 384, finds.hourglass, 0, 0.5),
-    ("obj_quill", "Quill", 200, 306, lambda s: finds.quill(s, "#a8a4b8", "#6a6680", 90), -24, 0.6),
-    ("obj_inkwell", "Inkwell", 258, 312, fs.inkwell, 0, 0.6),
-    ("obj_dividers", "Dividers", 150, 302, fs.dividers, 0, 0.55),
-    ("obj_magnifier", "Magnifying glass", 300, 436, finds.magnifier, -10, 0.6),
-    ("obj_scroll", "Star chart", 400, 456, lambda s: finds.scroll(s, CHARTS, "#5a2a3a", 80), -6, 0.62),
-    ("obj_candle", "Candle", 742, 282, finds.candle_object, 0, 0.55),
-    ("obj_pocketwatch", "Pocket watch", 304, 280, on_nail(finds.pocket_watch, -6), 0, 0.58),
-    ("obj_spectacles", "Spectacles", 226, 318, finds.spectacles, -4, 0.55),
-    ("obj_key", "Brass key", 40, 258, on_nail(lambda s: (s.open(0, 0, 84), finds.key(s, BRASS[2], 56), s.close())),
+    # the desk and the wall shelf over it, in the candle's light
+    ("obj_dividers", "Dividers", 150, 300, fs.dividers, 0, 0.7),
+    ("obj_spectacles", "Spectacles", 226, 314, finds.spectacles, -4, 0.55),
+    ("obj_inkwell", "Inkwell", 268, 311, fs.inkwell, 0, 0.8),
+    ("obj_ring", "Gold ring", 92, 319, finds.ring, 0, 1.0),
+    ("obj_bell", "Brass bell", 176, 258, finds.hand_bell, 0, 0.48),
+    ("obj_teacup", "Teacup", 234, 262, lambda s: fg.teacup(s, "#8a8aa0", "#4a4a6a"), 0, 0.55),
+    ("obj_moth", "Moth", 64, 206, finds.moth, -12, 0.6),
+    ("obj_key", "Brass key", 296, 222, on_nail(lambda s: (s.open(0, 0, 84), finds.key(s, BRASS[2], 56), s.close())),
      0, 0.8),
-    ("obj_owl", "Owl figurine", 700, 150, finds.owl_figure, 0, 0.52),
-    ("obj_moth", "Moth", 100, 196, finds.moth, -12, 0.6),
-    ("obj_spyglass", "Spyglass", 700, 414, fh.spyglass, -4, 0.6),
-    ("obj_compass", "Compass", 690, 420, finds.compass, 0, 0.5),
-    ("obj_moon", "Crescent moon", 262, 192, fs.crescent, 0, 0.55),
-    ("obj_star", "Tin star", 476, 196, fs.tin_star, 0, 0.55),
-    ("obj_bell", "Brass bell", 44, 298, finds.hand_bell, 0, 0.5),
-    ("obj_planet", "Ringed planet", 770, 340, fs.ringed_planet, 0, 0.55),
-    ("obj_teacup", "Teacup", 86, 316, lambda s: fg.teacup(s, "#8a8aa0", "#4a4a6a"), 0, 0.55),
-    ("obj_notebook", "Notebook", 520, 344, fs.notebook, 0, 0.55),
-    ("obj_ring", "Gold ring", 290, 322, finds.ring, 0, 0.6),
-    ("obj_lens", "Lens", 660, 286, fs.lens, 0, 0.55),
-    ("obj_plumb", "Plumb bob", 424, 318, fs.plumb_bob, 0, 0.55),
+    ("obj_moon", "Crescent moon", 262, 198, fs.crescent, 0, 0.55),
+    ("obj_pocketwatch", "Pocket watch", 24, 264, on_nail(finds.pocket_watch, -6), 0, 0.58),
+    # under the slit: the telescope, the orrery table, the floor
+    ("obj_sextant", "Sextant", 468, 330, fs.sextant, 0, 0.55),
+    ("obj_notebook", "Leather notebook", 522, 346, fs.notebook, 0, 0.55),
+    ("obj_quill", "Quill", 570, 344, lambda s: finds.quill(s, "#7a7690", "#4a4660", 90), -8, 0.58),
+    ("obj_star", "Tin star", 470, 198, fs.tin_star, 0, 0.55),
+    ("obj_plumb", "Plumb bob", 424, 262, lambda s: (s.line("M0,-128 L0,-40", "#8a8aa0", 1.1), fs.plumb_bob(s)),
+     0, 0.7),
+    ("obj_astrolabe", "Astrolabe", 560, 238, on_nail(fs.astrolabe, 4), 0, 0.62),
+    ("obj_magnifier", "Magnifying glass", 300, 440, finds.magnifier, -10, 0.6),
+    ("obj_armillary", "Armillary sphere", 400, 428, fs.armillary, 0, 0.6),
+    ("obj_compass", "Pocket compass", 236, 408, lambda s: finds.compass(s, BRASS[1], "#6a6a70"), 0, 0.58),
+    # the bookshelf and the stool on the right
+    ("obj_globe", "Small globe", 700, 212, fs.globe, 0, 0.6),
+    ("obj_hourglass", "Hourglass", 652, 346, finds.hourglass, 0, 0.5),
+    ("obj_candle", "Brass candlestick", 742, 282, lambda s: finds.candle_object(s, "#b8ac90"), 0, 0.55),
+    ("obj_owl", "Owl figurine", 700, 153, finds.owl_figure, 0, 0.52),
+    ("obj_spyglass", "Spyglass", 692, 420, fh.spyglass, -4, 0.6),
+    ("obj_planet", "Ringed planet", 772, 340, fs.ringed_planet, 0, 0.55),
+    ("obj_lens", "Lens", 660, 285, fs.lens, 0, 0.62),
 ]
 
+# brightness and saturation settling an object (and its look-alike) into its corner of the dome
+TONE = {"obj_sextant": (0.62, 1), "obj_quill": (0.52, 1), "obj_magnifier": (0.6, 1), "obj_armillary": (0.64, 1),
+        "obj_compass": (0.68, 1), "obj_globe": (0.84, 1), "obj_hourglass": (0.6, 1), "obj_candle": (0.6, 1),
+        "obj_owl": (0.84, 1), "obj_spyglass": (0.54, 1), "obj_planet": (0.6, 1), "obj_lens": (0.55, 1),
+        "obj_spectacles": (1, 0.8), "obj_ring": (1, 0.66), "obj_bell": (0.86, 0.6), "obj_moth": (1, 0.35),
+        "obj_key": (1, 0.8), "obj_plumb": (0.64, 1), "obj_notebook": (0.92, 1), "obj_pocketwatch": (1, 0.22)}
+
+REACH = {"obj_plumb": 140}
+
+def tone_of(key, draw):
+    bright, sat = TONE.get(key, (1, 1))
+    return toned(draw, dim=bright, grey=1 - sat) if (bright, sat) != (1, 1) else draw
+
+
 for key, name, x, y, draw, rot, scale in CANDIDATES:
-    sc.hidden(key, name, x, y, draw, rot=rot, scale=scale, score=45)
+    sc.hidden(key, name, x, y, tone_of(key, draw), rot=rot, scale=scale, score=45,
+              reach=REACH.get(key, 70))
 
 
 DECOYS = [
-    ("obj_sextant", 740, 226, fs.protractor, 0, 0.5),
-    ("obj_astrolabe", 30, 140, on_nail(fc.brass_tin, 0), 0, 0.6),
-    ("obj_globe", 160, 414, fs.crystal_orb, 0, 0.6),
-    ("obj_hourglass", 650, 152, fs.spool, 0, 0.5),
-    ("obj_quill", 540, 320, lambda s: fg.feather(s, "#8a8aa0", 70), 30, 0.6),
-    ("obj_inkwell", 760, 148, lambda s: props.jar(s, 20, 18, "#262436", lid=BRASS[1], glass=False), 0, 1.0),
-    ("obj_dividers", 640, 346, fs.tweezers, 0, 0.55),
-    ("obj_magnifier", 170, 318, fs.hand_mirror, 10, 0.55),
-    ("obj_scroll", 240, 410, lambda s: props.scroll_rolled(s, 60, 8, CHARTS, "#3a3a5a"), 4, 0.8),
-    ("obj_candle", 288, 300, fc.candle_stub, 0, 0.5),
-    ("obj_pocketwatch", 720, 350, lambda s: finds.compass(s, BRASS[2], "#8a8aa0"), 0, 0.45),
+    ("obj_dividers", 40, 284, fs.tweezers, 0, 0.6),
     ("obj_spectacles", 740, 392, lambda s: finds.spectacles(s, SILVER), 0, 0.5),
-    ("obj_key", 500, 264, on_nail(lambda s: (s.open(0, 0, 84), finds.key(s, IRON[3], 48), s.close())), 0, 0.8),
-    ("obj_owl", 70, 398, lambda s: props.pot(s, 24, 30, "#8a5a32"), 0, 1.0),
+    ("obj_inkwell", 272, 272, lambda s: props.jar(s, 20, 18, "#262436", lid=BRASS[1], glass=False), 0, 1.0),
+    ("obj_ring", 196, 320, lambda s: finds.ring(s, SILVER), 0, 0.9),
+    ("obj_bell", 70, 402, lambda s: fc.funnel(s, "#d4b060"), 0, 0.45),
+    ("obj_teacup", 196, 266, fs.bowl, 0, 0.45),
     ("obj_moth", 620, 196, lambda s: fg.butterfly(s, "#6a5a72", "#2a2036"), 0, 0.55),
-    ("obj_spyglass", 120, 332, fs.brass_tube, 0, 0.5),
-    ("obj_compass", 230, 462, fs.lens, 0, 0.5),
-    ("obj_moon", 340, 210, fs.silver_ring, 0, 0.5),
-    ("obj_star", 150, 186, fs.tin_star6, 0, 0.5),
-    ("obj_bell", 620, 218, lambda s: fc.funnel(s, BRASS[2]), 0, 0.45),
-    ("obj_planet", 560, 380, fs.planet_ball, 0, 0.5),
-    ("obj_teacup", 640, 392, fs.bowl, 0, 0.5),
-    ("obj_notebook", 56, 412, lambda s: props.book_lying(s, 30, 7, 5, "#4a2a3a"), 0, 1.0),
-    ("obj_ring", 760, 420, fs.thimble, 0, 0.55),
-    ("obj_lens", 200, 300, fc.brass_tin, 0, 0.45),
-    ("obj_plumb", 440, 210, fs.acorn_finial, 0, 0.5),
+    ("obj_key", 120, 160, on_nail(lambda s: (s.open(0, 0, 84), finds.key(s, SILVER, 56), s.close())), 0, 0.8),
+    ("obj_moon", 140, 190, fs.silver_ring, 0, 0.5),
+    ("obj_pocketwatch", 548, 444, lambda s: finds.compass(s, BRASS[2], "#8a8aa0"), 0, 0.45),
+    ("obj_sextant", 470, 422, fs.protractor, 0, 0.5),
+    ("obj_notebook", 440, 420, lambda s: props.book_lying(s, 30, 7, 5, "#4a2a3a"), 0, 1.0),
+    ("obj_quill", 326, 416, lambda s: fg.feather(s, "#8a8aa0", 70), 8, 0.6),
+    ("obj_star", 530, 186, fs.tin_star6, 0, 0.5),
+    ("obj_plumb", 440, 134, fs.acorn_finial, 0, 0.5),
+    ("obj_astrolabe", 602, 162, on_nail(fc.brass_tin, 0), 0, 0.6),
+    ("obj_magnifier", 150, 440, fs.hand_mirror, -10, 0.6),
+    ("obj_armillary", 340, 402, fs.ring_stand, 0, 0.55),
+    ("obj_compass", 560, 410, lambda s: fs.lens(s, BRASS[1], "#6a6a70"), 0, 0.5),
+    ("obj_globe", 530, 430, fs.crystal_orb, 0, 0.6),
+    ("obj_hourglass", 684, 348, lambda s: fs.spool(s, WOOD[3], "#b09470"), 0, 0.5),
+    ("obj_candle", 780, 224, lambda s: fc.candle_stub(s, "#b8ac90", BRASS[2]), 0, 0.45),
+    ("obj_owl", 740, 170, lambda s: props.pot(s, 24, 30, "#8a5a32"), 0, 1.0),
+    ("obj_spyglass", 120, 326, fs.brass_tube, 0, 0.5),
+    ("obj_planet", 560, 388, fs.planet_ball, 0, 0.5),
+    ("obj_lens", 40, 150, on_nail(fc.brass_tin, 0), 0, 0.5),
 ]
 
 for key, x, y, draw, rot, scale in DECOYS:
-    sc.decoy(key, x, y, draw, rot=rot, scale=scale)
+    sc.decoy(key, x, y, tone_of(key, draw), rot=rot, scale=scale)
 
 
 # ---------------------------------------------------------------- front pieces
 
-fronts.side(sc, "Table books", "obj_sextant", 0.3, "right", "books", width=30, colours=BOOKS)
+fronts.below(sc, "Desk rolls", "obj_dividers", 0.32, "rolls", 326, margin=10, colour=CHARTS, seed=1)
+fronts.below(sc, "Letters", "obj_spectacles", 0.3, "rolls", 326, margin=6, colour="#8a8298", seed=3)
+fronts.side(sc, "Ink box", "obj_inkwell", 0.3, "right", "box", width=20, colour="#3a2a3a", seed=2)
+fronts.side(sc, "Candle books", "obj_ring", 0.3, "right", "books", width=18, colours=BOOKS)
+fronts.side(sc, "Bell books", "obj_bell", 0.3, "left", "books", width=24, colours=BOOKS)
+fronts.side(sc, "Cup books", "obj_teacup", 0.3, "right", "books", width=22, colours=BOOKS[2:])
+fronts.side(sc, "Moth chart", "obj_moth", 0.3, "right", "paper", width=34, hang=176, colour=CHARTS, seed=7)
+fronts.side(sc, "Key chart", "obj_key", 0.3, "right", "paper", width=30, hang=190, colour=CHARTS, seed=6)
+fronts.side(sc, "Moon banner", "obj_moon", 0.3, "right", "banner", width=16, hang=172, colour="#3a2e5a")
+fronts.side(sc, "Hung chart", "obj_pocketwatch", 0.3, "right", "paper", width=30, hang=226, colour=CHARTS, seed=5)
+fronts.side(sc, "Table books", "obj_sextant", 0.3, "right", "books", width=26, colours=BOOKS)
+fronts.below(sc, "Orrery rolls", "obj_notebook", 0.3, "rolls", 352, margin=6, colour=CHARTS, seed=4)
+fronts.side(sc, "Quill case", "obj_quill", 0.3, "right", "box", width=22, colour="#3a2434", seed=8)
+fronts.side(sc, "Star banner", "obj_star", 0.3, "left", "banner", width=16, hang=172, colour="#4a2a44")
+fronts.side(sc, "Plumb banner", "obj_plumb", 0.3, "right", "banner", width=14, hang=172, colour="#2e3450")
 fronts.side(sc, "Pinned chart", "obj_astrolabe", 0.3, "left", "paper", width=34, hang=200, colour=CHARTS, seed=3)
+fronts.below(sc, "Floor rolls", "obj_magnifier", 0.32, "rolls", 454, margin=8, colour=CHARTS, seed=2)
+fronts.below(sc, "Chart box", "obj_armillary", 0.32, "crate", 476, margin=10, colour="#3a2a36")
+fronts.side(sc, "Compass box", "obj_compass", 0.3, "left", "box", width=24, colour="#3a2a36", seed=4)
 fronts.side(sc, "Folios", "obj_globe", 0.3, "left", "books", width=28, colours=BOOKS[2:])
 fronts.side(sc, "Shelf books", "obj_hourglass", 0.3, "right", "books", width=26, colours=BOOKS[1:])
-fronts.side(sc, "Desk books", "obj_quill", 0.3, "right", "books", width=28, colours=BOOKS)
-fronts.side(sc, "Ink box", "obj_inkwell", 0.3, "right", "box", width=22, colour="#3a2a3a", seed=2)
-fronts.below(sc, "Desk rolls", "obj_dividers", 0.32, "rolls", 326, margin=10, colour=CHARTS, seed=1)
-fronts.below(sc, "Floor rolls", "obj_magnifier", 0.32, "rolls", 454, margin=8, colour=CHARTS, seed=2)
-fronts.below(sc, "Chart box", "obj_scroll", 0.32, "crate", 476, margin=10, colour="#3a2a36")
-fronts.side(sc, "Candle books", "obj_candle", 0.3, "left", "books", width=26, colours=BOOKS)
-fronts.side(sc, "Hung chart", "obj_pocketwatch", 0.3, "right", "paper", width=30, hang=246, colour=CHARTS, seed=5)
-fronts.below(sc, "Letters", "obj_spectacles", 0.3, "rolls", 326, margin=8, colour="#8a8298", seed=3)
-fronts.side(sc, "Key chart", "obj_key", 0.3, "right", "paper", width=30, hang=228, colour=CHARTS, seed=6)
+fronts.side(sc, "Candle folios", "obj_candle", 0.3, "left", "books", width=26, colours=BOOKS)
 fronts.side(sc, "Top folios", "obj_owl", 0.3, "right", "books", width=24, colours=BOOKS)
-fronts.side(sc, "Moth chart", "obj_moth", 0.3, "left", "paper", width=30, hang=172, colour=CHARTS, seed=7)
 fronts.side(sc, "Spyglass books", "obj_spyglass", 0.3, "right", "books", width=30, colours=BOOKS)
-fronts.side(sc, "Compass box", "obj_compass", 0.3, "left", "box", width=26, colour="#3a2a36", seed=4)
-fronts.side(sc, "Moon pennant", "obj_moon", 0.3, "right", "cloth", width=16, hang=172, colour="#3a2e5a",
-            stripes="#8a7a9a")
-fronts.side(sc, "Star pennant", "obj_star", 0.3, "left", "cloth", width=16, hang=172, colour="#4a2a44",
-            stripes="#8a7a9a")
-fronts.side(sc, "Bell books", "obj_bell", 0.3, "right", "books", width=24, colours=BOOKS)
 fronts.side(sc, "Planet books", "obj_planet", 0.3, "left", "books", width=26, colours=BOOKS)
-fronts.side(sc, "Cup books", "obj_teacup", 0.3, "left", "books", width=24, colours=BOOKS[2:])
-fronts.below(sc, "Orrery rolls", "obj_notebook", 0.3, "rolls", 352, margin=8, colour=CHARTS, seed=4)
 fronts.side(sc, "Lens books", "obj_lens", 0.3, "right", "books", width=24, colours=BOOKS)
-fronts.side(sc, "Plumb chart", "obj_plumb", 0.3, "right", "cloth", width=16, hang=172, colour="#2e3450",
-            stripes="#7a84a0")
+
 
 if __name__ == "__main__":
     sc.main()

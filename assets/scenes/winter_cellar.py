@@ -16,8 +16,9 @@ import finds_garden as fg  # noqa: E402
 import finds_kitchen as fk  # noqa: E402
 import fronts  # noqa: E402
 import props  # noqa: E402
-from art import ellipse, rect, poly, smooth, shade, mix, fmt  # noqa: E402
-from props import BRASS, WOOD, IRON, put  # noqa: E402
+from tone import toned  # noqa: E402
+from art import ellipse, rect, poly, smooth, shade, fmt  # noqa: E402
+from props import BRASS, IRON, put  # noqa: E402
 from scene import Scene  # noqa: E402
 
 LIGHT = (0.55, -0.83)
@@ -31,6 +32,7 @@ FROST = "#c4d4e4"
 STONE = ["#23272e", "#393e46", "#50555c", "#686c72", "#7e8288"]
 CASK = ["#2a1a10", "#44301e", "#5e4430", "#765a40", "#8c7050"]
 GLASS = ["#1e2e24", "#2a2a1c", "#24303a", "#32241e"]
+PEWTER = "#7a7c80"
 
 
 def lighting(xx, yy):
@@ -38,7 +40,7 @@ def lighting(xx, yy):
     d = np.hypot((xx - 420) / 560, (yy - 270) / 420)
     v = np.clip(1.0 - 0.85 * d ** 2.0, 0.22, 1.0)
     beam = np.exp(-(((xx - 400) - (yy - 118) * 0.42) / 120) ** 2) * np.clip((yy - 60) / 200, 0, 1)
-    warm = np.exp(-((xx - LAMP[0]) ** 2 + ((yy - LAMP[1]) * 1.3) ** 2) / (2 * 150.0 ** 2))
+    warm = 1.2 * np.exp(-((xx - LAMP[0]) ** 2 + ((yy - LAMP[1]) * 1.3) ** 2) / (2 * 165.0 ** 2))
     cold = v * (0.78 + 0.22 * beam)
     r = cold * 0.72 + warm * 0.55
     g = cold * 0.82 + warm * 0.3
@@ -124,9 +126,12 @@ def arch_band(s):
     for i in range(n):
         a0 = math.pi + i * math.pi / n
         a1 = math.pi + (i + 1) * math.pi / n
-        pts = [(cx + rx * math.cos(a0), cy + ry * math.sin(a0)), (cx + (rx + 22) * math.cos(a0), cy + (ry + 22) * math.sin(a0)),
-               (cx + (rx + 22) * math.cos(a1), cy + (ry + 22) * math.sin(a1)), (cx + rx * math.cos(a1), cy + ry * math.sin(a1))]
+        pts = [(cx + rx * math.cos(a0), cy + ry * math.sin(a0)),
+               (cx + (rx + 22) * math.cos(a0), cy + (ry + 22) * math.sin(a0)),
+               (cx + (rx + 22) * math.cos(a1), cy + (ry + 22) * math.sin(a1)),
+               (cx + rx * math.cos(a1), cy + ry * math.sin(a1))]
         s.shape(poly(pts), shade(STONE[3], 0.06 * (i % 3) - 0.04), 0.4, rim=0.5, sw=1.2)
+        s.line(poly(pts[1:3], closed=False), FROST, 2.2, 0.55)
 
 
 def window(s):
@@ -154,6 +159,19 @@ def window(s):
                 "#a8bccc", 0.3, rim=0.4, sw=0.7)
 
 
+def frost_glints(s):
+    """Points of hoar frost catching the window's light."""
+    rnd = random.Random(13)
+    for _ in range(90):
+        x, y = rnd.gauss(400, 150), rnd.uniform(10, 200) ** 1.0
+        if abs(x - LAMP[0]) < 90 and abs(y - LAMP[1]) < 90:
+            continue
+        r = rnd.uniform(0.6, 1.5)
+        s.fill(ellipse(x, y, r, r), "#e8f0ff", rnd.uniform(0.3, 0.7))
+        if r > 1.2:
+            s.line("M%s,%s h%s M%s,%s v%s" % (fmt(x - 3), fmt(y), 6, fmt(x), fmt(y - 3), 6), "#e8f0ff", 0.5, 0.5)
+
+
 def beam_of_light(s):
     l, t, r, b = WIN
     g = s.linear([(0, "#bcd4f0", 0.28), (55, "#a8c4e8", 0.1), (100, "#a8c4e8", 0)], 0, 0, 30, 100)
@@ -174,6 +192,16 @@ def lamp_glow(s):
 
 # ---------------------------------------------------------------- the wine rack (left)
 
+def bottle_candle(s, glass):
+    """A candle stuck in an empty bottle, wax run down its neck."""
+    s.shadow(0, 0, 10, 3, 0.5)
+    half = [(3, -30), (3, -20), (8, -12), (8, -2), (7, 0)]
+    s.shape(smooth(props.profile(half), t=0.25), glass, 0.55, kind="cyl", gloss=0.3)
+    s.shape(rect(-2.5, -44, 5, 15, 1), "#b8ae94", 0.4, kind="cyl", sw=0.8)
+    s.fill("M-3,-31 q-1,6 1,10 q2,-4 1,-10 Z", "#c8bea4", 0.9)
+    s.line("M0,-44 l0,-3", "#2a1804", 1)
+
+
 def wine_rack(s):
     x0, x1, top, base = 14, 206, 150, 402
     s.shadow((x0 + x1) / 2, base, 110, 9, 0.6)
@@ -184,7 +212,7 @@ def wine_rack(s):
     for j in range(rows):
         for i in range(cols):
             cx, cy = x0 + 6 + cw * (i + 0.5), top + 10 + rh * (j + 0.5)
-            if rnd.random() < 0.12 or (i, j) == (4, 3):
+            if rnd.random() < 0.12 or (i, j) in ((4, 3), (2, 2)):
                 continue
             s.count_prop()
             g = GLASS[rnd.randrange(len(GLASS))]
@@ -199,7 +227,7 @@ def wine_rack(s):
         s.shape(rect(x0, top + 7 + rh * j, x1 - x0, 5), CASK[3], 0.4, rim=0.8, sw=1.0)
     s.shape(rect(x0 - 4, top - 10, x1 - x0 + 8, 12, 1.5), CASK[3], 0.4, rim=1.0)
     # on top: candles, a crock, a stack of slates
-    put(s, 40, top - 10, props.candle, 22, 7, "#cfc4a4")
+    put(s, 40, top - 10, bottle_candle, GLASS[0])
     put(s, 186, top - 10, props.jar, 20, 24, "#8a98a0", lid=CASK[1], content="#5a2a2a")
 
 
@@ -237,7 +265,7 @@ def casks(s):
     cask_end(s, 372, 316, 58, CASK[2], chalk="M356,292 l14,8")
     cask_end(s, 320, 212, 54, CASK[3], chalk="M300,196 h20")
     # a candle on the top cask, a tin jug and a stack of slates by it
-    put(s, 292, 160, props.candle, 16, 6, "#d4c8a6")
+    put(s, 292, 162, bottle_candle, GLASS[3])
 
 
 # ---------------------------------------------------------------- the workbench and lantern (centre right)
@@ -275,8 +303,6 @@ def lantern(s):
 def bench_props(s):
     top = 304
     put(s, 470, top, props.book_lying, 40, 8, 6, "#3a3a4a")
-    put(s, 600, top, props.jar, 18, 22, "#8898a0", lid=CASK[1], content="#6a3a2a")
-    put(s, 584, top + 2, props.pot, 22, 22, "#5a4c42")
     put(s, 512, top + 2, props.scroll_rolled, 30, 4, "#b0a890", "#5a3a3a", rot=-6)
 
 
@@ -284,15 +310,15 @@ def bench_props(s):
 
 PRESERVES = [("#5a2228", "#7a2a30"), ("#6a4a1a", "#a07028"), ("#3a4a22", "#5a6a2a"), ("#4a2a40", "#6a3a5a"),
              ("#7a4a1e", "#b06a2a")]
-SHELVES = (176, 254, 330)
+SHELVES = (176, 254)
+CROCKS = ["#5a4c42", "#6a5a48", "#4a4a4a"]
 SH_X = (628, 792)
 
 
 def shelves(s):
     x0, x1 = SH_X
-    s.shadow((x0 + x1) / 2, 340, 100, 8, 0.5)
     for x in (x0 + 6, x1 - 6):
-        s.shape(rect(x - 5, 110, 10, 232), CASK[2], 0.5, kind="cyl")
+        s.shape(rect(x - 5, 110, 10, 154), CASK[2], 0.5, kind="cyl")
     rnd = random.Random(41)
     for i, y in enumerate(SHELVES):
         s.fill(rect(x0 + 8, y - 52, x1 - x0 - 16, 52), "url(#%s)" % s.linear(
@@ -307,11 +333,11 @@ def shelves(s):
                 x += w + 5
             elif kind < 0.8:
                 w = rnd.uniform(20, 28)
-                put(s, x + w / 2, y, props.pot, w, rnd.uniform(22, 32), ["#5a4c42", "#6a5a48", "#4a4a4a"][rnd.randrange(3)])
+                put(s, x + w / 2, y, props.pot, w, rnd.uniform(22, 32), CROCKS[rnd.randrange(len(CROCKS))])
                 x += w + 6
             else:
-                put(s, x + 6, y, props.bottle, rnd.uniform(34, 44), GLASS[rnd.randrange(len(GLASS))], neck=0.4)
-                x += 17
+                put(s, x + 8, y, props.pot, 16, rnd.uniform(16, 22), "#5e5850")
+                x += 20
         s.shape(rect(x0, y, x1 - x0, 8, 1.5), CASK[3], 0.45, rim=0.9)
         s.shadow((x0 + x1) / 2, y + 12, 80, 4, 0.5)
 
@@ -387,8 +413,8 @@ def crate_of(s, x, y, w, h, fill, seed, colour=CASK[3]):
 
 
 def floor_things(s):
-    crate_of(s, 478, 452, 84, 34, fc.potato, 1)
-    crate_of(s, 584, 458, 74, 30, fc.potato, 2, CASK[2])
+    crate_of(s, 478, 452, 84, 34, fk.potato, 1)
+    crate_of(s, 584, 458, 74, 30, fk.potato, 2, CASK[2])
     put(s, 660, 444, props.sack, 50, 58, "#6a6458", seed=3)
     put(s, 420, 430, props.sack, 44, 46, "#5e5a50", tied=False, spill="#3a2c20", seed=4)
     put(s, 112, 436, props.pot, 40, 40, "#4a4440")
@@ -402,9 +428,54 @@ def floor_things(s):
     rnd = random.Random(8)
     for _ in range(18):
         x, y = rnd.uniform(240, 760), rnd.uniform(412, 500)
-        s.fill(ellipse(x, y, rnd.uniform(1.5, 3.5), rnd.uniform(0.8, 1.8)), shade("#7a7e84", rnd.uniform(-0.3, 0.2)), 0.8)
+        s.fill(ellipse(x, y, rnd.uniform(1.5, 3.5), rnd.uniform(0.8, 1.8)), shade("#7a7e84", rnd.uniform(-0.3, 0.2)),
+               0.8)
     # a drift of snow blown in under the window
     s.fill(smooth([(300, 414), (340, 404), (420, 402), (470, 410), (430, 418), (340, 420)], t=0.4), "#a8b8c8", 0.45)
+
+
+def tool_board(s):
+    """A peg board over the bench: a saw, a coil of rope and a bundle of tallow candles."""
+    s.shadow(590, 196, 40, 5, 0.4)
+    s.shape(rect(556, 118, 68, 10, 1.5), CASK[2], 0.45, rim=0.9)
+    for x in (566, 590, 614):
+        s.shape(rect(x - 2.5, 126, 5, 8, 1.5), CASK[1], 0.4, sw=0.8)
+    s.count_prop(3)
+    s.open(566, 132)
+    s.shape("M-7,12 L7,12 L5,70 L-3,70 Z", "#5a6068", 0.5, gloss=0.35, sw=1.0)
+    s.line("M-7,14 L-3,70", "#2a2e34", 1.4, 0.9, cap="butt", extra=' stroke-dasharray="1.6 1.4"')
+    s.shape("M-9,-4 L9,-4 L9,14 L-9,14 Z M-5,0 L5,0 L5,8 L-5,8 Z", CASK[3], 0.45, sw=1.0,
+            extra=' fill-rule="evenodd"')
+    s.close()
+    for k in range(5):
+        s.add('<path d="%s" fill="none" stroke="#2a1804" stroke-width="4.6"/>' % ellipse(590, 152 + k, 13 - k, 18 - k))
+        s.add('<path d="%s" fill="none" stroke="#8a7a5a" stroke-width="2.8"/>' % ellipse(590, 152 + k, 13 - k, 18 - k))
+    s.line("M614,134 L614,142", "#8a7a5a", 1.2)
+    for k in range(5):
+        s.shape(rect(607 + k * 3, 142 + (k % 2) * 2, 4, 30, 1.5), "#b0a484", 0.4, kind="cyl", sw=0.8)
+    s.line("M606,148 H623", "#8a7a5a", 1.6)
+
+
+def floor_front(s):
+    """Firewood, a bucket of snow melt and a broom by the door end of the floor."""
+    s.count_prop(3)
+    for k, (x, y) in enumerate(((300, 482), (330, 484), (315, 470), (345, 472), (330, 458))):
+        s.shape(rect(x - 24, y - 7, 48, 14, 6), "#5a4028", 0.5, kind="cyl")
+        s.shape(ellipse(x + 24, y, 5, 7), "#9a7a54", 0.3, sw=1.0)
+        s.line("M%s,%s a2.5,3.5 0 1,0 0.1,0" % (x + 22, y), "#6a4a2a", 0.7)
+    s.open(760, 484)
+    s.shadow(0, 0, 26, 5, 0.55)
+    s.shape("M-20,-40 L20,-40 L16,0 L-16,0 Z", "#5a6068", 0.5, kind="cyl", gloss=0.35)
+    s.shape(ellipse(0, -40, 20, 5), "#3a4048", 0.3, rim=0.9, sw=1.0)
+    s.fill(ellipse(0, -39, 17, 3.6), "#9aa8b8", 0.8)
+    s.line("M-20,-38 Q0,-72 20,-38", IRON[1], 1.6)
+    s.close()
+    s.open(50, 470, -8)
+    s.shape(rect(-3, -150, 6, 120, 3), CASK[3], 0.5, kind="cyl")
+    s.shape(smooth([(-9, -34), (9, -34), (20, 0), (-20, 0)], t=0.2), "#7a6a44", 0.5, kind="cyl")
+    for k in range(9):
+        s.line("M%s,-30 L%s,-1" % (fmt(-7 + k * 1.7), fmt(-18 + k * 4.5)), "#4a3a24", 0.8, 0.8)
+    s.close()
 
 
 def shading(s):
@@ -419,6 +490,7 @@ def make_cellar():
     s.image(art.png_bytes(masonry()))
     arch_band(s)
     window(s)
+    frost_glints(s)
     beam_of_light(s)
     wine_rack(s)
     shelves(s)
@@ -428,6 +500,8 @@ def make_cellar():
     bench(s)
     bench_props(s)
     floor_things(s)
+    tool_board(s)
+    floor_front(s)
     hanging(s)
     lamp_glow(s)
     lantern(s)
@@ -462,70 +536,80 @@ CANDIDATES = [
     # key, name, x, y, draw, rot, scale
     ("obj_iceskate", "Ice skate", 616, 142, on_string(fc.ice_skate, 4), -6, 0.8),
     ("obj_mitten", "Red mitten", 662, 136, fc.mitten, 4, 0.72),
-    ("obj_knithat", "Bobble hat", 700, 318, fc.knit_hat, 0, 0.62),
+    ("obj_knithat", "Bobble hat", 594, 296, lambda s: fc.knit_hat(s, "#3a4458", "#7e7a70", "#7e7a70"), 0, 0.62),
     ("obj_corkscrew", "Corkscrew", 130, 128, fc.corkscrew, 84, 0.6),
     ("obj_hammer", "Hammer", 486, 292, fc.hammer, 84, 0.6),
-    ("obj_sleighbells", "Sleigh bells", 752, 324, fc.sleigh_bells, 90, 0.6),
+    ("obj_sleighbells", "Sleigh bells", 758, 304, on_string(fc.sleigh_bells, -8), 0, 0.6),
     ("obj_mousetrap", "Mousetrap", 300, 446, fc.mousetrap, 0, 0.72),
-    ("obj_apple", "Apple", 318, 150, fk.apple, 0, 0.58),
-    ("obj_onion", "Onion", 470, 424, fk.onion, 10, 0.62),
-    ("obj_carrot", "Carrot", 590, 432, fk.carrot, -60, 0.62),
-    ("obj_beet", "Beetroot", 150, 424, fc.beet, -12, 0.7),
-    ("obj_pocketwatch", "Pocket watch", 700, 214, finds.pocket_watch, 0, 0.6),
-    ("obj_horseshoe", "Horseshoe", 182, 279, finds.horseshoe, 180, 0.58),
+    ("obj_apple", "Apple", 318, 148, lambda s: fk.apple(s, "#6e3a30"), 0, 0.64),
+    ("obj_turnip", "Turnip", 470, 424, lambda s: fk.turnip(s, "#a09a8a", "#5a3a4a"), 10, 0.62),
+    ("obj_carrot", "Carrot", 590, 432, fc.carrot, -60, 0.62),
+    ("obj_beet", "Beetroot", 150, 424, lambda s: fc.beet(s, "#4a2230"), -12, 0.7),
+    ("obj_pocketwatch", "Pocket watch", 700, 214, lambda s: finds.pocket_watch(s, BRASS[1], "#7a7466"), 0, 0.6),
+    ("obj_horseshoe", "Horseshoe", 182, 278, lambda s: finds.horseshoe(s, IRON[2]), 180, 0.64),
     ("obj_padlock", "Padlock", 652, 239, fc.padlock, 0, 0.62),
-    ("obj_tincup", "Tin cup", 62, 129, fc.tin_cup, 0, 0.6),
-    ("obj_candle", "Brass candlestick", 746, 157, finds.candle_object, 0, 0.6),
-    ("obj_key", "Iron key", 410, 190, on_string(lambda s: (s.open(0, 0, 84), finds.key(s, IRON[3], 56), s.close())),
+    ("obj_tincup", "Tin cup", 62, 128, fc.tin_cup, 0, 0.66),
+    ("obj_candle", "Brass candlestick", 746, 157, lambda s: finds.candle_object(s, "#a0947a", BRASS[1]), 0, 0.6),
+    ("obj_key", "Iron key", 489, 186, on_string(lambda s: (s.open(0, 0, 84), finds.key(s, "#5c5e64", 56), s.close())),
      0, 0.85),
-    ("obj_spectacles", "Spectacles", 530, 304, finds.spectacles, -6, 0.6),
+    ("obj_tankard", "Pewter tankard", 530, 296, lambda s: fk.tankard(s, PEWTER), 0, 0.58),
     ("obj_pinecone", "Pine cone", 332, 112, fg.pinecone, 70, 0.55),
     ("obj_tongs", "Ice tongs", 112, 176, fc.ice_tongs, 0, 0.62),
     ("obj_snuffer", "Candle snuffer", 324, 368, fc.snuffer, -3, 0.6),
-    ("obj_winebottle", "Wine bottle", 40, 374, fc.wine_bottle, 0, 0.62),
+    ("obj_coffeemill", "Coffee mill", 40, 384, fc.coffee_mill, 0, 0.62),
     ("obj_toyhorse", "Toy horse", 748, 238, fc.toy_horse, 0, 0.55),
-    ("obj_garlic", "Garlic", 246, 360, fk.garlic, 0, 0.56),
-    ("obj_mouse", "Mouse", 392, 364, fk.mouse, 0, 0.5),
-    ("obj_honeypot", "Honey pot", 654, 314, fk.honey_pot, 0, 0.58),
+    ("obj_nutcracker", "Nutcracker", 250, 352, fc.nutcracker, 0, 0.48),
+    ("obj_mouse", "Mouse", 392, 364, lambda s: fk.mouse(s, "#5e5248"), 0, 0.5),
+    ("obj_honeypot", "Honey pot", 638, 392, lambda s: fk.honey_pot(s, "#8a6a3a"), 0, 0.58),
 ]
 
+# brightness and saturation settling an object (and its look-alike) into its corner of the cellar
+TONE = {"obj_sleighbells": (0.8, 0.9), "obj_apple": (0.95, 0.85), "obj_carrot": (0.88, 0.8), "obj_beet": (0.9, 1),
+        "obj_pocketwatch": (0.9, 1), "obj_candle": (0.72, 1), "obj_honeypot": (0.95, 0.5), "obj_key": (1, 0.4),
+        "obj_pinecone": (1, 0.65), "obj_snuffer": (0.92, 1), "obj_toyhorse": (1, 0.88), "obj_coffeemill": (0.72, 1)}
+
+def tone_of(key, draw):
+    bright, sat = TONE.get(key, (1, 1))
+    return toned(draw, dim=bright, grey=1 - sat) if (bright, sat) != (1, 1) else draw
+
+
 for key, name, x, y, draw, rot, scale in CANDIDATES:
-    sc.hidden(key, name, x, y, draw, rot=rot, scale=scale, score=45)
+    sc.hidden(key, name, x, y, tone_of(key, draw), rot=rot, scale=scale, score=45)
 
 
 # ---------------------------------------------------------------- look-alikes
 
 DECOYS = [
-    ("obj_iceskate", 96, 426, fc.boot, 8, 0.72),
-    ("obj_mitten", 28, 262, on_string(fc.sock, 6), 0, 0.72),
-    ("obj_knithat", 574, 288, fc.wool_ball, 0, 0.62),
-    ("obj_corkscrew", 612, 246, fc.gimlet, 90, 0.6),
-    ("obj_hammer", 222, 430, fc.mallet, -70, 0.6),
-    ("obj_sleighbells", 218, 196, fc.door_knobs, 0, 0.55),
+    ("obj_iceskate", 96, 426, lambda s: fc.boot(s, sole="#6e7278"), -6, 0.8),
+    ("obj_mitten", 778, 128, on_string(fc.sock, 4), 0, 0.62),
+    ("obj_knithat", 256, 440, lambda s: fc.wool_ball(s, "#3a4458"), 0, 0.62),
+    ("obj_corkscrew", 424, 466, fc.gimlet, 90, 0.6),
+    ("obj_hammer", 224, 446, lambda s: fc.mallet(s, "#4d4844"), 84, 0.62),
+    ("obj_sleighbells", 218, 200, on_string(fc.door_knobs, 0), 0, 0.55),
     ("obj_mousetrap", 706, 466, lambda s: props.crate(s, 40, 18, "#9a7a52"), 0, 1.0),
-    ("obj_apple", 742, 318, fc.cheese_round, 0, 0.55),
-    ("obj_onion", 676, 162, lambda s: fc.wool_ball(s, "#a06a3a"), 0, 0.5),
-    ("obj_carrot", 160, 126, fc.funnel, 0, 0.48),
-    ("obj_beet", 770, 164, lambda s: fc.turnip(s, "#5a2230", "#5a2230"), 0, 0.55),
-    ("obj_pocketwatch", 600, 296, fc.brass_tin, 0, 0.45),
-    ("obj_horseshoe", 420, 296, fc.shackle, 0, 0.55),
-    ("obj_padlock", 36, 212, fc.hinge, 90, 0.55),
-    ("obj_tincup", 552, 400, fc.oil_can, 0, 0.55),
-    ("obj_candle", 100, 124, fc.candle_stub, 0, 0.55),
-    ("obj_key", 604, 312, lambda s: finds.key(s, BRASS[2], 52), 0, 0.7),
-    ("obj_spectacles", 110, 252, lambda s: finds.spectacles(s, IRON[3]), 0, 0.55),
-    ("obj_pinecone", 246, 442, fc.potato, 0, 0.6),
-    ("obj_tongs", 196, 350, fc.pliers, 0, 0.6),
+    ("obj_apple", 90, 440, lambda s: fc.cheese_round(s, "#6e3a30"), 0, 0.55),
+    ("obj_turnip", 676, 158, lambda s: fk.garlic(s, "#a09a8a"), 0, 0.6),
+    ("obj_carrot", 690, 460, fc.parsnip, -20, 0.62),
+    ("obj_beet", 770, 164, lambda s: fk.turnip(s, "#4a2230", "#4a2230"), -12, 0.6),
+    ("obj_pocketwatch", 160, 130, lambda s: fc.brass_tin(s, BRASS[1]), 0, 0.45),
+    ("obj_horseshoe", 40, 442, lambda s: fc.shackle(s, IRON[2]), 180, 0.55),
+    ("obj_padlock", 612, 462, fc.hinge, 90, 0.55),
+    ("obj_tincup", 186, 130, lambda s: fc.oil_can(s, "#606670"), 0, 0.5),
+    ("obj_candle", 96, 126, lambda s: fc.candle_stub(s, "#a0947a", "#5e5a50"), 0, 0.55),
+    ("obj_key", 214, 200, on_string(lambda s: (s.open(0, 0, 84), finds.key(s, BRASS[1], 50), s.close())), 0, 0.85),
+    ("obj_tankard", 110, 252, lambda s: fc.jug(s, PEWTER), 0, 0.45),
+    ("obj_pinecone", 246, 442, fk.potato, 0, 0.6),
+    ("obj_tongs", 196, 352, on_string(fc.pliers, 0), 0, 0.6),
     ("obj_snuffer", 720, 252, fc.brass_spoon, 0, 0.5),
-    ("obj_winebottle", 66, 318, fc.squat_bottle, 0, 0.6),
-    ("obj_toyhorse", 454, 290, fc.toy_cart, 0, 0.55),
-    ("obj_garlic", 560, 334, fc.turnip, 0, 0.55),
-    ("obj_mouse", 640, 470, lambda s: fc.stone(s, "#7a6a5a"), 0, 0.7),
-    ("obj_honeypot", 232, 146, fc.crock, 0, 0.55),
+    ("obj_coffeemill", 690, 386, fc.tea_caddy, 0, 0.6),
+    ("obj_toyhorse", 700, 164, fc.toy_cart, 0, 0.5),
+    ("obj_nutcracker", 560, 384, fc.skittle, 0, 0.48),
+    ("obj_mouse", 350, 458, lambda s: fc.stone(s, "#8a725e"), 0, 0.62),
+    ("obj_honeypot", 186, 462, lambda s: fc.crock(s, "#8a6a3a"), 0, 0.55),
 ]
 
 for key, x, y, draw, rot, scale in DECOYS:
-    sc.decoy(key, x, y, draw, rot=rot, scale=scale)
+    sc.decoy(key, x, y, tone_of(key, draw), rot=rot, scale=scale)
 
 
 # ---------------------------------------------------------------- front pieces
@@ -536,30 +620,31 @@ WOOL = "#4a5668"
 fronts.side(sc, "Scarf", "obj_iceskate", 0.32, "left", "cloth", width=16, hang=100, colour=WOOL, stripes="#8a8a90")
 fronts.side(sc, "Shawl", "obj_mitten", 0.3, "right", "cloth", width=18, hang=100, colour="#5a4a3e",
             stripes="#8a7a64")
-fronts.side(sc, "Blankets", "obj_knithat", 0.32, "left", "books", width=34, colours=["#4a4e58", "#5a4e44", "#3e4652"])
+fronts.side(sc, "Blankets", "obj_knithat", 0.32, "left", "folded", width=34, colours=["#4a4e58", "#5a4e44", "#3e4652"])
 fronts.side(sc, "Slates", "obj_corkscrew", 0.32, "left", "books", width=26, colours=["#3e4248", "#4a4e54"])
 fronts.side(sc, "Tool box", "obj_hammer", 0.3, "left", "box", width=34, colour=CASK[3], seed=2)
-fronts.side(sc, "Small crate", "obj_sleighbells", 0.3, "right", "box", width=24, colour=CASK[2], seed=3)
-fronts.side(sc, "Potato sack", "obj_mousetrap", 0.3, "right", "cloth", width=34, colour="#6a6458")
-fronts.side(sc, "Slate jar", "obj_apple", 0.3, "right", "box", width=20, colour="#5a5c62", seed=4)
-fronts.below(sc, "Onion crate", "obj_onion", 0.34, "crate", 452, margin=26, colour=CASK[3])
+fronts.side(sc, "Sled scarf", "obj_sleighbells", 0.3, "right", "cloth", width=14, hang=278, colour="#5a3a3a",
+            stripes="#8a7a64")
+fronts.side(sc, "Potato sack", "obj_mousetrap", 0.3, "right", "sack", width=36, colour="#6a6458")
+fronts.side(sc, "Stone crock", "obj_apple", 0.32, "right", "crock", width=24, colour="#5a5c62")
+fronts.below(sc, "Turnip crate", "obj_turnip", 0.34, "crate", 452, margin=26, colour=CASK[3])
 fronts.below(sc, "Carrot crate", "obj_carrot", 0.34, "crate", 458, margin=18, colour=CASK[2])
-fronts.below(sc, "Basket", "obj_beet", 0.34, "basket", 444, margin=10, colour="#7a6a4a")
-fronts.below(sc, "Tall jar", "obj_pocketwatch", 0.3, "box", 254, margin=2, colour="#5a6068")
+fronts.below(sc, "Basket", "obj_beet", 0.28, "basket", 444, margin=10, colour="#7a6a4a")
+fronts.below(sc, "Tall jar", "obj_pocketwatch", 0.3, "jar", 254, margin=2, colour="#4a2a36")
 fronts.below(sc, "Rack bar", "obj_horseshoe", 0.3, "rail", 298, left=166, right=200, colour=CASK[3])
 fronts.side(sc, "Shelf books", "obj_padlock", 0.3, "right", "books", width=28, colours=BOOKS)
-fronts.side(sc, "Crock", "obj_tincup", 0.3, "right", "box", width=24, colour="#5a5048", seed=5)
+fronts.side(sc, "Crock", "obj_tincup", 0.32, "right", "crock", width=26, colour="#5a5048")
 fronts.side(sc, "Candle books", "obj_candle", 0.3, "left", "books", width=30, colours=BOOKS[1:])
-fronts.over(sc, "Herbs by the key", "obj_key", 0.45, "herbs", 150, colour="#6a6a48", seed=4)
-fronts.side(sc, "Bench cloth", "obj_spectacles", 0.3, "right", "cloth", width=26, colour="#5a4a3e")
+fronts.over(sc, "Herbs by the key", "obj_key", 0.45, 146, colour="#6a6a48", seed=4)
+fronts.side(sc, "Bench cloth", "obj_tankard", 0.3, "right", "folded", width=26, colours=["#5a4a3e", "#4a4e58"])
 fronts.below(sc, "Snow on the sill", "obj_pinecone", 0.32, "heap", 132, margin=6, colour="#b4c4d4")
 fronts.side(sc, "Rag on the rack", "obj_tongs", 0.3, "left", "cloth", width=20, hang=150, colour="#5a5448")
 fronts.side(sc, "Cradle box", "obj_snuffer", 0.3, "right", "box", width=26, colour=CASK[2], seed=6)
-fronts.below(sc, "Bottle basket", "obj_winebottle", 0.3, "basket", 404, margin=8, colour="#6a5a40")
+fronts.below(sc, "Mill basket", "obj_coffeemill", 0.3, "basket", 404, margin=8, colour="#6a5a40")
 fronts.side(sc, "Horse box", "obj_toyhorse", 0.3, "left", "box", width=24, colour=CASK[3], seed=7)
-fronts.side(sc, "Garlic crock", "obj_garlic", 0.3, "left", "box", width=24, colour="#5a5048", seed=8)
-fronts.side(sc, "Folded sack", "obj_mouse", 0.32, "left", "cloth", width=30, colour="#6a6458")
-fronts.side(sc, "Jam jars", "obj_honeypot", 0.3, "right", "box", width=22, colour="#5a3a3a", seed=9)
+fronts.side(sc, "Cradle crock", "obj_nutcracker", 0.32, "left", "crock", width=26, colour="#4e4a46")
+fronts.side(sc, "Folded sack", "obj_mouse", 0.32, "left", "sack", width=30, colour="#6a6458")
+fronts.side(sc, "Jam jar", "obj_honeypot", 0.3, "right", "jar", width=22, colour="#4a2230")
 
 
 if __name__ == "__main__":

@@ -74,3 +74,5 @@ str TStringTable::GetString(const str& id, const str& a1, const str& a2, const s
     const str* arguments[5] = {&a1, &a2, &a3, &a4, &a5};
     return substitute(hit->second, arguments);
 }
+
+bool TStringTable::HasString(const str& id) const { return texts_.count(id) > 0; }

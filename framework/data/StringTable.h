@@ -20,6 +20,8 @@ public:
     // A missing id gives the id itself (reported on stderr once per id).
     str GetString(const str& id, const str& a1 = "", const str& a2 = "", const str& a3 = "",
                   const str& a4 = "", const str& a5 = "") const;
+    // Whether the table holds a text for id (asking reports nothing).
+    bool HasString(const str& id) const;
 
 private:
     bool ReadFile(const str& file);

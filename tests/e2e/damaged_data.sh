@@ -79,9 +79,9 @@ grep -qF "ParticleEffectsLibrary/objFound.lua: script is a folder, not a file" "
   { echo "damaged_data effect-folder: objFound.lua not reported" >&2; failed=1; }
 
 d=$(data story-count); mkdir -p "$d/Story/story1"
-sed 's|<Count>3</Count>|<Count>1000000000</Count>|' "$root/data/Story/story1/story.xml" >"$d/Story/story1/story.xml"
-check story-count storyscreen 0 "<Count> is 1000000000 but picture Story/story1/4 does not exist" 1
-grep -q "story pages: 3" "$out/story-count/stderr" || { echo "damaged_data story-count: not 3 pages" >&2; failed=1; }
+sed 's|<Count>5</Count>|<Count>1000000000</Count>|' "$root/data/Story/story1/story.xml" >"$d/Story/story1/story.xml"
+check story-count storyscreen 0 "<Count> is 1000000000 but picture Story/story1/6 does not exist" 1
+grep -q "story pages: 5" "$out/story-count/stderr" || { echo "damaged_data story-count: not 5 pages" >&2; failed=1; }
 
 d=$(data splash-time); mkdir -p "$d/Splash"
 sed 's|duration="5000" lengthfrom="Splash/wd.ogg"|duration="1e20"|; s|start="300"|start="-1e30"|' \

@@ -2,7 +2,8 @@
 # Runs the drivers of tests/e2e/story-credits/ on the game's own data (its
 # scripts, stories, pictures and sounds) with the fixture
 # tests/fixtures/story-credits/ laid over it: a short flow of stories and a
-# bare menu in place of the splash and the main menu.
+# bare menu in place of the splash and the main menu, and a one-page story
+# whose caption the string table lacks.
 #   story_credits.sh BINARY OUT_DIR
 set -euo pipefail
 binary=$(realpath "${1:?usage: story_credits.sh BINARY OUT_DIR}")
@@ -33,4 +34,10 @@ for driver in "$root"/tests/e2e/story-credits/*.lua; do
     status=1
   fi
 done
+# The page without a caption string is said once, by its id.
+said=$(grep -c '"uncaptionedpage1"' "$out/paging/stderr" || true)
+if [ "$said" != 1 ]; then
+  echo "e2e story_credits/paging: the missing caption \"uncaptionedpage1\" was reported $said times, not once" >&2
+  status=1
+fi
 exit $status

@@ -1,7 +1,7 @@
 """Cellar things to find and their look-alikes, each drawn around its own centre."""
 import math
 
-from art import ellipse, rect, poly, smooth, shade, mix, fmt
+from art import ellipse, rect, poly, smooth, shade, fmt
 from props import BRASS, IRON, WOOD, profile
 
 STEEL = "#8a9096"
@@ -167,19 +167,6 @@ def cheese_round(s, wax="#7a2a22", band="#c8b888"):
     s.shape(rect(-6, -2, 12, 10, 1.5), band, 0.3, rim=0.2, sw=0.8)
 
 
-def turnip(s, skin="#cfc2b0", top="#7a3a5a", leaf_colour="#5a6a3a"):
-    """A turnip with a violet shoulder and stalks: garlic's and the onion's kin."""
-    s.shadow(0, 22, 20, 4, 0.5)
-    s.shape(smooth([(0, -16), (14, -10), (18, 4), (8, 18), (0, 26), (-8, 18), (-18, 4), (-14, -10)], t=0.45),
-            skin, 0.5, kind="sphere", gloss=0.3)
-    s.fill(smooth([(-14, -10), (0, -16), (14, -10), (17, -2), (0, -4), (-17, -2)], t=0.45), top, 0.8)
-    for a in (-20, 0, 18):
-        s.open(0, -16, a)
-        s.shape("M-2,0 Q-5,-12 0,-22 Q5,-12 2,0 Z", leaf_colour, 0.4, sw=0.9)
-        s.close()
-    s.line("M0,26 q1,4 -1,8", "#8a7a5a", 0.8)
-
-
 def beet(s, skin="#5a2230", leaf_colour="#5a6a3a"):
     s.shadow(0, 18, 18, 4, 0.5)
     s.shape(smooth([(0, -14), (14, -6), (14, 8), (4, 18), (0, 24), (-4, 18), (-14, 8), (-14, -6)], t=0.45),
@@ -188,14 +175,6 @@ def beet(s, skin="#5a2230", leaf_colour="#5a6a3a"):
         s.open(0, -14, a)
         s.shape("M-2,0 Q-6,-10 0,-20 Q6,-10 2,0 Z", leaf_colour, 0.4, sw=0.9)
         s.close()
-
-
-def potato(s, skin="#8a6a44"):
-    s.shadow(0, 12, 20, 4, 0.5)
-    s.shape(smooth([(-18, 0), (-12, -10), (6, -12), (18, -4), (16, 8), (0, 12), (-14, 8)], t=0.45), skin, 0.5,
-            kind="sphere", gloss=0.2)
-    for x, y in ((-6, -4), (6, 2), (10, -6)):
-        s.fill(ellipse(x, y, 1.4, 1), shade(skin, -0.4))
 
 
 def funnel(s, metal="#9a5a34"):
@@ -246,16 +225,6 @@ def oil_can(s, metal="#7a8088"):
     s.add('<path d="M-16,2 a7,8 0 1,1 0,-14" fill="none" stroke="%s" stroke-width="2.4"/>' % metal)
 
 
-def skimmer(s, metal="#8a8a84"):
-    """A flat pierced skimmer: the ladle's look-alike."""
-    s.shadow(0, 44, 16, 3, 0.3)
-    s.shape(rect(-2.5, -46, 5, 70, 2), metal, 0.5, kind="cyl", gloss=0.45)
-    s.shape(ellipse(0, 34, 15, 13), metal, 0.55, kind="sphere", gloss=0.5)
-    for x, y in ((-6, 30), (0, 28), (6, 30), (-4, 38), (4, 38), (0, 34)):
-        s.fill(ellipse(x, y, 1.6, 1.6), "#1a1410")
-    s.add('<path d="M-3,-46 a3,3 0 1,1 6,0" fill="none" stroke="#2a1804" stroke-width="3.6"/>')
-
-
 def crock(s, clay="#b88a4a", lid="#6a4a2a"):
     """A small lidded crock: the honey pot's look-alike in the same glaze."""
     s.shadow(0, 22, 22, 4, 0.5)
@@ -266,14 +235,6 @@ def crock(s, clay="#b88a4a", lid="#6a4a2a"):
             kind="sphere")
     s.shape(ellipse(0, -22, 4, 3), lid, 0.4, kind="sphere", sw=0.9)
     s.line("M-18,6 Q0,10 18,6", shade(clay, -0.35), 1.4, 0.6)
-
-
-def wooden_spatula(s, wood="#b08a5a"):
-    """A flat paddle: the wooden spoon's look-alike."""
-    s.shadow(0, 44, 14, 3, 0.3)
-    s.shape(rect(-3, -46, 6, 60, 2.5), wood, 0.5, kind="cyl", gloss=0.3)
-    s.shape(rect(-10, 10, 20, 34, 4), wood, 0.5, gloss=0.25)
-    s.line("M-4,16 V40 M4,16 V40", shade(wood, -0.3), 0.8, 0.6)
 
 
 def jug(s, clay="#6a5a4a"):
@@ -355,26 +316,6 @@ def brass_spoon(s, metal=BRASS[2], handle=WOOD[2]):
     s.shape(rect(8, -2.5, 6, 5, 1.5), metal, 0.45, sw=1.0)
 
 
-def wine_bottle(s, glass="#2e4430", label="#b0a078", seal="#6a2228"):
-    """A standing wine bottle with a paper label and a wax seal."""
-    s.shadow(0, 44, 16, 3, 0.5)
-    half = [(4, -46), (4, -26), (11, -14), (12, -4), (12, 40), (10, 44)]
-    s.shape(smooth(profile(half), t=0.25), glass, 0.55, kind="cyl", gloss=0.3)
-    s.shape(rect(-10, 4, 20, 18, 1.5), label, 0.35, rim=0.2, sw=0.8)
-    s.line("M-6,10 h12 M-5,15 h10", shade(label, -0.5), 0.9, 0.7)
-    s.shape(rect(-5, -50, 10, 9, 2), seal, 0.4, kind="cyl", sw=1.0)
-    s.highlight("M-7,-6 L-7,36", 1.4, 0.35)
-
-
-def squat_bottle(s, glass="#2e4430", cork="#8a6a44"):
-    """A squat vinegar bottle: the wine bottle's look-alike in the same green glass."""
-    s.shadow(0, 40, 18, 3, 0.5)
-    half = [(4, -40), (4, -24), (14, -14), (16, 4), (15, 36), (12, 40)]
-    s.shape(smooth(profile(half), t=0.25), glass, 0.55, kind="cyl", gloss=0.3)
-    s.shape(rect(-5, -46, 10, 8, 2), cork, 0.4, sw=1.0)
-    s.highlight("M-9,-4 L-9,30", 1.4, 0.35)
-
-
 def toy_horse(s, wood="#8a5a34", mane="#3a2418"):
     """A carved wooden horse on a small stand."""
     s.shadow(0, 30, 28, 4, 0.5)
@@ -407,9 +348,69 @@ def stone(s, colour="#6a6660"):
     s.fill(ellipse(-4, -2, 3, 1.6), shade(colour, -0.3), 0.6)
 
 
-def wedge_block(s, colour="#b89a4a"):
-    """A block of beeswax: the cheese's look-alike in colour."""
-    s.shadow(0, 14, 28, 4, 0.5)
-    s.shape(poly([(-24, -4), (20, -12), (26, -4), (-18, 4)]), shade(colour, 0.1), 0.3, rim=0.9)
-    s.shape(poly([(-24, -4), (-18, 4), (-18, 16), (-24, 8)]), shade(colour, -0.2), 0.4, sw=1.0)
-    s.shape(poly([(-18, 4), (26, -4), (26, 8), (-18, 16)]), colour, 0.45, sw=1.0)
+def carrot(s, skin="#9a5a32", tops="#4e5e3a"):
+    """A winter carrot along the x axis, tip at +x, its leaves cut short."""
+    s.shadow(0, 8, 36, 4, 0.4)
+    s.shape(smooth([(-24, -8), (0, -6), (34, -1), (34, 1), (0, 6), (-24, 8), (-27, 0)], t=0.3), skin, 0.5,
+            kind="cyl", gloss=0.25)
+    for x in (-14, -2, 10, 21):
+        s.line("M%s,-4 q2,3 0,6" % x, shade(skin, -0.4), 0.8, 0.8)
+    for a in (-20, 0, 20):
+        s.open(-26, 0, 180 + a)
+        s.shape("M0,-2 L16,-3 L17,0 L16,3 L0,2 Z", tops, 0.4, sw=0.9)
+        s.close()
+
+
+def parsnip(s, skin="#a89a7a", tops="#4e5e3a"):
+    """A parsnip: the carrot's outline in pale root colour."""
+    carrot(s, skin, tops)
+
+
+def nutcracker(s, coat="#5a2a2a", face="#b89a7a", wood=WOOD[2]):
+    """A carved nutcracker soldier standing on his base."""
+    s.shadow(0, 40, 20, 4, 0.5)
+    s.shape(rect(-14, 34, 28, 7, 2), wood, 0.45, kind="cyl", sw=1.0)
+    for x in (-6, 6):
+        s.shape(rect(x - 4, 12, 8, 22, 2), "#2e2a30", 0.45, kind="cyl", sw=0.9)
+    s.shape(rect(-11, -12, 22, 26, 3), coat, 0.5, kind="cyl", gloss=0.2)
+    s.line("M0,-10 V12", BRASS[1], 1.2)
+    for y in (-6, 0, 6):
+        s.fill(ellipse(0, y, 1.4, 1.4), BRASS[2])
+    s.shape(rect(-9, -26, 18, 15, 4), face, 0.45, kind="cyl", sw=1.0)
+    s.fill(rect(-7, -16, 14, 4, 1), "#d8d0c0", 0.8)
+    for x in (-4, 4):
+        s.fill(ellipse(x, -21, 1.3, 1.3), "#1a1008")
+    s.shape(rect(-10, -42, 20, 16, 2), "#2e2a30", 0.45, kind="cyl", sw=1.0)
+    s.shape(rect(-11, -29, 22, 4, 1), BRASS[1], 0.3, sw=0.8)
+    for side in (-1, 1):
+        s.shape(rect(side * 11 - 3, -10, 6, 18, 2.5), coat, 0.45, kind="cyl", sw=0.9)
+
+
+def skittle(s, wood="#6e4a32", band="#5a2a2a"):
+    """A turned wooden skittle: the nutcracker's look-alike in outline."""
+    s.shadow(0, 40, 18, 4, 0.5)
+    s.shape(smooth(profile([(3, -42), (9, -34), (6, -22), (12, -8), (14, 14), (12, 34), (8, 41)]), t=0.35), wood, 0.5,
+            kind="cyl", gloss=0.3)
+    for y in (-18, -13):
+        s.line("M-8,%s H8" % y, band, 2.4, 0.9)
+
+
+def coffee_mill(s, wood="#6a4a30", metal=IRON[3]):
+    """A box coffee mill: a crank on a brass-rimmed hopper over a drawer."""
+    s.shadow(0, 24, 22, 4, 0.5)
+    s.shape(rect(-16, -6, 32, 30, 2), wood, 0.5, rim=0.8)
+    s.shape(rect(-12, 8, 24, 10, 1.5), shade(wood, -0.2), 0.4, sw=0.9)
+    s.shape(ellipse(0, 13, 2.2, 2.2), BRASS[2], 0.4, kind="sphere", sw=0.7)
+    s.shape("M-14,-6 L14,-6 L10,-16 L-10,-16 Z", BRASS[1], 0.5, kind="cyl", gloss=0.35)
+    s.line("M0,-16 V-22 L14,-26", "#2a1804", 3.6)
+    s.line("M0,-16 V-22 L14,-26", metal, 2)
+    s.shape(rect(11, -33, 6, 9, 2.5), WOOD[3], 0.45, kind="cyl", sw=0.9)
+
+
+def tea_caddy(s, wood="#6a4a30"):
+    """A lidded wooden caddy with a brass knob: the coffee mill's look-alike in the same wood."""
+    s.shadow(0, 24, 22, 4, 0.5)
+    s.shape(rect(-16, -10, 32, 34, 2), wood, 0.5, rim=0.8)
+    s.shape(rect(-18, -16, 36, 8, 2), shade(wood, 0.08), 0.45, rim=0.9)
+    s.shape(ellipse(0, -19, 4, 3), BRASS[1], 0.45, kind="sphere", sw=0.8)
+    s.shape(rect(-6, 2, 12, 8, 1), BRASS[1], 0.35, sw=0.7)

@@ -1,7 +1,7 @@
 """Harbour objects to find, each drawn around its own centre."""
 import math
 
-from art import ellipse, rect, poly, smooth, shade, mix, fmt
+from art import ellipse, rect, poly, smooth, shade, fmt
 from props import BRASS, IRON, WOOD, profile
 
 
@@ -218,3 +218,100 @@ def coin_purse(s, leather="#6a4a2a"):
     s.line("M-10,-13 Q0,-9 10,-13", "#c8a04a", 2)
     for x, y in ((10, 20), (-6, 23)):
         s.shape(ellipse(x, y, 6, 2.5), BRASS[3], 0.4, gloss=0.5, sw=0.9)
+
+
+def grapnel(s, metal=IRON[3]):
+    """A four-pronged grapnel lying on its side: ring at -x, prongs at +x."""
+    s.shadow(0, 14, 34, 4, 0.45)
+    s.add('<path d="%s" fill="none" stroke="#2a1804" stroke-width="6"/>' % ellipse(-28, 0, 5, 5))
+    s.add('<path d="%s" fill="none" stroke="%s" stroke-width="3.4"/>' % (ellipse(-28, 0, 5, 5), metal))
+    s.shape(rect(-23, -3, 38, 6, 2), metal, 0.5, kind="cyl", gloss=0.35)
+    for a in (-1, 1):
+        s.shape("M12,%s Q24,%s 30,%s L33,%s L26,%s Q20,%s 12,%s Z" %
+                (a * 2, a * 4, a * 16, a * 22, a * 20, a * 8, a * 5), metal, 0.45, sw=1.1)
+    s.shape("M12,-2 L30,-3 L36,0 L30,3 L12,2 Z", shade(metal, -0.1), 0.45, sw=1.1)
+
+
+def buoy(s, paint="#a4482e", band="#c8b89a"):
+    """A small painted buoy standing on its base, its ring on top."""
+    s.shadow(0, 22, 20, 4, 0.5)
+    s.add('<path d="M-5,-22 a5,5 0 1,1 10,0" fill="none" stroke="#2a1804" stroke-width="4.4"/>')
+    s.add('<path d="M-5,-22 a5,5 0 1,1 10,0" fill="none" stroke="%s" stroke-width="2.2"/>' % IRON[3])
+    body = smooth([(-6, -20), (-16, -6), (-18, 8), (-12, 20), (12, 20), (18, 8), (16, -6), (6, -20)], t=0.4)
+    s.shape(body, paint, 0.55, kind="sphere", gloss=0.35)
+    s.fill(rect(-18, -2, 36, 8), band, 0.85)
+    s.shape(body, "none", 0, rim=0.8)
+
+
+def chart_tube(s, leather="#5a3420", brass=BRASS[2]):
+    """A leather chart case with brass caps, along the x axis."""
+    s.shadow(0, 10, 46, 4, 0.45)
+    s.shape(rect(-40, -7, 80, 14, 4), leather, 0.5, kind="cyl", gloss=0.25)
+    for x in (-44, 34):
+        s.shape(rect(x, -8.5, 10, 17, 2), brass, 0.5, kind="cyl", gloss=0.5, sw=1.0)
+    s.line("M-20,-7 v14 M10,-7 v14", shade(leather, -0.4), 1.2, 0.8)
+
+
+def cork_float(s, cork="#9a7a50", line="#6a5a3a"):
+    """A cork net float, a stubby spindle on its rope."""
+    s.shadow(0, 12, 26, 4, 0.45)
+    s.line("M-34,2 L34,-2", "#2a1804", 3.6)
+    s.line("M-34,2 L34,-2", line, 2)
+    s.shape(smooth([(-22, 0), (-14, -10), (14, -10), (22, 0), (14, 10), (-14, 10)], t=0.4), cork, 0.5,
+            kind="sphere", gloss=0.2)
+    for x in (-10, -2, 7, 14):
+        s.fill(ellipse(x, (x % 3) - 2, 1.4, 1.1), shade(cork, -0.4), 0.8)
+    s.line("M-16,-1 Q0,3 16,-1", shade(cork, -0.3), 1.0, 0.8)
+
+
+def gutting_knife(s, blade="#8a8c88", handle="#5a3a22"):
+    """Blade at +x."""
+    s.shadow(0, 8, 40, 4, 0.4)
+    s.shape(rect(-38, -4.5, 30, 9, 4), handle, 0.5, kind="cyl", gloss=0.3)
+    for x in (-30, -18):
+        s.fill(ellipse(x, 0, 1.5, 1.5), BRASS[3], 0.9)
+    s.shape(rect(-9, -6, 4, 12, 1), BRASS[2], 0.45, sw=0.9)
+    s.shape("M-5,-4 L30,-4 Q40,-3 42,2 L-5,5 Z", blade, 0.5, gloss=0.55)
+    s.line("M-3,4 L40,2", "#d0d0c8", 1.0, 0.6)
+
+
+def tin_mug(s, tin="#7a8084"):
+    s.shadow(0, 18, 20, 4, 0.5)
+    s.add('<path d="M12,-8 a8,9 0 1,1 0,18" fill="none" stroke="#2a1804" stroke-width="5.6"/>')
+    s.add('<path d="M12,-8 a8,9 0 1,1 0,18" fill="none" stroke="%s" stroke-width="3"/>' % tin)
+    s.shape(rect(-13, -16, 26, 34, 2), tin, 0.55, kind="cyl", gloss=0.45)
+    s.shape(ellipse(0, -16, 13, 3.5), shade(tin, -0.2), 0.2, rim=0.8, sw=1.0)
+    s.fill(ellipse(0, -15.5, 10.5, 2.5), "#2a2420")
+    s.line("M-13,14 h26", shade(tin, -0.35), 1.4, 0.8)
+    s.fill(ellipse(-4, 2, 2.5, 1.6), shade(tin, -0.3), 0.6)
+
+
+def pulley_block(s, wood="#7a5232", sheave=IRON[3]):
+    """A rigging block hanging from its hook: hook at the top."""
+    s.add('<path d="M0,-30 q-7,-2 -6,-8 q1,-5 6,-4" fill="none" stroke="#2a1804" stroke-width="4.4"/>')
+    s.add('<path d="M0,-30 q-7,-2 -6,-8 q1,-5 6,-4" fill="none" stroke="%s" stroke-width="2.4"/>' % IRON[3])
+    s.shape(rect(-2.5, -31, 5, 10, 1), IRON[2], 0.4, sw=0.9)
+    s.shape(smooth([(-12, -20), (12, -20), (15, 0), (12, 22), (-12, 22), (-15, 0)], t=0.35), wood, 0.5,
+            kind="sphere", gloss=0.25)
+    s.fill(rect(-4, -14, 8, 30, 3), "#1a100a", 0.9)
+    s.shape(ellipse(0, 0, 4, 11), sheave, 0.4, kind="cyl", sw=0.9)
+    s.fill(ellipse(0, 0, 2, 2), BRASS[2])
+    s.line("M-2,22 v10 M2,22 v10", "#8a7a5a", 1.6)
+
+
+def boat_hook(s, wood=WOOD[3], metal=IRON[3]):
+    """A boat hook along the x axis, the iron head at +x."""
+    s.shadow(0, 8, 60, 5, 0.4)
+    s.shape(rect(-62, -3, 106, 6, 3), wood, 0.5, kind="cyl", gloss=0.3)
+    s.shape(rect(42, -4.5, 10, 9, 1.5), metal, 0.45, kind="cyl", sw=1.0)
+    s.shape("M52,-2 L64,-2 L64,2 L52,2 Z", metal, 0.45, sw=1.0)
+    s.add('<path d="M56,-2 q0,-10 8,-10" fill="none" stroke="#2a1804" stroke-width="4.4"/>')
+    s.add('<path d="M56,-2 q0,-10 8,-10" fill="none" stroke="%s" stroke-width="2.4"/>' % metal)
+
+
+def mussel(s, shell="#2a2c3a", lip="#6a6a78"):
+    """A mussel shell lying on the boards, along the x axis."""
+    s.shadow(0, 6, 14, 3, 0.45)
+    s.shape(smooth([(-14, 2), (-8, -6), (8, -6), (15, -1), (10, 5), (-8, 6)], t=0.45), shell, 0.45, kind="sphere",
+            gloss=0.4)
+    s.line("M-12,2 Q0,-3 13,-1", lip, 0.9, 0.7)

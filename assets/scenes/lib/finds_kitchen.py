@@ -1,7 +1,7 @@
 """Kitchen objects to find, each drawn around its own centre."""
 import math
 
-from art import ellipse, rect, poly, smooth, shade, mix, fmt
+from art import ellipse, rect, poly, smooth, shade, fmt
 from props import BRASS, IRON, WOOD, profile
 from plants import leaf
 
@@ -203,3 +203,177 @@ def bellows(s, wood="#7a5232", leather="#4a3020"):
                shade(leather, -0.4), 1.0)
     s.shape(smooth([(-54, -8), (-30, -20), (18, -8), (16, -4), (-30, -12)], t=0.3), wood, 0.45, rim=0.9)
     s.shape(rect(-62, -13, 12, 8, 3), wood, 0.5, kind="cyl", sw=1.0)
+
+
+def sieve(s, tin="#7a7670", rim="#5a5650"):
+    """A round sieve hung on a nail by its handle loop: loop at -y."""
+    s.add('<path d="M-4,-34 a4,4 0 1,1 8,0" fill="none" stroke="#2a1804" stroke-width="3.4"/>')
+    s.add('<path d="M-4,-34 a4,4 0 1,1 8,0" fill="none" stroke="%s" stroke-width="1.6"/>' % rim)
+    s.shape(rect(-3, -34, 6, 14, 1.5), rim, 0.45, kind="cyl", sw=1.0)
+    s.shape(ellipse(0, 0, 22, 22), rim, 0.5, kind="sphere", gloss=0.35)
+    s.shape(ellipse(0, 0, 17, 17), tin, 0.35, sw=1.0)
+    mesh = []
+    for k in range(-3, 4):
+        w = math.sqrt(max(17 * 17 - (k * 4.6) ** 2, 0))
+        mesh.append("M%s,%s H%s M%s,%s V%s" % (fmt(-w), fmt(k * 4.6), fmt(w), fmt(k * 4.6), fmt(-w), fmt(w)))
+    s.line(" ".join(mesh), shade(tin, -0.4), 0.8, 0.7)
+    s.highlight("M-12,-10 A15,15 0 0,1 -2,-15", 1.4, 0.5)
+
+
+def pepper_mill(s, wood="#6a4428", metal=BRASS[2]):
+    """A turned pepper mill standing on its base: base centre at +y."""
+    s.shadow(0, 24, 14, 3, 0.5)
+    s.shape(ellipse(0, -26, 3, 3), metal, 0.4, kind="sphere", sw=0.9)
+    body = smooth(profile([(7, -23), (9, -14), (6, -4), (7, 6), (11, 16), (10, 24)]), t=0.3)
+    s.shape(body, wood, 0.55, kind="cyl", gloss=0.35)
+    s.shape(rect(-8, -6, 16, 4, 1.5), metal, 0.45, kind="cyl", sw=0.9)
+    s.line("M-9,14 h18", shade(wood, -0.35), 1.2, 0.8)
+
+
+def pot_lid(s, tin="#7a7670"):
+    """A pot lid leaning on its edge, knob to +x."""
+    s.shadow(0, 22, 16, 3, 0.45)
+    s.shape(ellipse(0, 0, 12, 22), tin, 0.5, kind="sphere", gloss=0.4)
+    s.shape(ellipse(-1, 0, 8, 17), shade(tin, -0.12), 0.3, sw=0.9)
+    s.shape(rect(10, -4, 6, 8, 2), IRON[2], 0.4, sw=0.9)
+
+
+# ---------------------------------------------------------------- look-alikes: other things in the finds' colours
+
+def butter(s, pat="#c8a860"):
+    """A block of butter on its paper."""
+    s.shadow(0, 8, 26, 4, 0.5)
+    s.shape("M-26,2 L20,-4 L26,6 L-22,12 Z", "#b8a888", 0.3, sw=1.0)
+    s.shape("M-22,-6 L20,-10 L22,2 L-22,6 Z", pat, 0.4, gloss=0.2)
+    s.shape("M-22,-6 L20,-10 L22,-7 L-20,-3 Z", shade(pat, 0.2), 0.3, rim=0.9, sw=1.0)
+
+
+def turnip(s, skin="#d8cfb8", top="#7a4a6a"):
+    s.shadow(0, 20, 18, 4, 0.5)
+    s.shape(smooth([(0, -14), (14, -8), (16, 4), (6, 16), (0, 24), (-6, 16), (-16, 4), (-14, -8)], t=0.45), skin, 0.45,
+            kind="sphere", gloss=0.3)
+    s.fill(smooth([(-14, -8), (0, -14), (14, -8), (15, -2), (0, -4), (-15, -2)], t=0.4), top, 0.8)
+    for a in (-20, 0, 20):
+        s.open(0, -14)
+        leaf(s, 16, 4, "#4e6a3a", -90 + a, vein=False)
+        s.close()
+
+
+def dough(s, colour="#d8c8a8"):
+    """A ball of dough resting under a cloth corner."""
+    s.shadow(0, 12, 20, 4, 0.5)
+    s.shape(smooth([(-18, 10), (-16, -4), (-6, -12), (8, -12), (17, -3), (18, 10), (0, 13)], t=0.45), colour, 0.45,
+            kind="sphere", gloss=0.25)
+    s.line("M-8,-4 q6,-4 12,0", shade(colour, -0.25), 1.0, 0.7)
+
+
+def log(s, bark="#8a6a48", wood="#b08a5a"):
+    """A split log lying along the x axis."""
+    s.shadow(0, 10, 42, 5, 0.5)
+    s.shape(rect(-38, -9, 72, 18, 6), bark, 0.5, kind="cyl", gloss=0.2)
+    for x in (-24, -6, 14):
+        s.line("M%s,-8 q4,8 0,16" % x, shade(bark, -0.35), 0.9, 0.8)
+    s.shape(ellipse(35, 0, 6, 9), wood, 0.3, sw=1.0)
+    s.line("M33,-3 a3,3 0 1,0 4,4", shade(wood, -0.3), 0.8)
+
+
+def scrub_brush(s, wood="#7a6a5a", bristle="#4a3e34"):
+    """A scrubbing brush lying on its back, bristles down."""
+    s.shadow(0, 12, 28, 4, 0.5)
+    for k in range(9):
+        s.line("M%s,4 l%s,8" % (-20 + k * 5, (k - 4) * 0.4), bristle, 2.2)
+    s.shape(smooth([(-26, 4), (-24, -6), (0, -10), (24, -6), (26, 4), (0, 6)], t=0.4), wood, 0.5, kind="sphere",
+            gloss=0.25)
+    s.line("M-18,-2 Q0,-6 18,-2", shade(wood, -0.3), 1.0, 0.8)
+
+
+def honey_dipper(s, wood="#8a5a32"):
+    """Hanging, the ridged head at the bottom."""
+    s.add('<path d="M-3,-40 a3,3 0 1,1 6,0" fill="none" stroke="#2a1804" stroke-width="3.4"/>')
+    s.shape(rect(-2.5, -40, 5, 56, 2), wood, 0.5, kind="cyl", gloss=0.3)
+    s.shape(smooth([(-6, 14), (-9, 24), (-8, 36), (0, 40), (8, 36), (9, 24), (6, 14)], t=0.4), wood, 0.5, kind="cyl",
+            gloss=0.3)
+    for y in (20, 26, 32):
+        s.line("M-8,%s h16" % y, shade(wood, -0.4), 1.3)
+
+
+def spatula(s, wood="#b08a5a"):
+    """Blade at -x."""
+    s.shadow(0, 8, 44, 4, 0.4)
+    s.shape(rect(-14, -3, 60, 6, 3), wood, 0.5, kind="cyl", gloss=0.3)
+    s.shape(rect(-42, -8, 30, 16, 3), wood, 0.45, gloss=0.3)
+    s.line("M-40,0 h24", shade(wood, -0.25), 1.0, 0.6)
+
+
+def skimmer(s, metal="#8a8a84"):
+    """A flat skimmer hanging from its loop, the pierced disc at the bottom."""
+    s.add('<path d="M-3,-46 a3,3 0 1,1 6,0" fill="none" stroke="#2a1804" stroke-width="3.6"/>')
+    s.add('<path d="M-3,-46 a3,3 0 1,1 6,0" fill="none" stroke="%s" stroke-width="1.8"/>' % metal)
+    s.shape(rect(-2.5, -46, 5, 62, 2), metal, 0.5, kind="cyl", gloss=0.45)
+    s.shape(ellipse(0, 30, 14, 14), metal, 0.5, gloss=0.45)
+    for x, y in ((-6, 26), (0, 22), (6, 26), (-6, 34), (0, 30), (6, 34), (0, 38)):
+        s.fill(ellipse(x, y, 1.6, 1.6), "#1a120c", 0.9)
+
+
+def oil_lamp(s, metal=BRASS[2]):
+    """A small brass oil lamp standing on its foot: its flame out."""
+    s.shadow(0, 24, 22, 5, 0.5)
+    s.shape(ellipse(0, 22, 14, 4), metal, 0.5, kind="cyl", gloss=0.4)
+    s.shape(rect(-3, 6, 6, 16), metal, 0.5, kind="cyl", sw=1.0)
+    s.shape("M-18,4 Q-18,-10 0,-10 Q14,-10 24,-4 L30,-8 L28,-2 Q16,8 0,8 Q-18,8 -18,4 Z", metal, 0.55, kind="sphere",
+            gloss=0.45)
+    s.add('<path d="M-16,0 a8,8 0 1,1 -2,10" fill="none" stroke="#2a1804" stroke-width="4.4"/>')
+    s.add('<path d="M-16,0 a8,8 0 1,1 -2,10" fill="none" stroke="%s" stroke-width="2.4"/>' % metal)
+    s.shape(rect(-4, -16, 8, 6, 2), shade(metal, -0.15), 0.4, sw=0.9)
+
+
+def ball(s, colour="#9a3a24", stripe="#c8b890"):
+    """A child's cloth ball, stitched in bands."""
+    s.shadow(0, 16, 16, 4, 0.5)
+    s.shape(ellipse(0, 0, 15, 15), colour, 0.5, kind="sphere", gloss=0.35)
+    s.line("M-14,-4 Q0,4 14,-4", stripe, 2.6, 0.9)
+    s.line("M-4,-14 Q4,0 -4,14", shade(colour, -0.35), 1.0, 0.8)
+
+
+def bread_peel(s, wood="#7a5232"):
+    """A baker's peel, blade at +x."""
+    s.shadow(0, 18, 50, 5, 0.45)
+    s.shape(rect(-62, -3.5, 64, 7, 3), wood, 0.5, kind="cyl", gloss=0.3)
+    s.shape(smooth([(0, -14), (30, -18), (46, -10), (48, 10), (30, 18), (0, 14)], t=0.3), wood, 0.45, gloss=0.25)
+    s.line("M8,-6 L40,-8 M8,6 L40,8", shade(wood, -0.3), 0.9, 0.7)
+
+
+def pestle(s, wood="#6a4428"):
+    """A wooden pestle standing on its head: base centre at +y."""
+    s.shadow(0, 24, 12, 3, 0.5)
+    s.shape(smooth(profile([(4, -24), (5, -12), (6, 2), (10, 14), (11, 24)]), t=0.3), wood, 0.55, kind="cyl",
+            gloss=0.3)
+    s.line("M-6,4 h12", shade(wood, -0.3), 1.0, 0.7)
+
+
+def potato(s, skin="#8a7050"):
+    s.shadow(0, 14, 18, 4, 0.5)
+    s.shape(smooth([(-16, 2), (-12, -10), (4, -13), (16, -6), (17, 6), (4, 13), (-12, 11)], t=0.45), skin, 0.5,
+            kind="sphere", gloss=0.2)
+    for x, y in ((-6, -4), (6, 2), (-2, 6)):
+        s.fill(ellipse(x, y, 1.4, 1), shade(skin, -0.4), 0.8)
+
+
+def tankard(s, pewter="#6e6a64"):
+    """A lidded pewter tankard: its thumb-piece up, handle at +x."""
+    s.shadow(0, 20, 20, 4, 0.5)
+    s.add('<path d="M13,-10 q11,2 10,12 q-1,8 -10,10" fill="none" stroke="#2a1804" stroke-width="5.6"/>')
+    s.add('<path d="M13,-10 q11,2 10,12 q-1,8 -10,10" fill="none" stroke="%s" stroke-width="3.2"/>' % pewter)
+    s.shape("M-13,-14 L13,-14 L15,20 L-15,20 Z", pewter, 0.55, kind="cyl", gloss=0.45)
+    s.shape(smooth([(-15, -14), (-10, -20), (10, -20), (15, -14)], closed=True, t=0.4), shade(pewter, 0.08), 0.4,
+            kind="sphere", sw=1.0)
+    s.shape(rect(10, -26, 6, 8, 2), shade(pewter, -0.1), 0.4, sw=0.9)
+    for y in (-6, 14):
+        s.line("M-14,%s h28" % y, shade(pewter, -0.35), 1.2, 0.8)
+
+
+def chilli(s, skin="#8a2a1a"):
+    """A dried chilli hanging from its stalk: stalk at -y."""
+    s.shape(smooth([(-3, -10), (3, -10), (5, 0), (2, 12), (0, 16), (-3, 8), (-5, -2)], t=0.4), skin, 0.5,
+            kind="cyl", gloss=0.35, sw=1.0)
+    s.shape(rect(-2.5, -14, 5, 5, 1.5), "#4e5a2a", 0.3, sw=0.8)

@@ -1,8 +1,8 @@
 """An astronomer's things to find and their look-alikes, each drawn around its own centre."""
 import math
 
-from art import ellipse, rect, poly, smooth, shade, mix, fmt
-from props import BRASS, IRON, WOOD, profile
+from art import ellipse, rect, poly, smooth, shade, fmt
+from props import BRASS, WOOD
 
 SILVER = "#9aa0b4"
 
@@ -15,14 +15,13 @@ def _ring_line(s, d, colour, w=2.6):
 def sextant(s, metal=BRASS[2]):
     """A sextant standing on its arc: frame, index arm, mirror and little telescope."""
     s.shadow(0, 30, 30, 4, 0.4)
-    arc = "M-30,22 A38,38 0 0,0 30,22"
     s.shape("M0,-32 L-30,22 A38,38 0 0,0 30,22 Z M0,-20 L-20,16 A28,28 0 0,0 20,16 Z", metal, 0.5,
             gloss=0.35, extra=' fill-rule="evenodd"')
     for k in range(13):
-        a = math.radians(-142 + k * 8.6)
+        a = math.radians(40 + k * 8.3)
         r1, r2 = 33, 37
-        s.line("M%s,%s L%s,%s" % (fmt(r1 * math.cos(a)), fmt(-32 - r1 * math.sin(a) + 64),
-                                  fmt(r2 * math.cos(a)), fmt(-32 - r2 * math.sin(a) + 64)), BRASS[0], 0.8)
+        s.line("M%s,%s L%s,%s" % (fmt(r1 * math.cos(a)), fmt(-1.3 + r1 * math.sin(a)),
+                                  fmt(r2 * math.cos(a)), fmt(-1.3 + r2 * math.sin(a))), BRASS[0], 0.8)
     s.line("M0,-32 L14,28", "#1c1428", 4)
     s.line("M0,-32 L14,28", shade(metal, 0.15), 2.2)
     s.shape(rect(-5, -38, 10, 10, 1.5), "#5a6070", 0.4, sw=1.0)
@@ -113,13 +112,14 @@ def dividers(s, metal=SILVER, hinge=BRASS[2]):
     s.shape(rect(-2, -42, 4, 10, 1.5), hinge, 0.45, kind="cyl", sw=0.9)
 
 
-def tweezers(s, metal=SILVER):
+def tweezers(s, metal=SILVER, hinge=BRASS[2]):
     """Long tweezers standing open: the dividers' look-alike in steel."""
     for side in (-1, 1):
         d = "M%s,-36 Q%s,0 %s,32" % (fmt(side * 2), fmt(side * 10), fmt(side * 14))
         s.line(d, "#1c1428", 4.8)
         s.line(d, metal, 2.8)
     s.shape(rect(-4, -40, 8, 8, 2), metal, 0.45, kind="cyl", sw=1.0)
+    s.shape(ellipse(0, -30, 6, 6), hinge, 0.5, kind="sphere", gloss=0.4)
 
 
 def hand_mirror(s, frame=SILVER, glass="#6a7088"):
@@ -250,11 +250,23 @@ def bowl(s, china="#8a8aa0", band="#4a4a6a"):
     s.line("M-19,2 Q0,8 19,2", band, 1.6, 0.8)
 
 
-def thimble(s, metal=BRASS[3]):
-    """A brass thimble: the ring's look-alike in gold."""
-    s.shadow(0, 14, 12, 3, 0.45)
-    s.shape("M-10,12 L-8,-8 Q0,-16 8,-8 L10,12 Z", metal, 0.5, kind="cyl", gloss=0.45)
-    for y in (-6, -1, 4):
-        for k in range(4):
-            s.fill(ellipse(-5 + k * 3.4, y, 0.9, 0.9), BRASS[1])
-    s.shape(rect(-11, 10, 22, 4, 1.5), shade(metal, -0.1), 0.4, sw=0.9)
+def armillary(s, metal=BRASS[2], stand=WOOD[2]):
+    """An armillary sphere: crossed brass rings about a small earth, on a turned stand."""
+    s.shadow(0, 36, 22, 4, 0.5)
+    s.shape("M-16,36 L-8,28 L8,28 L16,36 Z", stand, 0.5, kind="cyl", sw=1.0)
+    s.shape(rect(-2.5, 14, 5, 15, 1.5), metal, 0.45, kind="cyl", sw=0.8)
+    s.shape(ellipse(0, -8, 6, 6), "#4a5a6a", 0.5, kind="sphere", sw=0.9)
+    for rx, ry, rot in ((22, 22, 0), (22, 7, -20), (7, 22, 30), (22, 10, 60)):
+        s.open(0, -8, rot)
+        _ring_line(s, ellipse(0, 0, rx, ry), metal, 1.8)
+        s.close()
+    s.line("M-4,-34 L4,18", metal, 1.4)
+
+
+def ring_stand(s, metal=BRASS[2], stand=WOOD[2]):
+    """A single brass hoop on a turned stand: the armillary's look-alike in brass."""
+    s.shadow(0, 36, 22, 4, 0.5)
+    s.shape("M-16,36 L-8,28 L8,28 L16,36 Z", stand, 0.5, kind="cyl", sw=1.0)
+    s.shape(rect(-2.5, 14, 5, 15, 1.5), metal, 0.45, kind="cyl", sw=0.8)
+    _ring_line(s, ellipse(0, -8, 21, 21), metal, 3.2)
+    s.shape(ellipse(0, -8, 4, 4), metal, 0.5, kind="sphere", sw=0.8)

@@ -1,6 +1,8 @@
 -- An illustrated story between two steps of the game flow. The ScreenWindow
--- draws the pages of the story folder the flow names and shows or hides the
--- buttons and their plates below by name as the player pages through.
+-- draws the pages of the story folder the flow names, each with its caption
+-- from the string table ("story1page1" and on) on the page's dark band, and
+-- shows or hides the buttons and their plates below by name as the player
+-- pages through.
 --
 -- Places along the bottom (y 567): "prev" 250, "skip" 400, "next" 550, on a
 -- three-button plate centred at 400; a two-button plate at 475 holds "skip"

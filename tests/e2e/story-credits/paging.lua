@@ -1,5 +1,6 @@
 -- Stories paged forward and back to their end, the flow moving on after
--- each; a story without a story file; the wipe caught halfway.
+-- each; a story without a story file; the wipe caught halfway; each page's
+-- caption from the string table, and a page without one.
 
 local function expect(condition, what)
   if not condition then fail(what) end
@@ -49,34 +50,65 @@ expectButtons("skip next 2buttonholder", "no pages")
 click_window("skip")
 wait_until(function() return game("flow_index") == 0 end, 120)
 
--- The first story: three pages.
+-- The first story: five pages, each with a caption of its own fitted to
+-- the band.
 waitFadedIn("story1")
-expect(story().pages == 3 and story().page == 0, "story1 opens on its first page")
-expect(story().music == "HiddenObject/Audio/Music/level1.ogg", "story1 plays the music its file names")
+local pages = story().pages
+expect(pages == 5 and story().page == 0, "story1 opens on the first of its five pages")
+expect(story().music == "HiddenObject/Audio/Music/story1.ogg", "story1 plays the music its file names")
 expectButtons("skip next 2buttonholder", "first page")
+
+local captions = {}
+local function expectCaption()
+  local s = story()
+  local where = "page " .. (s.page + 1)
+  expect(s.caption ~= "", where .. " has a caption")
+  expect(s.captionsize >= 14 and s.captionsize <= 22, where .. ": caption size " .. s.captionsize)
+  for page, text in pairs(captions) do
+    expect(page == s.page or text ~= s.caption, where .. " has the caption of page " .. (page + 1))
+  end
+  captions[s.page] = s.caption
+  expect(#game("text_overflows") == 0, where .. ": the caption runs past its band")
+end
+expectCaption()
 
 click_window("next")
 expectButtons("prev skip next 3buttonholder", "wiping to the middle page")
-frames(16)  -- about 256 ms: halfway through the wipe
+frames(16)  -- about 256 ms: halfway through the wipe, between the two captions
 screenshot("story-midwipe.png")
 waitIdle()
 expect(story().page == 1, "next turns to page 2")
+expectCaption()
 
+for page = 2, pages - 2 do
+  click_window("next")
+  expectButtons("prev skip next 3buttonholder", "wiping to page " .. (page + 1))
+  waitIdle()
+  expect(story().page == page, "next turns to page " .. (page + 1))
+  expectCaption()
+end
 click_window("next")
 expectButtons("lastprev next 2buttonholder", "wiping to the last page")
 waitIdle()
-expect(story().page == 2, "next turns to page 3")
+expect(story().page == pages - 1, "next turns to the last page")
+expectCaption()
 
 click_window("lastprev")
 expectButtons("prev lastprev skip next 3buttonholder", "back from the last page")
 waitIdle()
-expect(story().page == 1, "back turns to page 2")
+expect(story().page == pages - 2, "back turns to the page before")
+expect(story().caption == captions[pages - 2], "and its caption comes back")
+for page = pages - 3, 1, -1 do
+  click_window("prev")
+  waitIdle()
+  expect(story().page == page, "back turns to page " .. (page + 1))
+end
 click_window("prev")
 expectButtons("lastprev skip next 2buttonholder", "back on the first page")
 waitIdle()
 expect(story().page == 0, "back again turns to page 1")
 
-for page = 1, 2 do
+for page = 1, pages - 1 do
   click_window("next")
   waitIdle()
   expect(story().page == page, "next turns to page " .. (page + 1))
@@ -96,12 +128,20 @@ expect(game("flow_index") == 1 and not story().finished, "next never ends a stor
 click_window("skip")
 wait_until(function() return game("flow_index") == 2 end, 120)
 
--- The last story, read straight through.
+-- The chapter break, read straight through.
 waitFadedIn("story3")
-for _ = 1, 2 do
+for _ = 1, story().pages - 1 do
   click_window("next")
   waitIdle()
 end
 click_window("next")
 wait_until(function() return game("flow_index") == 3 end, 120)
+
+-- A page whose caption the string table lacks shows the picture alone
+-- (stderr names the id; story_credits.sh looks for it).
+waitFadedIn("uncaptioned")
+expect(story().pages == 1, "the uncaptioned story has its one page")
+expect(story().caption == "" and story().captionsize == 0, "and no caption")
+click_window("next")
+wait_until(function() return game("flow_index") == 4 end, 120)
 log("paging: the flow has reached its end")

@@ -63,6 +63,15 @@ TEST_F(StringTableTest, MissingIdGivesTheIdAndIsReportedOnce) {
     EXPECT_EQ(report.find("key_vase"), report.rfind("key_vase")) << report;
 }
 
+TEST_F(StringTableTest, HasStringAsksWithoutReporting) {
+    ASSERT_TRUE(strings_.LoadStringTable("strings.xml"));
+    const std::string report = quietly([&] {
+        EXPECT_TRUE(strings_.HasString("windowtitle"));
+        EXPECT_FALSE(strings_.HasString("key_vase"));
+    });
+    EXPECT_EQ(report, "");
+}
+
 TEST_F(StringTableTest, MergeOverridesAndAddsWhileLoadReplaces) {
     ASSERT_TRUE(strings_.LoadStringTable("strings.xml"));
     ASSERT_TRUE(strings_.MergeStringTable("hiddenobject/objectnamelist.xml"));

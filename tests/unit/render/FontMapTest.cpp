@@ -44,6 +44,7 @@ TEST(FontLibrary, GameFontsMapToInstalledFamilies) {
         {"HiddenObject/UI/Font/arial.mvec", "LiberationSans-Regular"},
         {"HiddenObject/UI/Font/times.mvec", "LiberationSerif-Regular"},
         {"HiddenObject/UI/Font/OptimusPrincepsSemiBold.mvec", "LinLibertine_RZ"},
+        {"HiddenObject/UI/Font/storycaption.mvec", "LinLibertine_RI"},
     };
     for (const Case& c : cases) {
         const FontFace& face = FontLibrary::Face(c.name);

@@ -55,12 +55,12 @@ TEST(AlphaSwipe, StripCornersCoverTheScreenAndThePictureInItsSurface) {
 
 TEST(AlphaSwipe, TheTwoCaptionsAreNeverSeenAtOnce) {
     const struct {
-        float p, leaving, veil;
-    } cases[] = {{0, 1, 1}, {0.25f, 0.5f, 1}, {0.5f, 0, 1}, {0.75f, 0, 0.5f}, {1, 0, 0}};
+        float p, leaving, arriving;
+    } cases[] = {{0, 1, 0}, {0.25f, 0.5f, 0}, {0.5f, 0, 0}, {0.75f, 0, 0.5f}, {1, 0, 1}};
     for (const auto& c : cases) {
         const AlphaSwipe::CaptionFade fade = AlphaSwipe::CaptionFadeAt(c.p);
         EXPECT_FLOAT_EQ(fade.leaving, c.leaving) << c.p;
-        EXPECT_FLOAT_EQ(fade.veil, c.veil) << c.p;
-        EXPECT_TRUE(fade.leaving == 0 || fade.veil == 1) << "the new caption shows only once the old one is gone";
+        EXPECT_FLOAT_EQ(fade.arriving, c.arriving) << c.p;
+        EXPECT_TRUE(fade.leaving == 0 || fade.arriving == 0) << "the new caption shows only once the old one is gone";
     }
 }

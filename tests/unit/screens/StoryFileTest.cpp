@@ -41,3 +41,16 @@ TEST_F(StoryFileTest, UnreadableStoriesHaveNoPages) {
         }
     }
 }
+
+TEST(StoryFile, CaptionIdIsTheFolderNameAndPage) {
+    const struct {
+        const char* prefix;
+        int page;
+        const char* id;
+    } cases[] = {{"Story/story1/", 1, "story1page1"},
+                 {"Story/story5/", 6, "story5page6"},
+                 {"Story/story2", 3, "story2page3"},
+                 {"story4/", 2, "story4page2"},
+                 {"", 1, "page1"}};
+    for (const auto& c : cases) EXPECT_EQ(StoryFile::CaptionId(c.prefix, c.page), c.id) << c.prefix;
+}
