@@ -21,8 +21,8 @@ import xml.etree.ElementTree as ElementTree
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 
-def run_game(build, roots, flow, home):
-    env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy", BENCH_FLOW=flow)
+def run_game(build, roots, home):
+    env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
     command = [os.path.join(build, "umbravale"), "--headless", "--step", "16", "--home", home,
                "--driver", os.path.join(ROOT, "bench", "flow", "playthrough.lua")]
     for root in roots:
@@ -83,7 +83,7 @@ def main():
         for run in range(options.runs):
             home = os.path.join(scratch, "home%d" % run)
             os.makedirs(home)
-            for level, ms in run_game(build, roots, flow, home).items():
+            for level, ms in run_game(build, roots, home).items():
                 loads[level].append(ms)
             for level in levels:
                 decodes[level].append(decode(build, pictures[level]))

@@ -3,8 +3,7 @@
 -- load ENTRY LEVEL MS STEP STEPS CPU": the real time from its first frame
 -- (STEP pictures of STEPS loaded by then) to its "click anywhere", and the
 -- processor time the game's thread (the one the driver runs on) spent in
--- it. $BENCH_FLOW names the gameflow.xml the game was given when it is not
--- the game's own.
+-- it.
 local here = debug.getinfo(1, "S").source:match("^@(.*/)")
 package.path = here .. "../../tests/e2e/?.lua"
 local flow = require "lib.flow"
@@ -18,19 +17,26 @@ local function threadCpu()
   return ns / 1e6
 end
 
-local kScene = "HiddenObject/Script/hiddenobject.lua"
-
-local function timeLoad(entry, script)
-  if script ~= kScene then return end
+local function timeLoad()
   wait_until(function() return scene.state() ~= nil end, 300)
   local first, firstCpu = game("wall_clock"), threadCpu()
   local s = scene.state()
-  local step = s.load_step
   wait_until(function() return scene.state().phase == "waiting" end, 600)
   local ms, cpu = game("wall_clock") - first, threadCpu() - firstCpu
-  print(string.format("bench load %d %s %.2f %d %d %.2f", entry, s.level, ms, step, s.load_steps, cpu))
+  print(string.format("bench load %d %s %.2f %d %d %.2f", game("flow_index"), s.level, ms, s.load_step,
+                      s.load_steps, cpu))
 end
 
-game("wall_clock")
-flow.start("Wren")
-flow.playAll({ before = timeLoad, flow = os.getenv("BENCH_FLOW") })
+-- Splash, a new player, New Game.
+wait_until(function()
+  if top_modal() == "FlashContainer" then click(400, 300) end
+  return top_modal() == "nameentry"
+end, 600)
+click_window("nameedit")
+type_text("Wren")
+frames(2)
+click_window("enterok")
+wait_until(function() return top_modal() == "mainmenu" end, 300)
+frames(5)
+click_window("newgame")
+flow.playToHiscores(0, { sceneEntered = timeLoad })

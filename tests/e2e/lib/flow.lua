@@ -1,28 +1,32 @@
--- The whole game as a player plays it, on the game's own data: the splash
--- clicked away, the first player's name, New Game, then every screen of
--- gameflow.xml in order (stories paged through, scenes cleared, puzzles won
--- through their driver queries, each retry offer declined) up to the
--- high-score table. Shared by the playthrough drivers and the benchmarks,
--- which hook in around each screen.
+-- Steps shared by the whole-game drivers: every screen of the game flow
+-- played as what it is (a story, a scene or one of the three puzzles, told
+-- by the window on top), from the first screen up to the high-score table,
+-- whatever the number and order of screens in gameflow.xml.
 local scene = require "lib.scene"
 local C = require "lib.concentration"
-local expect, shown = C.expect, C.shown
+local M = require "lib.mastermind"
+local S = require "lib.simon"
 local flow = {}
 
--- The screen scripts of the flow, in order, as the game reads them from
--- `path` (the game's own gameflow.xml when nil).
-function flow.scripts(path)
-  local here = debug.getinfo(1, "S").source:match("^@(.*/)")
-  local file = assert(io.open(path or here .. "../../../data/gameflow.xml"))
-  local scripts = {}
-  for script in file:read("a"):gmatch("<Script>(.-)</Script>") do scripts[#scripts + 1] = script end
-  file:close()
-  return scripts
-end
+local expect, shown = C.expect, C.shown
 
--- Called with the kind of screen ("story", "scene", "mastermind_results" ...)
--- whenever one is ready to look at; the playthrough takes pictures there.
-flow.picture = function() end
+-- The kind of screen each flow window is.
+local kinds = {
+  storyscreen = "story",
+  thegame = "scene",
+  MastermindWindow = "mastermind",
+  SimonWindow = "simon",
+  ConcentrationWindow = "concentration",
+}
+
+-- The number of screens of the game's own gameflow.xml.
+function flow.screenCount()
+  local here = debug.getinfo(1, "S").source:match("^@(.*/)")
+  local file = assert(io.open(here .. "../../../data/gameflow.xml"))
+  local _, count = file:read("a"):gsub("<Screen>", "")
+  file:close()
+  return count
+end
 
 local function waitNext(entry)
   wait_until(function() return game("flow_index") == entry + 1 or top_modal() == "hiscores" end, 300)
@@ -31,165 +35,186 @@ end
 -- A results card answered with OK may be followed by a retry offer; the
 -- player declines it.
 local function declineRetry(entry)
-  wait_until(function() return game("flow_index") == entry + 1 or shown("retry_no") end, 300)
-  if game("flow_index") == entry then
+  wait_until(function() return game("flow_index") == entry + 1 or top_modal() == "hiscores" or shown("retry_no") end, 300)
+  if game("flow_index") == entry and shown("retry_no") then
     log("  retry offered, declined")
     click_window("retry_no")
   end
+  waitNext(entry)
 end
 
-local function playStory(entry)
+-- Each player takes the entry's index and the hooks (below) and returns once
+-- the flow has moved past the entry.
+
+local function readStory(entry, hooks)
   wait_until(function() return top_modal() == "storyscreen" and shown("next") end, 300)
-  flow.picture("story")
+  hooks.ready("story")
   local pages = game("story").pages
   repeat
     click_window("next")
     wait_until(function() local s = game("story"); return s.idle or s.finished end, 120)
   until game("story").finished
   log("  " .. pages .. " pages read")
+  waitNext(entry)
 end
 
-local function playScene(entry)
+local function clearScene(entry, hooks)
+  hooks.sceneEntered(game("hints"))
   scene.begin()
-  flow.picture("scene")
+  hooks.ready("scene")
   local missed = scene.state().penalty
   scene.findAll()
   local s = scene.state()
   expect(s.found == 10 and s.complete, "all ten objects found")
   expect(s.penalty == missed, "no click missed")
-  flow.picture("scene_results")
+  hooks.sceneCleared(s)
+  hooks.ready("scene_results")
   log(string.format("  %s: level %d, quick %d, time bonus %d", s.level, s.level_score, s.quick_bonus, s.time_bonus))
   click_window("ok")
   waitNext(entry)
 end
 
--- The help opens on the frame after the opening fade; settled is three calm
--- frames.
-local function waitMastermind()
-  local calm = 0
-  wait_until(function()
-    if top_modal() == "help" then click_window("close") end
-    local s = game("mastermind")
-    local settled = top_modal() == "MastermindWindow" and s and s.phase == "playing" and not s.popup and shown("go")
-    calm = settled and calm + 1 or 0
-    return calm >= 3
-  end, 600)
-end
-
-local function playMastermind(entry)
-  waitMastermind()
-  flow.picture("mastermind")
-  local s = game("mastermind")
-  for column, colour in ipairs(s.code) do
-    local peg = s.palette[colour + 1]
-    click(peg.x, peg.y)
-    frames(2)
-    click(s.holes[column].x, s.holes[column].y)
-    frames(2)
-  end
-  expect(game("mastermind").row_complete, "the code fills the row")
+local function solveMastermind(entry, hooks)
+  M.waitPlaying()
+  hooks.ready("mastermind")
+  local s = M.state()
+  M.fillRow(s.code)
+  expect(M.state().row_complete, "the code fills the row")
   click_window("go")
-  wait_until(function() return game("mastermind").phase == "results" and shown("ok") end, 600)
-  flow.picture("mastermind_results")
+  wait_until(function() return M.state().phase == "results" and shown("ok") end, 600)
+  hooks.ready("mastermind_results")
   log("  " .. s.colours .. " colours, solved at once")
   click_window("ok")
   declineRetry(entry)
 end
 
-local function simonPhase()
-  local s = game("simon")
-  return s and s.phase
-end
-
-local function playSimon(entry)
-  -- As in Mastermind, the help may open on the frame after the fade.
+-- The help may open on the frame after the fade, as in Mastermind.
+local function waitSimon()
   local calm = 0
   wait_until(function()
     if top_modal() == "help" then click_window("close") end
-    calm = (top_modal() == "SimonWindow" and shown("skip") and not game("simon").help_popup) and calm + 1 or 0
+    calm = (top_modal() == "SimonWindow" and shown("skip") and not S.state().help_popup) and calm + 1 or 0
     return calm >= 3
   end, 600)
-  flow.picture("simon")
+end
+
+local function repeatSimon(entry, hooks)
+  waitSimon()
+  hooks.ready("simon")
   local rounds = 0
-  while not game("simon").results do
-    wait_until(function() return simonPhase() == "input" or game("simon").results end, 2000)
-    if not game("simon").results then
-      local s = game("simon")
-      for _, pad in ipairs(s.sequence) do
-        click(s.pads[pad].x, s.pads[pad].y)
-        frames(2)
-      end
+  while not S.state().results do
+    wait_until(function() return S.phase() == "input" or S.state().results end, 2000)
+    if not S.state().results then
+      S.repeatSequence()
       rounds = rounds + 1
-      wait_until(function() return simonPhase() ~= "input" end, 120)
+      wait_until(function() return S.phase() ~= "input" end, 120)
     end
   end
   wait_until(function() return shown("statistics_ok") end, 120)
-  flow.picture("simon_results")
+  hooks.ready("simon_results")
   log("  " .. rounds .. " rounds repeated")
   click_window("statistics_ok")
   waitNext(entry)
 end
 
-local function playConcentration(entry)
+local function clearBoard(entry, hooks)
   C.waitPuzzle()
-  flow.picture("concentration")
+  hooks.ready("concentration")
   C.solve()
   C.readRebus()
-  flow.picture("concentration_results")
+  hooks.ready("concentration_results")
   log("  rebus " .. C.state().rebus_text .. " in " .. C.state().time_taken)
   click_window("ok")
   declineRetry(entry)
 end
 
-local players = {
-  ["HiddenObject/Script/story.lua"] = playStory,
-  ["HiddenObject/Script/hiddenobject.lua"] = playScene,
-  ["Mastermind/Script/mastermind.lua"] = playMastermind,
-  ["Simon/Script/simon.lua"] = playSimon,
-  ["Concentration/Script/concentration.lua"] = playConcentration,
+flow.players = {
+  story = readStory,
+  scene = clearScene,
+  mastermind = solveMastermind,
+  simon = repeatSimon,
+  concentration = clearBoard,
 }
 
--- The first start: the splash's movies clicked away (the game's logo, the
--- last, pictured), the name, the main menu, New Game.
-function flow.start(player)
-  wait_until(function() return top_modal() == "FlashContainer" end, 60)
-  while game("splash_movie") < 3 do click(400, 300) end
-  frames(40)
-  flow.picture("splash")
-  wait_until(function()
-    if top_modal() == "FlashContainer" then click(400, 300) end
-    return top_modal() == "nameentry"
-  end, 600)
-  click_window("nameedit")
-  type_text(player)
-  frames(2)
-  flow.picture("name_entry")
-  click_window("enterok")
-  wait_until(function() return top_modal() == "mainmenu" end, 300)
-  frames(5)
-  flow.picture("main_menu")
-  click_window("newgame")
+-- Leaves a story or a puzzle by its skip button (a puzzle asks first); a
+-- scene has none and is cleared.
+local function skip(kind, entry)
+  if kind == "story" then
+    wait_until(function() return top_modal() == "storyscreen" and shown("skip") end, 300)
+    click_window("skip")
+  else
+    wait_until(function()
+      if top_modal() == "help" then click_window("close") end
+      return kinds[top_modal()] == kind and shown("skip")
+    end, 600)
+    click_window("skip")
+    wait_until(function() return top_modal() == "skipWindow" end, 120)
+    click_window("yes")
+  end
+  log("  skipped")
+  waitNext(entry)
 end
 
--- Every screen of the flow in order, up to the high-score table.
--- `hooks.before(entry, script)` runs once the screen's entry is current,
--- `hooks.after(entry, script)` once it is played; `hooks.flow` is the path of
--- the gameflow.xml the game was given, if not its own. Returns the screen count.
-function flow.playAll(hooks)
+local function skipper(kind)
+  return function(entry) skip(kind, entry) end
+end
+
+flow.skippers = {
+  story = skipper("story"),
+  scene = clearScene,
+  mastermind = skipper("mastermind"),
+  simon = skipper("simon"),
+  concentration = skipper("concentration"),
+}
+
+-- Plays the flow from the screen at `entry` (0 for a new game) to the
+-- high-score table with `players` (flow.players by default), one per kind.
+-- Optional hooks: ready(picture name) when a screen or its results card is
+-- ready to be pictured, sceneEntered(hints in the bank), sceneCleared(scene
+-- state). Returns the kinds of the screens played, in order.
+function flow.playToHiscores(entry, hooks, players)
+  players = players or flow.players
   hooks = hooks or {}
-  local scripts = flow.scripts(hooks.flow)
-  for entry = 0, #scripts - 1 do
-    local script = scripts[entry + 1]
-    local play = players[script]
-    expect(play, "no way to play " .. script)
-    wait_until(function() return game("flow_index") == entry end, 300)
-    log(string.format("screen %d: %s", entry, script))
-    if hooks.before then hooks.before(entry, script) end
-    play(entry)
-    if hooks.after then hooks.after(entry, script) end
+  local nothing = function() end
+  hooks.ready = hooks.ready or nothing
+  hooks.sceneEntered = hooks.sceneEntered or nothing
+  hooks.sceneCleared = hooks.sceneCleared or nothing
+  local played = {}
+  while true do
+    local kind
+    wait_until(function()
+      if top_modal() == "hiscores" then return true end
+      if top_modal() == "help" then click_window("close") end
+      kind = game("flow_index") == entry and kinds[top_modal()]
+      return kind
+    end, 600)
+    if top_modal() == "hiscores" then break end
+    log(string.format("screen %d: %s", entry, kind))
+    players[kind](entry, hooks)
+    played[#played + 1] = kind
+    entry = entry + 1
   end
-  wait_until(function() return top_modal() == "hiscores" end, 300)
-  return #scripts
+  -- The screen fades in from black; its button shows once the fade is over.
+  wait_until(function() local back = window("mainmenu"); return back and back.visible end, 120)
+  return played
+end
+
+-- The high-score table after the flow: every screen of gameflow.xml was
+-- played (`played`, from playToHiscores, counts the screens from the first
+-- one of the run), the flow stands past its last one, and the table lists
+-- `player` with the game's score, which is positive. Returns the score.
+function flow.expectListed(player, played, firstEntry)
+  local screens = flow.screenCount()
+  expect(#played == screens - (firstEntry or 0), #played .. " screens played of " .. screens)
+  expect(game("flow_index") == screens, "flow index " .. game("flow_index") .. " after " .. screens .. " screens")
+  local score = game("score")
+  expect(score > 0, "the game ends with a positive score, got " .. score)
+  local listedScore
+  for _, row in ipairs(game("hiscores")) do
+    if row.name == player then listedScore = row.score end
+  end
+  expect(listedScore == score, "the table lists " .. player .. " with " .. score .. ", got " .. tostring(listedScore))
+  return score
 end
 
 return flow
