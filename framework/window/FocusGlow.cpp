@@ -45,12 +45,12 @@ int RoundRadius(const TRect& rect) { return std::min(rect.Width(), rect.Height()
 
 void DrawFocusGlow(const TRect& rect, int radius) {
     if (rect.Width() <= 0 || rect.Height() <= 0) return;
-    constexpr int kSpread = 7;
+    constexpr int kSpread = 9;
     // The outer layers first, faintest; the bright edge last, on top.
     for (int step = kSpread; step >= 0; --step) {
         const float fade = 1.0f - static_cast<float>(step) / (kSpread + 1);
         const TRect layer(rect.left - 1 - step, rect.top - 1 - step, rect.right + 1 + step, rect.bottom + 1 + step);
         const TColor& base = step <= 1 ? kHighlight : kBrass;
-        outline(layer, radius + 1 + step, TColor(base.r, base.g, base.b, 0.85f * fade * fade));
+        outline(layer, radius + 1 + step, TColor(base.r, base.g, base.b, step <= 1 ? 0.95f : 0.7f * fade * fade));
     }
 }
