@@ -12,6 +12,7 @@ void ScenePointer::HoldKey(int direction, bool down) {
     if (down && !held_[direction]) {
         position_.x += kDirections[direction].x * kKeyNudge;
         position_.y += kDirections[direction].y * kKeyNudge;
+        heldFor_ = 0;
         Clamp();
     }
     held_[direction] = down;
@@ -19,8 +20,9 @@ void ScenePointer::HoldKey(int direction, bool down) {
 
 bool ScenePointer::Step(unsigned ms, const TVec2& stick) {
     TVec2 push;
+    heldFor_ += ms;
     for (int d = 0; d < 4; ++d) {
-        if (!held_[d]) continue;
+        if (!held_[d] || heldFor_ <= kGlideDelay) continue;
         push.x += kDirections[d].x;
         push.y += kDirections[d].y;
     }

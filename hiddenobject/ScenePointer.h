@@ -10,7 +10,10 @@ public:
     static constexpr float kStartSpeed = 90;     // pixels a second
     static constexpr float kTopSpeed = 700;
     static constexpr float kAcceleration = 900;  // pixels a second, each second
-    static constexpr float kKeyNudge = 2;        // pixels at once for an arrow key
+    static constexpr float kKeyNudge = 4;        // pixels at once for an arrow key
+    // A key held longer than this starts to glide; a tap only nudges, so
+    // that taps place the pointer to the pixel.
+    static constexpr unsigned kGlideDelay = 150;
     static constexpr float kDeadZone = 0.15f;    // stick travel that moves nothing
 
     // An arrow key (EFocusDirection order: left, right, up, down) went down
@@ -29,4 +32,5 @@ private:
     TVec2 position_ = TVec2(400, 260);
     float speed_ = kStartSpeed;
     bool held_[4] = {false, false, false, false};
+    unsigned heldFor_ = 0;  // milliseconds since the last key went down
 };

@@ -50,7 +50,7 @@ int FocusNeighbour(const std::vector<TRect>& rects, int from, EFocusDirection di
         if (along * sign <= 0) continue;
         const int across = horizontal ? gap(origin.top, origin.bottom, r.top, r.bottom)
                                       : gap(origin.left, origin.right, r.left, r.right);
-        const long score = std::abs(along) + 2L * across;
+        const long score = std::abs(along) + across;
         if (score < bestScore) {
             bestScore = score;
             best = static_cast<int>(i);

@@ -14,8 +14,8 @@ enum class EFocusDirection { kLeft, kRight, kUp, kDown };
 std::vector<int> FocusReadingOrder(const std::vector<TRect>& rects);
 
 // The index of the control nearest to rects[from] in the direction: its
-// centre must lie beyond from's centre that way; the distance along the
-// direction counts once, the offset across it (0 where the two overlap
-// across) twice, so that a control straight ahead beats a nearer one off to
-// the side. -1 when none lies that way.
+// centre must lie beyond from's centre that way; the distance between the
+// centres along the direction and the gap across it (0 where the two
+// overlap across) add up, the smallest sum wins. -1 when none lies that
+// way.
 int FocusNeighbour(const std::vector<TRect>& rects, int from, EFocusDirection direction);

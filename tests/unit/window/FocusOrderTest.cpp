@@ -54,8 +54,10 @@ TEST(FocusOrder, ArrowsGoToTheNearestControlThatWay) {
         {"box down to the button under it", &kOptions, 2, D::kDown, 4},
         {"along the button row", &kOptions, 4, D::kRight, 5},
         {"along the button row, back", &kOptions, 3, D::kLeft, 5},
-        // Straight up to the slider beats the nearer box off to the side.
+        // Straight up to the slider beats the nearer box off to the side...
         {"middle button up to the slider above", &kOptions, 5, D::kUp, 1},
+        // ... but a box just below and a little aside beats a row far below.
+        {"slider down to the box, not the buttons", &kOptions, 1, D::kDown, 2},
         {"last button up past the box", &kOptions, 3, D::kUp, 1},
         {"ragged row", &kRagged, 1, D::kRight, 2},
         {"list up to the close icon", &kList, 0, D::kUp, 1},

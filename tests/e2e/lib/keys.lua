@@ -1,0 +1,54 @@
+-- Play without a mouse: steps that use only keys, for the keyboard drivers.
+-- `press` walks the focus ring to a control with Tab and presses it with
+-- Enter, so that a run fails when the ring cannot reach what it needs.
+local K = {}
+
+function K.expect(condition, what)
+  if not condition then fail(what) end
+end
+
+function K.shown(name)
+  local w = window(name)
+  return w ~= nil and w.visible
+end
+
+-- Tabs until the ring is on `name` (at most `most` steps), then Enter.
+function K.press(name, most)
+  for _ = 1, most or 30 do
+    if ring() == name then
+      key("enter")
+      return
+    end
+    key("tab")
+  end
+  fail("the focus ring never reached \"" .. name .. "\" (it is on " .. tostring(ring()) .. ")")
+end
+
+-- Waits until `name` shows, closing a help dialog that opens meanwhile.
+function K.waitShown(name, max)
+  wait_until(function()
+    if top_modal() == "help" and ring() == "close" then key("enter") end
+    return K.shown(name)
+  end, max or 600)
+end
+
+-- The scene's pointer onto (x, y) by the arrow keys: held for the long way,
+-- tapped (4 pixels a tap) for the last of it.
+function K.pointTo(x, y)
+  for _ = 1, 200 do
+    local p = game("scene_state").pointer
+    local dx, dy = x - p.x, y - p.y
+    if math.abs(dx) <= 2 and math.abs(dy) <= 2 then return end
+    local horizontal = math.abs(dx) >= math.abs(dy)
+    local d = horizontal and dx or dy
+    local name = horizontal and (d > 0 and "right" or "left") or (d > 0 and "down" or "up")
+    if math.abs(d) > 80 then
+      hold_key(name, 14)
+    else
+      key(name)
+    end
+  end
+  fail(string.format("the pointer did not reach %d, %d", x, y))
+end
+
+return K
