@@ -79,8 +79,7 @@ wait_until(function()
 end, 600)
 local hints = game("hints")
 key("h")
-wait_until(function() return not game("scene_state").hint_active end, 900)
-expect(game("hints") == hints - 1, "H took a hint")
+wait_until(function() return game("hints") == hints - 1 end, 60)
 local first = true
 while #game("listed") > 0 do
   local object = game("listed")[1]
@@ -114,7 +113,10 @@ press("ok")
 wait_until(function() return top_modal() == "SimonWindow" end, 900)
 K.waitShown("skip")
 while not game("simon").results do
-  wait_until(function() local s = game("simon"); return s.phase == "input" or s.results end, 3000)
+  wait_until(function()
+    local s = K.noHelp() and game("simon")
+    return s and (s.phase == "input" or s.results)
+  end, 3000)
   if not game("simon").results then
     for _, pad in ipairs(game("simon").sequence) do
       key(tostring(pad))
@@ -129,7 +131,13 @@ press("statistics_ok")
 -- Concentration: the cursor walks to each card of a pair and Enter turns it.
 wait_until(function() return top_modal() == "ConcentrationWindow" end, 900)
 K.waitShown("pause")
-wait_until(function() local s = game("concentration"); return s and s.phase == "playing" and s.in_play end, 600)
+-- The help opens on the frame after the opening fade; settled is three calm frames.
+local calm = 0
+wait_until(function()
+  local s = K.noHelp() and game("concentration")
+  calm = (s and s.phase == "playing" and s.in_play and not s.popup) and calm + 1 or 0
+  return calm >= 3
+end, 600)
 local cursor = 0
 local function turn(cell)
   while cursor % 5 < cell % 5 do key("right"); cursor = cursor + 1 end
@@ -137,6 +145,7 @@ local function turn(cell)
   while cursor // 5 < cell // 5 do key("down"); cursor = cursor + 5 end
   while cursor // 5 > cell // 5 do key("up"); cursor = cursor - 5 end
   key("enter")
+  frames(2)
 end
 local shot = false
 while game("concentration").phase == "playing" do
@@ -148,13 +157,15 @@ while game("concentration").phase == "playing" do
     end
   end
   local pair
-  for p, cells in pairs(byPair) do
-    if #cells >= 2 or p == 12 then pair = cells break end
+  for p = 0, 11 do
+    if byPair[p] and #byPair[p] == 2 then pair = byPair[p] break end
   end
   if not pair then break end
-  for _, cell in ipairs(pair) do turn(cell) end
+  for _, cell in ipairs(pair) do
+    turn(cell)
+  end
   if not shot then screenshot("concentration_cursor.png"); shot = true end
-  wait_until(function() return game("concentration").second_card == -1 end, 200)
+  wait_until(function() return K.noHelp() and game("concentration").second_card == -1 end, 400)
 end
 wait_until(function() return shown("rebus_ok") or shown("ok") end, 900)
 if shown("rebus_ok") then press("rebus_ok") end
