@@ -10,7 +10,7 @@ public:
     static constexpr float kStartSpeed = 90;     // pixels a second
     static constexpr float kTopSpeed = 700;
     static constexpr float kAcceleration = 900;  // pixels a second, each second
-    static constexpr float kKeyNudge = 4;        // pixels at once for an arrow key
+    static constexpr float kKeyNudge = 2;        // pixels at once for an arrow key
     // A key held longer than this starts to glide; a tap only nudges, so
     // that taps place the pointer to the pixel.
     static constexpr unsigned kGlideDelay = 150;

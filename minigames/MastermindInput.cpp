@@ -85,7 +85,8 @@ void Mastermind::SetHoleFromKeys(int column, int colour) {
 bool Mastermind::OnPlayKey(char key) {
     const int palette = kMastermindPositions;
     const bool onHole = keyCursor_ < palette;
-    const bool playing = !revealing_ && inputEnabled_ && !results_.IsRunning() && !retryPanel_.IsShown();
+    const bool playing =
+        !revealing_ && inputEnabled_ && !results_.IsRunning() && !retryPanel_.IsShown() && !IsPopupRunning();
     if (key >= '1' && key < '1' + colourCount_) {
         const int hole = NextEmptyHole();
         if (playing && hole >= 0) SetHoleFromKeys(hole, key - '1');

@@ -6,6 +6,7 @@
 -- focus ring before Enter presses it. Pictures of the ring on each menu and
 -- dialog.
 local K = require "lib.keys"
+local calm
 local expect, shown, press = K.expect, K.shown, K.press
 
 wait_until(function() return top_modal() == "FlashContainer" end, 60)
@@ -99,8 +100,12 @@ press("ok")
 -- Mastermind: the code by number keys, Enter plays the row.
 wait_until(function() return top_modal() == "MastermindWindow" end, 600)
 K.waitShown("go")
-wait_until(function() local s = game("mastermind"); return s.phase == "playing" and not s.popup end, 600)
-frames(5)
+calm = 0
+wait_until(function()
+  local s = K.noHelp() and game("mastermind")
+  calm = (s and top_modal() == "MastermindWindow" and s.phase == "playing" and not s.popup) and calm + 1 or 0
+  return calm >= 3
+end, 600)
 local mm = game("mastermind")
 for _, colour in ipairs(mm.code) do key(tostring(colour + 1)) end
 expect(game("mastermind").row_complete, "the number keys filled the row")
@@ -132,7 +137,7 @@ press("statistics_ok")
 wait_until(function() return top_modal() == "ConcentrationWindow" end, 900)
 K.waitShown("pause")
 -- The help opens on the frame after the opening fade; settled is three calm frames.
-local calm = 0
+calm = 0
 wait_until(function()
   local s = K.noHelp() and game("concentration")
   calm = (s and s.phase == "playing" and s.in_play and not s.popup) and calm + 1 or 0

@@ -43,7 +43,7 @@ function K.waitShown(name, max)
 end
 
 -- The scene's pointer onto (x, y) by the arrow keys: held for the long way,
--- tapped (4 pixels a tap) for the last of it.
+-- tapped (2 pixels a tap) for the last of it.
 function K.pointTo(x, y)
   for _ = 1, 400 do
     -- A help that opens over the scene (the first scene's, a bonus's) is
@@ -53,7 +53,7 @@ function K.pointTo(x, y)
     end
     local p = game("scene_state").pointer
     local dx, dy = x - p.x, y - p.y
-    if math.abs(dx) <= 2 and math.abs(dy) <= 2 then return end
+    if math.abs(dx) <= 1 and math.abs(dy) <= 1 then return end
     local horizontal = math.abs(dx) >= math.abs(dy)
     local d = horizontal and dx or dy
     local name = horizontal and (d > 0 and "right" or "left") or (d > 0 and "down" or "up")
