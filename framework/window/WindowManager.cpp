@@ -219,11 +219,7 @@ bool TWindowManager::HandleEvent(const TEvent& event) {
     CallbackScope scope(*this);
     if (event.kind == TEvent::kPadStick) {
         padStick_ = TVec2(static_cast<float>(event.point.x) / 1000, static_cast<float>(event.point.y) / 1000);
-        padInUse_ = true;
         return false;
-    }
-    if (event.kind == TEvent::kKeyDown || event.kind == TEvent::kMouseDown || event.kind == TEvent::kMouseMove) {
-        padInUse_ = (event.modifiers & TEvent::kPad) != 0 && event.kind == TEvent::kKeyDown;
     }
     if (event.kind == TEvent::kMouseMove) ShowRing(false);
     const bool consumed = input_.Route(event, InputModal());

@@ -98,8 +98,6 @@ public:
     // A game controller's left stick, -1 to 1 on each axis (a window that
     // moves a pointer with it reads it as it animates).
     const TVec2& GetPadStick() const { return padStick_; }
-    // The last input came from a game controller (help shows its buttons).
-    bool IsPadInUse() const { return padInUse_; }
 
     // OnTaskAnimate for every window with a running animation (then the
     // ring finds a stop in a newly opened window).
@@ -150,5 +148,4 @@ private:
     bool invalid_ = true;
     bool ringShown_ = false;
     TVec2 padStick_;
-    bool padInUse_ = false;
 };
