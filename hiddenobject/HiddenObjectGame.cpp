@@ -8,6 +8,7 @@
 #include "framework/data/XmlNode.h"
 #include "framework/platform/Platform.h"
 #include "framework/window/ModalWindow.h"
+#include "framework/window/WindowManager.h"
 #include "framework/window/WindowStyle.h"
 #include "progress/GameFlowController.h"
 #include "progress/GameProgress.h"
@@ -248,7 +249,12 @@ void HiddenObjectGame::HandleMessage(const str& message) {
     }
 }
 
-bool HiddenObjectGame::OnKeyDown(char key, unsigned) {
+bool HiddenObjectGame::OnKeyDown(char key, unsigned flags) {
     if (key == static_cast<char>(TEvent::kEscape) && !results_.IsRunning()) HandleMessage("pause");
-    return true;
+    const bool onScene = TWindowManager::GetInstance()->GetFocusWindow() == this;
+    if (onScene && !(flags & (TEvent::kControl | TEvent::kAlt)) && OnPlayKey(key, flags)) return true;
+    // The focus ring's keys go on to the modal window.
+    const bool ringKey = key == TEvent::kTab || key == TEvent::kLeft || key == TEvent::kRight ||
+                         key == TEvent::kUp || key == TEvent::kDown || key == TEvent::kEnter || key == TEvent::kSpace;
+    return !ringKey;
 }

@@ -17,6 +17,7 @@
 #include "hiddenobject/ObjectListPanel.h"
 #include "hiddenobject/QuickFindTracker.h"
 #include "hiddenobject/SceneEffects.h"
+#include "hiddenobject/ScenePointer.h"
 #include "hiddenobject/TextEffects.h"
 #include "framework/audio/Sound.h"
 #include "framework/window/WindowClass.h"
@@ -46,7 +47,16 @@ public:
     bool OnMouseDown(const TPoint& point) override;
     bool OnMouseUp(const TPoint& point) override;
     bool OnMouseMove(const TPoint& point) override;
+    // While the focus ring is on the scene (not one of its buttons), the
+    // arrow keys and a pad's stick move a pointer, Enter (a pad's A) clicks
+    // at it and "h" (the right shoulder) takes a hint.
     bool OnKeyDown(char key, unsigned flags) override;
+    bool OnKeyUp(char key, unsigned flags) override;
+    bool TakesKeyFocus() const override { return true; }
+    bool DrawsOwnKeyFocus() const override { return true; }
+    // For the driver: where the pointer is and whether it shows.
+    TPoint GetPointer() const { return pointer_.GetPoint(); }
+    bool IsPointerShown() const;
 
     void HandleMessage(const str& message);
     // Whether the scene may be restarted now: only in timeless mode, while
@@ -102,6 +112,9 @@ private:
     void RunMissedClickRule(unsigned now);
 
     void DrawScene();
+    bool OnPlayKey(char key, unsigned flags);
+    void MovePointer(unsigned ms);
+    void DrawPointer();
 
     HiddenObjectLevel level_;
     ObjectListPanel panel_;
@@ -122,6 +135,8 @@ private:
     MessagePanel banner_;
     GameClock bannerClock_;
     ImageButton hintButton_;
+    ScenePointer pointer_;
+    TTextureRef pointerPicture_;
     QuickFindTracker quickFinds_;
     MisclickTracker misclicks_;
     SceneEffects effects_;

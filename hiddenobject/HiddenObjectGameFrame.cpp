@@ -57,6 +57,7 @@ bool HiddenObjectGame::OnTaskAnimate() {
 
     frameTime_ = std::min(now - lastTime_, kMaxFrameTime);
     const int ms = static_cast<int>(frameTime_);
+    MovePointer(frameTime_);
     panel_.Tick(frameTime_);
     pauseScreen_.Tick(ms);
     TickPopups(frameTime_);
@@ -177,6 +178,7 @@ void HiddenObjectGame::Draw() {
     }
     renderer->Begin2d();
     ScreenFader::Instance()->Draw();
+    DrawPointer();
     renderer->End2d();
 }
 

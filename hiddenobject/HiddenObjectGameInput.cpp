@@ -1,8 +1,11 @@
 // The scene window's clicks: the start click, finds and misses, the hint
-// button.
+// button; and the keys and pad that stand in for the mouse.
 #include "hiddenobject/HiddenObjectGame.h"
 
 #include "hiddenobject/NameRows.h"
+#include "framework/core/Event.h"
+#include "framework/render/Texture.h"
+#include "framework/window/WindowManager.h"
 #include "progress/GameProgress.h"
 #include "progress/PlayerPrefs.h"
 #include "progress/ScoreManager.h"
@@ -60,6 +63,60 @@ bool HiddenObjectGame::OnMouseUp(const TPoint& point) {
 bool HiddenObjectGame::OnMouseMove(const TPoint& point) {
     hintButton_.OnMouseMove(point);
     return true;
+}
+
+bool HiddenObjectGame::OnPlayKey(char key, unsigned flags) {
+    const bool arrow = key >= TEvent::kLeft && key <= TEvent::kDown;
+    // The stick moves the pointer itself, smoothly (MovePointer).
+    if (arrow && (flags & TEvent::kStick)) return true;
+    if (arrow) {
+        pointer_.HoldKey(key - TEvent::kLeft, true);
+        TWindowManager::GetInstance()->ShowRing(true);
+        return true;
+    }
+    if (key == TEvent::kEnter || key == TEvent::kSpace) {
+        const TPoint point = pointer_.GetPoint();
+        OnMouseDown(point);
+        // The press may have closed the scene's screen.
+        if (TWindowManager::GetInstance()->IsOpen(this)) OnMouseUp(point);
+        return true;
+    }
+    if (key == 'h') {
+        const bool playing = !level_.GetListedNames().empty() && loadScreen_.IsComplete() && !results_.IsRunning() &&
+                             !banner_.IsShown() && !loadScreen_.IsWaitingForClick() && faderIsIdle();
+        if (playing) HandleMessage("hint");
+        return true;
+    }
+    return false;
+}
+
+bool HiddenObjectGame::OnKeyUp(char key, unsigned flags) {
+    if (key >= TEvent::kLeft && key <= TEvent::kDown && !(flags & TEvent::kStick)) {
+        pointer_.HoldKey(key - TEvent::kLeft, false);
+    }
+    return false;
+}
+
+void HiddenObjectGame::MovePointer(unsigned ms) {
+    TWindowManager* manager = TWindowManager::GetInstance();
+    if (manager->GetFocusWindow() != this) return;
+    if (!pointer_.Step(ms, manager->GetPadStick())) return;
+    manager->ShowRing(true);
+    hintButton_.OnMouseMove(pointer_.GetPoint());
+}
+
+bool HiddenObjectGame::IsPointerShown() const {
+    return TWindowManager::GetInstance()->GetRingWindow() == this;
+}
+
+// The game's own cursor, its tip on the point.
+void HiddenObjectGame::DrawPointer() {
+    if (!IsPointerShown()) return;
+    if (!pointerPicture_) pointerPicture_ = TTexture::Get("HiddenObject/UI/Cursor/cursor", 0);
+    if (!pointerPicture_) return;
+    const TPoint tip = pointer_.GetPoint();
+    pointerPicture_->DrawSprite(static_cast<float>(tip.x) + static_cast<float>(pointerPicture_->GetWidth()) / 2 - 1,
+                                static_cast<float>(tip.y) + static_cast<float>(pointerPicture_->GetHeight()) / 2 - 1);
 }
 
 void HiddenObjectGame::RunFindSequence(const TPoint& point, int points) {

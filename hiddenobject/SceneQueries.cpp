@@ -145,6 +145,9 @@ TDriverValue sceneState() {
         {"time_bonus", TDriverValue(progress->GetTimeBonus())},
         {"penalty", TDriverValue(progress->GetPenalty())},
         {"hints_used", TDriverValue(progress->GetHintsUsed())},
+        {"pointer", TDriverValue::MakeTable({{"x", TDriverValue(current->GetPointer().x)},
+                                             {"y", TDriverValue(current->GetPointer().y)}})},
+        {"pointer_shown", TDriverValue(current->IsPointerShown())},
     });
 }
 }  // namespace

@@ -9,6 +9,7 @@
 #include "framework/core/Random.h"
 #include "framework/data/XmlNode.h"
 #include "framework/window/ModalWindow.h"
+#include "framework/window/WindowManager.h"
 #include "gamekit/PlaySeed.h"
 #include "minigames/ConcentrationLevel.h"
 #include "minigames/ConcentrationQueries.h"
@@ -213,8 +214,10 @@ void Concentration::HandleMessage(const str& message) {
     }
 }
 
-bool Concentration::OnKeyDown(char key, unsigned) {
+bool Concentration::OnKeyDown(char key, unsigned flags) {
     // Escape goes with the Pause button: not while it is greyed under a panel.
     if (key == static_cast<char>(TEvent::kEscape) && IsWindowActive()) HandleMessage("pause");
-    return false;
+    const TWindowManager* manager = TWindowManager::GetExisting();
+    if (!manager || manager->GetFocusWindow() != this || (flags & (TEvent::kControl | TEvent::kAlt))) return false;
+    return OnBoardKey(key);
 }

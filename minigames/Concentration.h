@@ -36,7 +36,11 @@ public:
     void Draw() override;
     bool OnTaskAnimate() override;
     bool OnMouseDown(const TPoint& point) override;
+    // While the focus ring is on the board, the arrows move a cursor over
+    // the cards and Enter (or Space) turns the card under it, as a click.
     bool OnKeyDown(char key, unsigned flags) override;
+    bool TakesKeyFocus() const override { return true; }
+    bool DrawsOwnKeyFocus() const override { return true; }
 
     void HandleMessage(const str& message);
     // No card, answer or retry offer stands over the board.
@@ -59,6 +63,8 @@ public:
     const str& GetRebusText() const { return rebusText_; }
     // A screen point on the card of the cell.
     TPoint CellPoint(int cell) const;
+    bool OnBoardKey(char key);
+    void DrawKeyCursor();
 
 private:
     void LoadConfig();
@@ -90,6 +96,7 @@ private:
     bool celebrationSent_ = false;
     ConcentrationCard::Faces faces_;
     ConcentrationBoard::CellPictures cellPictures_;
+    int keyCell_ = 0;
     SceneObject rebusPicture_;
     str rebusText_;
     int rebusX_ = 0;

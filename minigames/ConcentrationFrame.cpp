@@ -2,7 +2,9 @@
 // on the cards, and the drawing.
 #include "minigames/Concentration.h"
 
+#include "framework/core/Event.h"
 #include "framework/render/Renderer.h"
+#include "framework/window/FocusGlow.h"
 #include "framework/window/ModalWindow.h"
 #include "framework/window/WindowManager.h"
 #include "progress/GameProgress.h"
@@ -128,6 +130,36 @@ TPoint Concentration::CellPoint(int cell) const {
     return TPoint(static_cast<int>(centre.x), static_cast<int>(centre.y));
 }
 
+bool Concentration::OnBoardKey(char key) {
+    constexpr int columns = ConcentrationGrid::kColumns;
+    const int row = keyCell_ / columns;
+    const int column = keyCell_ % columns;
+    switch (key) {
+        case TEvent::kLeft: keyCell_ = row * columns + std::max(0, column - 1); break;
+        case TEvent::kRight: keyCell_ = row * columns + std::min(columns - 1, column + 1); break;
+        case TEvent::kUp: keyCell_ = std::max(0, row - 1) * columns + column; break;
+        case TEvent::kDown: keyCell_ = std::min(columns - 1, row + 1) * columns + column; break;
+        case TEvent::kEnter:
+        case TEvent::kSpace:
+            if (!IsWindowActive()) return false;
+            OnMouseDown(CellPoint(keyCell_));
+            return true;
+        default: return false;
+    }
+    TWindowManager::GetInstance()->InvalidateScreen();
+    return true;
+}
+
+void Concentration::DrawKeyCursor() {
+    const TWindowManager* manager = TWindowManager::GetExisting();
+    const TTextureRef& back = cellPictures_[0];
+    if (!manager || manager->GetRingWindow() != this || !back || !IsWindowActive()) return;
+    const TPoint centre = CellPoint(keyCell_);
+    const int halfWidth = back->GetWidth() / 2;
+    const int halfHeight = back->GetHeight() / 2;
+    DrawFocusGlow(TRect(centre.x - halfWidth, centre.y - halfHeight, centre.x + halfWidth, centre.y + halfHeight), 8);
+}
+
 bool Concentration::OnMouseDown(const TPoint& point) {
     const TTextureRef& back = cellPictures_[0];
     const ConcentrationGrid grid(back ? back->GetWidth() : 0, back ? back->GetHeight() : 0);
@@ -160,6 +192,7 @@ void Concentration::Draw() {
     if (board_.GetLabel() == ConcentrationBoard::kMatchLabel) matchPicture_.Draw();
     if (board_.GetLabel() == ConcentrationBoard::kNoMatchLabel) noMatchPicture_.Draw();
     DrawTexts();
+    DrawKeyCursor();
     results_.Draw();
     ScreenFader::Instance()->Draw();
     retryPanel_.DrawCentred(300, 412, 330, retryText_);

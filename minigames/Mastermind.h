@@ -45,7 +45,11 @@ public:
     bool OnTaskAnimate() override;
     bool OnMouseDown(const TPoint& point) override;
     bool OnMouseMove(const TPoint& point) override;
+    // The board is a stop of the keyboard's focus ring; while the ring is on
+    // it, its own cursor shows the hole or colour the keys act on.
     bool OnKeyDown(char key, unsigned flags) override;
+    bool TakesKeyFocus() const override { return true; }
+    bool DrawsOwnKeyFocus() const override { return true; }
 
     void HandleMessage(const str& message);
     // True while neither the results card nor the retry panel shows.
@@ -84,6 +88,13 @@ private:
     void ShowPlayControls(bool live);
     void HideRetryPanel();
     void HoldForPause(bool held);
+    // The keys (MastermindInput.cpp): number keys set a colour into the next
+    // empty hole, the arrows move the cursor over the row's holes (0-4) and
+    // the palette (5 on), Enter takes a colour or sets it, or plays the row.
+    bool OnPlayKey(char key);
+    void SetHoleFromKeys(int column, int colour);
+    int NextEmptyHole() const;
+    void DrawKeyCursor();
 
     // Per-frame parts.
     void CheckTutorial();
@@ -115,6 +126,8 @@ private:
     bool inputEnabled_ = true;
     bool pulseRising_ = true;
     bool hoverGo_ = false;
+    int keyCursor_ = 0;
+    int keyColour_ = kEmpty;
     // Opacity of the arrow and the glows; after a win or a loss it counts
     // the milliseconds of the ending instead.
     float pulse_ = 0;

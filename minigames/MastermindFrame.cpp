@@ -129,6 +129,7 @@ void Mastermind::Draw() {
     hintPegs_.Draw();
     hintPegs_.DrawLegend();
     DrawPickedColour();
+    DrawKeyCursor();
     results_.Draw();
     retryPanel_.DrawCentred(300, 412, 330, retryText_);
     retryPanel_.DrawHeader(222);

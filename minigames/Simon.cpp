@@ -185,9 +185,14 @@ void Simon::HandleMessage(const str& message) {
     }
 }
 
-bool Simon::OnKeyDown(char key, unsigned) {
+bool Simon::OnKeyDown(char key, unsigned flags) {
     if (key == static_cast<char>(TEvent::kEscape) && !results_.IsRunning()) HandleMessage("pause");
-    return false;
+    const TWindowManager* manager = TWindowManager::GetExisting();
+    const bool onBoard = manager && manager->GetFocusWindow() == this && !(flags & (TEvent::kControl | TEvent::kAlt));
+    const int pad = key - '1';
+    if (!onBoard || pad < 0 || pad >= static_cast<int>(pads_.size())) return false;
+    if (phase_ == SimonState::Input) PressPad(pad);
+    return true;
 }
 
 void Simon::OnSetFocus(TWindow*) {

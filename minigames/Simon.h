@@ -38,7 +38,11 @@ public:
     void Draw() override;
     bool OnTaskAnimate() override;
     bool OnMouseDown(const TPoint& point) override;
+    // Number keys press the pads, 1 for the first of settings.xml's Buttons.
     bool OnKeyDown(char key, unsigned flags) override;
+    // A stop of the focus ring; the pads light as the keys press them.
+    bool TakesKeyFocus() const override { return true; }
+    bool DrawsOwnKeyFocus() const override { return true; }
     void OnSetFocus(TWindow* previous) override;
 
     // Script functions.

@@ -21,6 +21,7 @@ struct TEvent {
         kChar = 13,        // text: one UTF-8 character typed
         kFocus = 18,       // key: 0 = focus lost, 1 = focus regained
         kDisplayMode = 19, // the display switched between window and full screen
+        kPadStick = 20,    // a game controller's left stick: point in thousandths, -1000 to 1000
     };
 
     // Key codes. Printable keys use their ASCII code; the others use control
@@ -41,7 +42,9 @@ struct TEvent {
     };
 
     // Modifier bits.
-    enum EModifier { kShift = 1, kControl = 2, kAlt = 4 };
+    // kPad marks a key that a game controller's button sent, kStick one that
+    // its left stick sent (as an arrow key, with kPad).
+    enum EModifier { kShift = 1, kControl = 2, kAlt = 4, kPad = 8, kStick = 16 };
 
     int kind = kNone;
     int key = 0;        // key code, focus sub-code, or wheel steps

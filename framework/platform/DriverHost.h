@@ -26,4 +26,14 @@ public:
     virtual std::optional<TDriverWindowInfo> FindWindow(const std::string& name) = 0;
     virtual bool SaveScreenshot(const std::string& path) = 0;
     virtual std::array<uint8_t, 4> Pixel(int x, int y) = 0;
+    // The name of the window the keyboard focus ring is on while it shows.
+    virtual std::optional<std::string> RingWindowName() = 0;
+    // A simulated game controller (SDL's virtual joystick), seen by the game
+    // as a real one: attached, pressed, moved and removed. False (with the
+    // reason in `error`) when SDL refuses.
+    virtual bool AttachPad(std::string& error) = 0;
+    virtual void DetachPad() = 0;
+    // `button` an SDL game-controller button number; axis values -32768 to 32767.
+    virtual bool SetPadButton(int button, bool down) = 0;
+    virtual bool SetPadStick(int x, int y) = 0;
 };

@@ -6,6 +6,8 @@
 #include "framework/window/Text.h"
 #include "framework/window/WindowManager.h"
 
+#include <SDL.h>
+
 void PlatformDriverHost::PostEvent(const TEvent& event) { events_.push_back(event); }
 
 std::optional<std::string> PlatformDriverHost::TopModalName() {
@@ -40,3 +42,50 @@ bool PlatformDriverHost::SaveScreenshot(const std::string& path) {
 }
 
 std::array<uint8_t, 4> PlatformDriverHost::Pixel(int x, int y) { return TDisplay::GetInstance()->GetPixel(x, y); }
+
+std::optional<std::string> PlatformDriverHost::RingWindowName() {
+    const TWindow* ring = TWindowManager::GetInstance()->GetRingWindow();
+    if (!ring) return std::nullopt;
+    return ring->GetName().std();
+}
+
+PlatformDriverHost::~PlatformDriverHost() { DetachPad(); }
+
+bool PlatformDriverHost::AttachPad(std::string& error) {
+    if (pad_) return true;
+    padIndex_ = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                          SDL_CONTROLLER_BUTTON_MAX, 0);
+    if (padIndex_ < 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    pad_ = SDL_JoystickOpen(padIndex_);
+    if (!pad_) {
+        error = SDL_GetError();
+        SDL_JoystickDetachVirtual(padIndex_);
+        padIndex_ = -1;
+        return false;
+    }
+    return true;
+}
+
+void PlatformDriverHost::DetachPad() {
+    if (!pad_) return;
+    const SDL_JoystickID id = SDL_JoystickInstanceID(static_cast<SDL_Joystick*>(pad_));
+    SDL_JoystickClose(static_cast<SDL_Joystick*>(pad_));
+    pad_ = nullptr;
+    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+        if (SDL_JoystickGetDeviceInstanceID(i) == id) SDL_JoystickDetachVirtual(i);
+    }
+    padIndex_ = -1;
+}
+
+bool PlatformDriverHost::SetPadButton(int button, bool down) {
+    return pad_ && SDL_JoystickSetVirtualButton(static_cast<SDL_Joystick*>(pad_), button, down ? 1 : 0) == 0;
+}
+
+bool PlatformDriverHost::SetPadStick(int x, int y) {
+    auto* pad = static_cast<SDL_Joystick*>(pad_);
+    return pad && SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, static_cast<Sint16>(x)) == 0 &&
+           SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, static_cast<Sint16>(y)) == 0;
+}

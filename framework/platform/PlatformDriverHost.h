@@ -14,7 +14,15 @@ public:
     std::optional<TDriverWindowInfo> FindWindow(const std::string& name) override;
     bool SaveScreenshot(const std::string& path) override;
     std::array<uint8_t, 4> Pixel(int x, int y) override;
+    std::optional<std::string> RingWindowName() override;
+    bool AttachPad(std::string& error) override;
+    void DetachPad() override;
+    bool SetPadButton(int button, bool down) override;
+    bool SetPadStick(int x, int y) override;
+    ~PlatformDriverHost() override;
 
 private:
     std::deque<TEvent>& events_;
+    int padIndex_ = -1;      // SDL's device index of the virtual pad
+    void* pad_ = nullptr;    // its SDL_Joystick, opened to set its state
 };

@@ -50,7 +50,55 @@ TEvent make(int kind, int key = 0) {
     event.key = key;
     return event;
 }
+
+std::optional<int> padKey(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A: return TEvent::kEnter;
+        case SDL_CONTROLLER_BUTTON_B:
+        case SDL_CONTROLLER_BUTTON_START: return TEvent::kEscape;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return TEvent::kLeft;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return TEvent::kRight;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return TEvent::kUp;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return TEvent::kDown;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return 'h';
+        default: return std::nullopt;
+    }
+}
+
+TEvent padKeyEvent(bool down, int key, int modifiers) {
+    TEvent event = make(down ? TEvent::kKeyDown : TEvent::kKeyUp, key);
+    event.modifiers = modifiers;
+    return event;
+}
 }  // namespace
+
+SdlEventTranslator::~SdlEventTranslator() {
+    for (const auto& [id, controller] : controllers_) SDL_GameControllerClose(static_cast<SDL_GameController*>(controller));
+}
+
+// The stick as an arrow key: pressed past half way, released under a third,
+// so that a stick resting near the threshold does not chatter.
+std::vector<TEvent> SdlEventTranslator::StickMoved(int axis, int value) {
+    std::vector<TEvent> events;
+    const int thousandths = value * 1000 / 32768;
+    stick_[axis] = thousandths;
+    TEvent moved = make(TEvent::kPadStick);
+    moved.point = TPoint(stick_[0], stick_[1]);
+    events.push_back(moved);
+    const int negative = axis == 0 ? TEvent::kLeft : TEvent::kUp;
+    const int positive = axis == 0 ? TEvent::kRight : TEvent::kDown;
+    int wanted = stickKey_[axis];
+    if (thousandths > 500) wanted = positive;
+    if (thousandths < -500) wanted = negative;
+    if (thousandths > -333 && thousandths < 333) wanted = 0;
+    if (wanted != stickKey_[axis]) {
+        const int modifiers = TEvent::kPad | TEvent::kStick;
+        if (stickKey_[axis]) events.push_back(padKeyEvent(false, stickKey_[axis], modifiers));
+        if (wanted) events.push_back(padKeyEvent(true, wanted, modifiers));
+        stickKey_[axis] = wanted;
+    }
+    return events;
+}
 
 std::vector<TEvent> SdlEventTranslator::Translate(const SDL_Event& event) {
     switch (event.type) {
@@ -102,6 +150,36 @@ std::vector<TEvent> SdlEventTranslator::Translate(const SDL_Event& event) {
             translated.point = mouse_;
             return {translated};
         }
+        case SDL_CONTROLLERDEVICEADDED:
+            if (SDL_GameController* controller = SDL_GameControllerOpen(event.cdevice.which)) {
+                const int id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+                if (controllers_.count(id)) {
+                    SDL_GameControllerClose(controller);
+                } else {
+                    controllers_[id] = controller;
+                }
+            }
+            return {};
+        case SDL_CONTROLLERDEVICEREMOVED: {
+            const auto found = controllers_.find(event.cdevice.which);
+            if (found == controllers_.end()) return {};
+            SDL_GameControllerClose(static_cast<SDL_GameController*>(found->second));
+            controllers_.erase(found);
+            // A stick held over as the pad went lets go.
+            std::vector<TEvent> events = StickMoved(0, 0);
+            for (auto& released : StickMoved(1, 0)) events.push_back(std::move(released));
+            return events;
+        }
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: {
+            const auto key = padKey(event.cbutton.button);
+            if (!key) return {};
+            return {padKeyEvent(event.type == SDL_CONTROLLERBUTTONDOWN, *key, TEvent::kPad)};
+        }
+        case SDL_CONTROLLERAXISMOTION:
+            if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) return StickMoved(0, event.caxis.value);
+            if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) return StickMoved(1, event.caxis.value);
+            return {};
         default: return {};
     }
 }

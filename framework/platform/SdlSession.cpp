@@ -22,6 +22,8 @@ bool SdlSession::Start(bool headless, std::string& error) {
         return false;
     }
     started_ = true;
+    // Without game controllers the game plays on with the keyboard and mouse.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) SDL_ClearError();
     SDL_StartTextInput();
     return true;
 }

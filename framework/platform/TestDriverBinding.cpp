@@ -6,8 +6,10 @@
 #include "framework/platform/TypedText.h"
 #include "framework/script/LuaNumber.h"
 
+#include <SDL_gamecontroller.h>
 #include <lua.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -265,6 +267,58 @@ int game(lua_State* L, TestDriver&) {
     return 1;
 }
 
+int ring(lua_State* L, TestDriver& driver) {
+    const auto name = driver.GetHost().RingWindowName();
+    if (name) {
+        lua_pushstring(L, name->c_str());
+    } else {
+        lua_pushnil(L);
+    }
+    return 1;
+}
+
+int padAttach(lua_State*, TestDriver& driver) {
+    std::string error;
+    if (!driver.GetHost().AttachPad(error)) throw std::runtime_error("pad_attach: " + error);
+    return 0;
+}
+
+int padDetach(lua_State*, TestDriver& driver) {
+    driver.GetHost().DetachPad();
+    return 0;
+}
+
+int padButton(lua_State* L, TestDriver& driver) {
+    static const std::pair<const char*, int> buttons[] = {
+        {"a", SDL_CONTROLLER_BUTTON_A},
+        {"b", SDL_CONTROLLER_BUTTON_B},
+        {"start", SDL_CONTROLLER_BUTTON_START},
+        {"rb", SDL_CONTROLLER_BUTTON_RIGHTSHOULDER},
+        {"up", SDL_CONTROLLER_BUTTON_DPAD_UP},
+        {"down", SDL_CONTROLLER_BUTTON_DPAD_DOWN},
+        {"left", SDL_CONTROLLER_BUTTON_DPAD_LEFT},
+        {"right", SDL_CONTROLLER_BUTTON_DPAD_RIGHT},
+    };
+    const std::string name = stringArgument(L, 1, "pad_button");
+    const bool down = lua_toboolean(L, 2);
+    for (const auto& [known, button] : buttons) {
+        if (name != known) continue;
+        if (!driver.GetHost().SetPadButton(button, down)) throw std::runtime_error("pad_button: no pad attached");
+        return 0;
+    }
+    throw std::runtime_error("pad_button: unknown button \"" + name + "\"");
+}
+
+int padStick(lua_State* L, TestDriver& driver) {
+    const auto axis = [&](int index) {
+        if (!lua_isnumber(L, index)) argumentError("pad_stick", index, "a number");
+        const double value = std::clamp(lua_tonumber(L, index), -1.0, 1.0);
+        return static_cast<int>(std::lround(value * 32767));
+    };
+    if (!driver.GetHost().SetPadStick(axis(1), axis(2))) throw std::runtime_error("pad_stick: no pad attached");
+    return 0;
+}
+
 int log(lua_State* L, TestDriver&) {
     const char* text = luaL_tolstring(L, 1, nullptr);
     std::cerr << "driver: " << text << std::endl;
@@ -326,6 +380,25 @@ function key(name, modifier)
   yield()
 end
 
+function hold_key(name, n)
+  if math.type(n) ~= "integer" or n < 1 then error("hold_key: n must be a whole number, 1 or more", 2) end
+  host.key_down(name)
+  frames(n)
+  host.key_up(name)
+  yield()
+end
+
+-- A simulated game controller: its events come through SDL as a real pad's.
+function pad_attach() host.pad_attach(); frames(2) end
+function pad_detach() host.pad_detach(); frames(2) end
+function pad_button(name)
+  host.pad_button(name, true)
+  yield()
+  host.pad_button(name, false)
+  yield()
+end
+function pad_stick(x, y) host.pad_stick(x, y); yield() end
+
 function type_text(s) host.type_text(s); yield() end
 function focus(on) host.focus(on); yield() end
 function close() host.close(); yield() end
@@ -339,6 +412,7 @@ function click_window(name)
 end
 
 top_modal = host.top_modal
+ring = host.ring
 window = host.window
 screenshot = host.screenshot
 pixel = host.pixel
@@ -371,6 +445,11 @@ void TestDriverBinding::Install(lua_State* L, TestDriver& driver) {
     setHostFunction<screenshot>(L, driver, "screenshot");
     setHostFunction<pixel>(L, driver, "pixel");
     setHostFunction<game>(L, driver, "game");
+    setHostFunction<ring>(L, driver, "ring");
+    setHostFunction<padAttach>(L, driver, "pad_attach");
+    setHostFunction<padDetach>(L, driver, "pad_detach");
+    setHostFunction<padButton>(L, driver, "pad_button");
+    setHostFunction<padStick>(L, driver, "pad_stick");
     setHostFunction<log>(L, driver, "log");
     setHostFunction<recordFailure>(L, driver, "fail");
     if (lua_pcall(L, 1, 0, 0) != LUA_OK) throw std::logic_error(lua_tostring(L, -1));

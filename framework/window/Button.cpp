@@ -28,6 +28,7 @@ void TButton::Init(TWindowStyle& style) {
     pictures_[kDown].SetName(style.GetString("downpicture"));
     pictures_[kOnFace].SetName(style.GetString("onpicture"));
     if (style.GetBool("on")) SetOn(true);
+    keyFocus_ = style.GetBool("keyfocus", true);
     const int hitAlpha = style.GetInt("hitalpha");
     hitAlpha_ = std::clamp(hitAlpha, 0, 255);
     if (hitAlpha != hitAlpha_) {

@@ -11,7 +11,8 @@
 // the button draws a rounded panel), "hitalpha" (1-255: the button takes
 // the mouse only where its picture's opacity is at least this, so that
 // round buttons let clicks on their corners through; 0, the default, and
-// buttons without a picture take their whole rectangle).
+// buttons without a picture take their whole rectangle), "keyfocus" (false
+// for a greyed stand-in that the keyboard focus ring passes over).
 #include "framework/window/Picture.h"
 #include "framework/window/TextLabel.h"
 #include "framework/window/WindowClass.h"
@@ -28,6 +29,9 @@ public:
     bool OnMouseDown(const TPoint& point) override;
     bool OnMouseUp(const TPoint& point) override;
     bool ContainsPoint(const TPoint& point) override;
+    bool TakesKeyFocus() const override { return keyFocus_; }
+    // Only the picture's opaque part takes the mouse (a round button).
+    bool HasShapedFace() const { return hitAlpha_ > 0; }
 
     EKind GetKind() const { return kind_; }
     void SetKind(EKind kind) { kind_ = kind; }
@@ -69,4 +73,5 @@ private:
     TTextLabel label_;
     TPicture pictures_[4];
     int hitAlpha_ = 0;
+    bool keyFocus_ = true;
 };

@@ -21,6 +21,8 @@ void TModalWindow::PostChildrenInit(TWindowStyle& style) {
 }
 
 bool TModalWindow::OnKeyDown(char key, unsigned flags) {
+    if (MoveRing(key, flags)) return true;
+    if ((key == TEvent::kEnter || key == TEvent::kSpace) && PressFocused()) return true;
     if (key == TEvent::kEnter && PressButton(enterButton_)) return true;
     if (key == TEvent::kEscape && PressButton(escapeButton_)) return true;
     return TWindow::OnKeyDown(key, flags);

@@ -1,5 +1,6 @@
 #include "framework/window/Slider.h"
 
+#include "framework/core/Event.h"
 #include "framework/window/Message.h"
 #include "framework/window/WidgetPaint.h"
 #include "framework/window/WindowManager.h"
@@ -43,6 +44,18 @@ void TSlider::FollowMouse(const TPoint& point) {
     if (travel <= 0) return;
     const float position = static_cast<float>(point.x - rect.left - knob / 2) / static_cast<float>(travel);
     SetValue(position, true);
+}
+
+bool TSlider::OnKeyDown(char key, unsigned) {
+    constexpr float kKeyStep = 0.05f;
+    if (key == TEvent::kLeft) {
+        SetValue(value_ - kKeyStep, true);
+    } else if (key == TEvent::kRight) {
+        SetValue(value_ + kKeyStep, true);
+    } else {
+        return false;
+    }
+    return true;
 }
 
 bool TSlider::OnMouseDown(const TPoint& point) {

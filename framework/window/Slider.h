@@ -1,6 +1,7 @@
 #pragma once
 // A horizontal slider with a value from 0 to 1. Pressing and dragging moves
-// the knob; each change the player makes sends a TMessage::kSliderChanged
+// the knob, and so do the left and right keys while it has the key focus
+// (a twentieth of the track a press); each change the player makes sends a TMessage::kSliderChanged
 // naming the slider up the parent chain.
 //
 // Style keys: "value" (initial, 0 to 1), pictures "track" (centred) and
@@ -16,6 +17,8 @@ public:
     bool OnMouseDown(const TPoint& point) override;
     bool OnMouseUp(const TPoint& point) override;
     bool OnMouseMove(const TPoint& point) override;
+    bool OnKeyDown(char key, unsigned flags) override;
+    bool TakesKeyFocus() const override { return true; }
 
     // Clamped to 0..1; with `notify` a change sends the message.
     void SetValue(float value, bool notify);

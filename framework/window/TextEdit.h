@@ -32,6 +32,7 @@ public:
     // Each character of the text in turn (a paste arrives as one text).
     bool OnUTF8Char(const char* text) override;
     bool OnKeyDown(char key, unsigned flags) override;
+    bool TakesKeyFocus() const override { return true; }
 
     // The caret goes to the end.
     void SetText(const str& text) override;

@@ -112,6 +112,10 @@ void TWindow::OnKillFocus(TWindow*) {}
 
 bool TWindow::ContainsPoint(const TPoint& point) { return GetScreenRect().Contains(point); }
 
+bool TWindow::TakesKeyFocus() const { return false; }
+
+bool TWindow::DrawsOwnKeyFocus() const { return false; }
+
 TRect TWindow::GetScreenRect() const {
     TRect rect = rect_;
     for (const TWindow* up = parent_; up; up = up->parent_) {

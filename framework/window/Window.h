@@ -98,6 +98,12 @@ public:
     // (GetWindowAt); TWindow's: inside its screen rectangle. A window of
     // another shape answers only on its shape and lets the rest through.
     virtual bool ContainsPoint(const TPoint& point);
+    // A stop of the keyboard focus ring (a control, or a board that takes the
+    // arrow keys itself). TWindow's: no.
+    virtual bool TakesKeyFocus() const;
+    // The window shows the ring's place itself (a board's cursor), so the
+    // ring is not drawn around it.
+    virtual bool DrawsOwnKeyFocus() const;
 
     const str& GetName() const { return name_; }
     void SetName(const str& name) { name_ = name; }

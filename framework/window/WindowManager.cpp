@@ -8,6 +8,7 @@
 #include "framework/script/ScreenFunctions.h"
 #include "framework/script/ScreenLoader.h"
 #include "framework/window/Button.h"
+#include "framework/window/FocusGlow.h"
 #include "framework/window/Image.h"
 #include "framework/window/ModalWindow.h"
 #include "framework/window/Slider.h"
@@ -216,6 +217,11 @@ TWindow* TWindowManager::FindWindow(const str& name) const {
 bool TWindowManager::HandleEvent(const TEvent& event) {
     if (stack_.empty()) return false;
     CallbackScope scope(*this);
+    if (event.kind == TEvent::kPadStick) {
+        padStick_ = TVec2(static_cast<float>(event.point.x) / 1000, static_cast<float>(event.point.y) / 1000);
+        return false;
+    }
+    if (event.kind == TEvent::kMouseMove) ShowRing(false);
     const bool consumed = input_.Route(event, InputModal());
     UpdateFocus();
     return consumed;
@@ -245,6 +251,22 @@ void TWindowManager::Animate() {
         if (window->OnTaskAnimate() || redraw) InvalidateScreen();
     }
     animating_ = nullptr;
+    if (ringShown_ && !stack_.empty()) InputModal()->PlaceRing();
+}
+
+void TWindowManager::ShowRing(bool shown) {
+    if (shown == ringShown_) return;
+    ringShown_ = shown;
+    InvalidateScreen();
+}
+
+TWindow* TWindowManager::GetRingWindow() const {
+    if (!ringShown_ || stack_.empty()) return nullptr;
+    TWindow* focus = input_.GetFocus();
+    if (!focus || focus == InputModal() || !HasInput(focus) || !focus->TakesKeyFocus() || !focus->IsShown()) {
+        return nullptr;
+    }
+    return focus;
 }
 
 void TWindowManager::Draw() {
@@ -255,6 +277,11 @@ void TWindowManager::Draw() {
     const std::vector<TModalWindow*> open = stack_;
     for (TModalWindow* modal : open) {
         if (IsOnStack(modal)) DrawTree(modal);
+    }
+    if (TWindow* ring = GetRingWindow(); ring && !ring->DrawsOwnKeyFocus()) {
+        const TRect rect = ring->GetScreenRect();
+        const bool round = ring->IsKindOf(TButton::ClassId()) && static_cast<TButton*>(ring)->HasShapedFace();
+        DrawFocusGlow(rect, round ? RoundRadius(rect) : std::min(RoundRadius(rect), 10));
     }
     if (began) renderer->End2d();
 }

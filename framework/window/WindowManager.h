@@ -88,7 +88,19 @@ public:
     // call it when their focus changes).
     void UpdateFocus();
 
-    // OnTaskAnimate for every window with a running animation.
+    // The keyboard focus ring: shown from a key that moves it (or a pad's)
+    // until the mouse moves; drawn over the input modal window's focus.
+    void ShowRing(bool shown);
+    bool IsRingShown() const { return ringShown_; }
+    // The window the ring is on while it shows, else null.
+    TWindow* GetRingWindow() const;
+
+    // A game controller's left stick, -1 to 1 on each axis (a window that
+    // moves a pointer with it reads it as it animates).
+    const TVec2& GetPadStick() const { return padStick_; }
+
+    // OnTaskAnimate for every window with a running animation (then the
+    // ring finds a stop in a newly opened window).
     void Animate();
     // Draws the root and every modal window over it, bottom up; each window
     // draws itself, then its children, then PostDraw.
@@ -134,4 +146,6 @@ private:
     TInputRouter input_;
     int callbackDepth_ = 0;
     bool invalid_ = true;
+    bool ringShown_ = false;
+    TVec2 padStick_;
 };

@@ -82,6 +82,7 @@ for i = 0, slots - 1 do
 end
 
 return Window {
-  type = "ModalWindow", name = "chooseplayer", style = { color = kit.veil },
+  -- The keyboard's focus ring starts on the current player.
+  type = "ModalWindow", name = "chooseplayer", style = { color = kit.veil, focus = "button" .. math.max(current, 0) },
   choice,
 }

@@ -31,7 +31,8 @@ function kit.Button(name, size, cx, cy, labelkey, command, extra)
 end
 
 -- The greyed twin of a button: the disabled face in every state, a dimmed
--- label and no command. (A disabled window would be drawn faded on top.)
+-- label and no command, passed over by the keyboard's focus ring. (A
+-- disabled window would be drawn faded on top.)
 function kit.DisabledButton(name, size, cx, cy, labelkey, extra)
   local button = kit.Button(name, size, cx, cy, labelkey, nil, extra)
   local picture = "HiddenObject/UI/Button/" .. size .. "_disabled"
@@ -39,6 +40,7 @@ function kit.DisabledButton(name, size, cx, cy, labelkey, extra)
   button.style.overpicture = picture
   button.style.downpicture = picture
   button.style.textcolor = kit.dimmed
+  button.style.keyfocus = false
   return button
 end
 
@@ -48,7 +50,7 @@ function kit.DisabledIcon(name, icon, cx, cy)
   local picture = "HiddenObject/UI/Button/icon_" .. icon .. "_disabled"
   return Window {
     type = "Button", name = name, x = cx - 24, y = cy - 24, w = 48, h = 48, visible = false,
-    style = { picture = picture, overpicture = picture, downpicture = picture, hitalpha = 40 },
+    style = { picture = picture, overpicture = picture, downpicture = picture, hitalpha = 40, keyfocus = false },
   }
 end
 

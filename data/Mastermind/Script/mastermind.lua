@@ -44,7 +44,7 @@ return Window {
     Window {
       type = "Button", name = "go_Disabled", x = 616, y = 441, w = 86, h = 86, visible = false,
       style = { picture = "Mastermind/Image/go_disabled", overpicture = "Mastermind/Image/go_disabled",
-                downpicture = "Mastermind/Image/go_disabled", hitalpha = 40 },
+                downpicture = "Mastermind/Image/go_disabled", hitalpha = 40, keyfocus = false },
     },
     -- On the bottom bar, right of the hint counter.
     iconButton("pause", "menu", 624, 566, function() SendGameMessage("pause") end),

@@ -27,6 +27,14 @@ public:
     std::array<uint8_t, 4> Pixel(int x, int y) override {
         return {static_cast<uint8_t>(x), static_cast<uint8_t>(y), 7, 255};
     }
+    std::optional<std::string> RingWindowName() override { return std::nullopt; }
+    bool AttachPad(std::string& error) override {
+        error = "no pads here";
+        return false;
+    }
+    void DetachPad() override {}
+    bool SetPadButton(int, bool) override { return false; }
+    bool SetPadStick(int, int) override { return false; }
 
     std::vector<TEvent> events;
     std::optional<std::string> topModal;
