@@ -16,7 +16,7 @@ from .core import SR, rng_for
 from .master import loudness
 from .score import Piece
 
-SOUNDFONT = "/usr/share/sounds/sf2/TimGM6mb.sf2"
+SOUNDFONT = "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3"
 DRUMS = 9
 
 # the instruments a score may name: (bank, General MIDI program)
@@ -37,11 +37,11 @@ INSTRUMENTS = {
 # plucked notes die away, so the gated measure hears them quieter than
 # they stand out; they are evened out by half the difference only.
 LEVELS = {
-    "harpsichord": -31.1, "celesta": -30.0, "glockenspiel": -29.3, "music_box": -27.6, "marimba": -32.5,
-    "bell": -24.6, "organ": -27.0, "violin": -23.4, "viola": -23.3, "cello": -22.3, "contrabass": -25.1,
-    "tremolo": -26.1, "pizz": -28.4, "harp": -24.0, "timpani": -29.5, "strings": -16.7, "slow_strings": -27.5,
-    "choir": -26.2, "oohs": -26.7, "horn": -20.3, "oboe": -24.5, "english_horn": -24.4, "bassoon": -26.2,
-    "clarinet": -24.7, "flute": -25.3, "recorder": -24.0,
+    "harpsichord": -33.5, "celesta": -32.2, "glockenspiel": -30.7, "music_box": -38.0, "marimba": -31.1,
+    "bell": -28.5, "organ": -28.0, "violin": -27.0, "viola": -27.9, "cello": -24.9, "contrabass": -29.5,
+    "tremolo": -33.3, "pizz": -33.3, "harp": -30.8, "timpani": -34.2, "strings": -27.5, "slow_strings": -27.5,
+    "choir": -29.5, "oohs": -27.1, "horn": -25.1, "oboe": -25.1, "english_horn": -31.1, "bassoon": -26.3,
+    "clarinet": -26.3, "flute": -26.0, "recorder": -27.0,
 }
 STRUCK = {"harpsichord", "celesta", "glockenspiel", "music_box", "marimba", "bell", "pizz", "harp", "timpani"}
 REFERENCE_LEVEL = -25.0
@@ -173,8 +173,9 @@ def render(piece, loop=True, hall=None, chorus=None, only=None, repeats=1):
         mid = os.path.join(tmp, "piece.mid")
         wav = os.path.join(tmp, "piece.wav")
         midi.write(mid, 60.0 / piece.spb, piece.beats_per_bar, tracks, end)
+        # the soundfont's samples are compressed: decode only the instruments the piece uses
         settings = {
-            "synth.sample-rate": SR, "synth.gain": GAIN, "synth.polyphony": 512,
+            "synth.sample-rate": SR, "synth.dynamic-sample-loading": 1, "synth.gain": GAIN, "synth.polyphony": 512,
             "synth.reverb.active": 1, "synth.reverb.room-size": room["room"],
             "synth.reverb.damp": room["damp"], "synth.reverb.width": 100 * room["width"],
             "synth.reverb.level": room["level"],
