@@ -35,13 +35,19 @@ INSTRUMENTS = {
 # (render.py --levels measures them): a track's gain is heard relative to
 # this, so a score's levels mean the same whatever plays them. Struck and
 # plucked notes die away, so the gated measure hears them quieter than
-# they stand out; they are evened out by half the difference only.
+# they stand out; they are evened out by half the difference only. One
+# phrase in one register misjudges some of this soundfont's instruments in
+# their parts (the harp, music box, slow strings and tremolo sound quieter
+# there, the basses, timpani and glockenspiel louder), so where the
+# tracks' stems (render.py --stems) stood off the balance the scores were
+# written to by more than 1.5 dB, the measured level is moved by the
+# median difference.
 LEVELS = {
-    "harpsichord": -33.5, "celesta": -32.2, "glockenspiel": -30.7, "music_box": -38.0, "marimba": -31.1,
-    "bell": -28.5, "organ": -28.0, "violin": -27.0, "viola": -27.9, "cello": -24.9, "contrabass": -29.5,
-    "tremolo": -33.3, "pizz": -33.3, "harp": -30.8, "timpani": -34.2, "strings": -27.5, "slow_strings": -27.5,
-    "choir": -29.5, "oohs": -27.1, "horn": -25.1, "oboe": -25.1, "english_horn": -31.1, "bassoon": -26.3,
-    "clarinet": -26.3, "flute": -26.0, "recorder": -27.0,
+    "harpsichord": -33.5, "celesta": -32.2, "glockenspiel": -18.3, "music_box": -58.3, "marimba": -27.9,
+    "bell": -28.5, "organ": -23.5, "violin": -27.0, "viola": -25.3, "cello": -24.9, "contrabass": -24.7,
+    "tremolo": -43.3, "pizz": -33.3, "harp": -46.8, "timpani": -19.9, "strings": -27.5, "slow_strings": -34.3,
+    "choir": -32.7, "oohs": -24.1, "horn": -25.1, "oboe": -28.5, "english_horn": -31.1, "bassoon": -26.3,
+    "clarinet": -26.3, "flute": -27.7, "recorder": -23.6,
 }
 STRUCK = {"harpsichord", "celesta", "glockenspiel", "music_box", "marimba", "bell", "pizz", "harp", "timpani"}
 REFERENCE_LEVEL = -25.0
