@@ -20,7 +20,7 @@ packages=(
   # asset pipeline
   librsvg2-bin python3 python3-cairo python3-numpy imagemagick sox libsox-fmt-all vorbis-tools
   # the music is played from its scores on a General MIDI soundfont
-  fluidsynth timgm6mb-soundfont
+  fluidsynth musescore-general-soundfont-small
 )
 
 missing=()

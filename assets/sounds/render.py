@@ -107,7 +107,7 @@ def main():
     if not todo:
         return 0
     if any(SOUNDS[p].piece for p in todo) and not os.path.exists(SOUNDFONT):
-        print("sounds: %s is missing (install timgm6mb-soundfont)" % SOUNDFONT, file=sys.stderr)
+        print("sounds: %s is missing (install musescore-general-soundfont-small)" % SOUNDFONT, file=sys.stderr)
         return 1
     failed = 0
     with multiprocessing.Pool(max(1, min(args.jobs, len(todo)))) as pool:

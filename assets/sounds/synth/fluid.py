@@ -16,7 +16,7 @@ from .core import SR, rng_for
 from .master import loudness
 from .score import Piece
 
-SOUNDFONT = "/usr/share/sounds/sf2/TimGM6mb.sf2"
+SOUNDFONT = "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3"
 DRUMS = 9
 
 # the instruments a score may name: (bank, General MIDI program)
@@ -35,13 +35,19 @@ INSTRUMENTS = {
 # (render.py --levels measures them): a track's gain is heard relative to
 # this, so a score's levels mean the same whatever plays them. Struck and
 # plucked notes die away, so the gated measure hears them quieter than
-# they stand out; they are evened out by half the difference only.
+# they stand out; they are evened out by half the difference only. One
+# phrase in one register misjudges some of this soundfont's instruments in
+# their parts (the harp, music box, slow strings and tremolo sound quieter
+# there, the basses, timpani and glockenspiel louder), so where the
+# tracks' stems (render.py --stems) stood off the balance the scores were
+# written to by more than 1.5 dB, the measured level is moved by the
+# median difference.
 LEVELS = {
-    "harpsichord": -31.1, "celesta": -30.0, "glockenspiel": -29.3, "music_box": -27.6, "marimba": -32.5,
-    "bell": -24.6, "organ": -27.0, "violin": -23.4, "viola": -23.3, "cello": -22.3, "contrabass": -25.1,
-    "tremolo": -26.1, "pizz": -28.4, "harp": -24.0, "timpani": -29.5, "strings": -16.7, "slow_strings": -27.5,
-    "choir": -26.2, "oohs": -26.7, "horn": -20.3, "oboe": -24.5, "english_horn": -24.4, "bassoon": -26.2,
-    "clarinet": -24.7, "flute": -25.3, "recorder": -24.0,
+    "harpsichord": -33.5, "celesta": -32.2, "glockenspiel": -18.3, "music_box": -58.3, "marimba": -27.9,
+    "bell": -28.5, "organ": -23.5, "violin": -27.0, "viola": -25.3, "cello": -24.9, "contrabass": -24.7,
+    "tremolo": -43.3, "pizz": -33.3, "harp": -46.8, "timpani": -19.9, "strings": -27.5, "slow_strings": -34.3,
+    "choir": -32.7, "oohs": -24.1, "horn": -25.1, "oboe": -28.5, "english_horn": -31.1, "bassoon": -26.3,
+    "clarinet": -26.3, "flute": -27.7, "recorder": -23.6,
 }
 STRUCK = {"harpsichord", "celesta", "glockenspiel", "music_box", "marimba", "bell", "pizz", "harp", "timpani"}
 REFERENCE_LEVEL = -25.0
@@ -173,8 +179,9 @@ def render(piece, loop=True, hall=None, chorus=None, only=None, repeats=1):
         mid = os.path.join(tmp, "piece.mid")
         wav = os.path.join(tmp, "piece.wav")
         midi.write(mid, 60.0 / piece.spb, piece.beats_per_bar, tracks, end)
+        # the soundfont's samples are compressed: decode only the instruments the piece uses
         settings = {
-            "synth.sample-rate": SR, "synth.gain": GAIN, "synth.polyphony": 512,
+            "synth.sample-rate": SR, "synth.dynamic-sample-loading": 1, "synth.gain": GAIN, "synth.polyphony": 512,
             "synth.reverb.active": 1, "synth.reverb.room-size": room["room"],
             "synth.reverb.damp": room["damp"], "synth.reverb.width": 100 * room["width"],
             "synth.reverb.level": room["level"],
