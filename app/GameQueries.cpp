@@ -1,12 +1,48 @@
 #include "app/GameQueries.h"
 
 #include "app/PlayerQueries.h"
+#include "framework/data/StringTable.h"
 #include "framework/platform/Platform.h"
 #include "framework/render/TextFitLog.h"
 #include "progress/GameFlowController.h"
 #include "progress/GameProgress.h"
+#include "progress/PlayerPrefs.h"
 #include "progress/ScoreManager.h"
 #include "app/HighScoreQueries.h"
+
+#include <cctype>
+#include <cstring>
+
+namespace {
+// Numbers, times and scores: digits and the signs between them.
+bool isFigure(const std::string& text) {
+    for (const char c : text)
+        if (!std::isdigit(static_cast<unsigned char>(c)) && !std::strchr(" :.,+-/%x", c)) return false;
+    return true;
+}
+
+bool isPlayerName(const str& text) {
+    PlayerPrefs* prefs = PlayerPrefs::Instance();
+    if (!prefs) return false;
+    for (int i = 0; i < prefs->GetNumUsers(); ++i)
+        if (prefs->GetUserName(i).trim_right() == text.trim_right()) return true;
+    return false;
+}
+
+// The lines of the last frame whose text the string tables did not hand out
+// (with UMBRAVALE_MARK_STRINGS=1), figures and names aside.
+std::vector<str> untabledLines() {
+    const TStringTable* strings = TStringTable::GetInstance();
+    const str gameName = strings->GetString("windowtitle");
+    std::vector<str> lines;
+    for (const TextFit& fit : TextFitLog::LastFrame()) {
+        const str line(fit.text);
+        if (isFigure(fit.text) || isPlayerName(line) || line.trim_right() == gameName) continue;
+        if (!strings->IsMarked(line)) lines.push_back(line);
+    }
+    return lines;
+}
+}  // namespace
 
 void RegisterGameQueries() {
     TPlatform::RegisterDriverQuery("score", [](const std::vector<TDriverValue>&) {
@@ -24,11 +60,16 @@ void RegisterGameQueries() {
     TPlatform::RegisterDriverQuery("text_overflows", [](const std::vector<TDriverValue>&) {
         TDriverValue::List lines;
         for (const TextFit& fit : TextFitLog::LastFrame()) {
-            if (fit.width <= fit.box) continue;
+            if (fit.box <= 0 || fit.width <= fit.box) continue;
             lines.push_back(TDriverValue::MakeTable({{"text", TDriverValue(fit.text)},
                                                      {"width", TDriverValue(fit.width)},
                                                      {"box", TDriverValue(fit.box)}}));
         }
+        return TDriverValue(lines);
+    });
+    TPlatform::RegisterDriverQuery("untabled_texts", [](const std::vector<TDriverValue>&) {
+        TDriverValue::List lines;
+        for (const str& line : untabledLines()) lines.push_back(TDriverValue(line.std()));
         return TDriverValue(lines);
     });
     RegisterPlayerQueries();

@@ -55,8 +55,8 @@ std::vector<ResultsCard::Row> LevelStatsPanel::GetRows() const {
     const ScoreManager* score = ScoreManager::Instance();
     const bool timeless = progress->IsTimeless();
     return {
-        {label("goaltime"), timeless ? str(" N/A") : GoalTimeText(goalTime_)},
-        {label("timetaken"), timeless ? str(" N/A") : TakenTimeText(timeTaken)},
+        {label("goaltime"), timeless ? " " + label("notapplicable") : GoalTimeText(goalTime_)},
+        {label("timetaken"), timeless ? " " + label("notapplicable") : TakenTimeText(timeTaken)},
         {label(timeless ? "penalty" : "timebonus"), number(timeless ? progress->GetPenalty() : progress->GetTimeBonus())},
         {label("levelscore"), number(progress->GetLevelScore())},
         {label("quickbonus"), number(progress->GetQuickBonus())},

@@ -1,5 +1,6 @@
 #include "minigames/ConcentrationStatsPanel.h"
 
+#include "framework/data/StringTable.h"
 #include "framework/data/XmlNode.h"
 #include "progress/GameProgress.h"
 #include "progress/ScoreManager.h"
@@ -12,7 +13,7 @@ constexpr float kRowPitch = 33;
 
 ConcentrationStatsPanel::ConcentrationStatsPanel() {
     TXmlNode document;
-    document.ParseFile("messagestrings.xml");
+    document.ParseFile(TStringTable::GetInstance()->LocalFile("messagestrings.xml"));
     const TXmlNode section = document.GetChild("statistics").GetChild("concentration");
     labels_ = {section.GetChildContent("goaltime"), section.GetChildContent("timetaken"),
                section.GetChildContent("hintsearned"), section.GetChildContent("totalhints")};

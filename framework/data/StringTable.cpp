@@ -1,7 +1,12 @@
 #include "framework/data/StringTable.h"
 
+#include "framework/core/DataPaths.h"
 #include "framework/core/Warning.h"
 #include "framework/data/XmlNode.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <vector>
 
 
 namespace {
@@ -25,6 +30,26 @@ str substitute(const str& text, const str* arguments[5]) {
         result += in[i];
     }
     return str(std::move(result));
+}
+
+// Lines break and join at spaces, so marked texts are compared without them.
+std::string withoutSpaces(const std::string& text) {
+    std::string result;
+    for (const char c : text)
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\r') result += c;
+    return result;
+}
+
+void collectContents(const TXmlNode& node, std::vector<str>* texts) {
+    TXmlNode child = node;
+    child.ResetChildren();
+    TXmlNode entry;
+    bool any = false;
+    while (child.GetNextChild("", &entry)) {
+        any = true;
+        collectContents(entry, texts);
+    }
+    if (!any) texts->push_back(node.GetContent());
 }
 }  // namespace
 
@@ -72,7 +97,76 @@ str TStringTable::GetString(const str& id, const str& a1, const str& a2, const s
         return id;
     }
     const str* arguments[5] = {&a1, &a2, &a3, &a4, &a5};
-    return substitute(hit->second, arguments);
+    str text = substitute(hit->second, arguments);
+    if (IsMarking()) marked_.insert(withoutSpaces(text.std()));
+    return text;
 }
 
 bool TStringTable::HasString(const str& id) const { return texts_.count(id) > 0; }
+
+bool TStringTable::LoadLocalStringTable(const str& file) {
+    localFiles_ = {file};
+    return LoadStringTable(LocalFile(file));
+}
+
+bool TStringTable::MergeLocalStringTable(const str& file) {
+    localFiles_.push_back(file);
+    return MergeStringTable(LocalFile(file));
+}
+
+void TStringTable::SetLanguage(const str& language) {
+    language_ = language;
+    if (localFiles_.empty()) return;
+    texts_.clear();
+    for (const str& file : localFiles_) ReadFile(LocalFile(file));
+}
+
+str TStringTable::LocalFile(const str& file) {
+    if (language_.empty()) return file;
+    const std::string& name = file.std();
+    const std::size_t slash = name.find_last_of('/');
+    const std::size_t dot = name.find_last_of('.');
+    const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    const str local = hasExtension ? str(name.substr(0, dot) + language_.std() + name.substr(dot))
+                                   : str(name + language_.std());
+    if (!DataPaths::Find(local)) return file;
+    if (IsMarking()) MarkFileTexts(local);
+    return local;
+}
+
+bool TStringTable::IsMarking() {
+    static const bool marking = [] {
+        const char* value = std::getenv("UMBRAVALE_MARK_STRINGS");
+        return value && std::string(value) == "1";
+    }();
+    return marking;
+}
+
+void TStringTable::Mark(const str& text) {
+    if (IsMarking()) marked_.insert(withoutSpaces(text.std()));
+}
+
+bool TStringTable::IsMarked(const str& line) const {
+    const std::string wanted = withoutSpaces(line.std());
+    if (wanted.empty()) return true;
+    for (const std::string& text : marked_)
+        if (text.find(wanted) != std::string::npos) return true;
+    return false;
+}
+
+void TStringTable::MarkFileTexts(const str& file) {
+    const std::string& name = file.std();
+    if (name.size() > 4 && name.compare(name.size() - 4, 4, ".xml") == 0) {
+        TXmlNode document;
+        if (!document.ParseFile(file)) return;
+        std::vector<str> texts;
+        collectContents(document, &texts);
+        for (const str& text : texts) Mark(text);
+        return;
+    }
+    const auto path = DataPaths::Find(file);
+    if (!path) return;
+    std::ifstream in(*path);
+    std::string line;
+    while (std::getline(in, line)) Mark(str(line));
+}
