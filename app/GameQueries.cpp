@@ -21,11 +21,15 @@ bool isFigure(const std::string& text) {
     return true;
 }
 
-bool isPlayerName(const str& text) {
+// A player's name, perhaps after its rank ("1. Wren").
+bool isPlayerName(const std::string& text) {
     PlayerPrefs* prefs = PlayerPrefs::Instance();
     if (!prefs) return false;
+    std::size_t start = 0;
+    while (start < text.size() && isFigure(text.substr(start, 1))) ++start;
+    const str name = str(text.substr(start)).trim_right();
     for (int i = 0; i < prefs->GetNumUsers(); ++i)
-        if (prefs->GetUserName(i).trim_right() == text.trim_right()) return true;
+        if (prefs->GetUserName(i).trim_right() == name) return true;
     return false;
 }
 
@@ -37,7 +41,7 @@ std::vector<str> untabledLines() {
     std::vector<str> lines;
     for (const TextFit& fit : TextFitLog::LastFrame()) {
         const str line(fit.text);
-        if (isFigure(fit.text) || isPlayerName(line) || line.trim_right() == gameName) continue;
+        if (isFigure(fit.text) || isPlayerName(fit.text) || line.trim_right() == gameName) continue;
         if (!strings->IsMarked(line)) lines.push_back(line);
     }
     return lines;

@@ -58,8 +58,6 @@ void Show(const str& text, const str& buttonLabel, std::function<void()> onClose
 }
 
 str TableText(const str& id, const char* fallback, const str& argument) {
-    const TStringTable* strings = TStringTable::GetInstance();
-    if (strings->HasString(id)) return strings->GetString(id, argument);
-    return str(fallback).replace("%1", argument);
+    return TStringTable::GetInstance()->GetStringOr(id, fallback).replace("%1", argument);
 }
 }  // namespace notice_screen

@@ -47,7 +47,7 @@ void ConcentrationStatsPanel::Reset() {
 std::vector<ResultsCard::Row> ConcentrationStatsPanel::GetRows() const {
     const bool timeless = GameProgress::Instance()->IsTimeless();
     return {
-        {labels_[0], timeless ? str("N/A") : str("03:00")},
+        {labels_[0], timeless ? TStringTable::GetInstance()->GetStringOr("notapplicable", "N/A") : str("03:00")},
         {labels_[1], timeTaken_},
         {labels_[2], str::format("%d", hintsEarned_)},
         {labels_[3], str::format("%d", ScoreManager::Instance()->GetHintCount())},

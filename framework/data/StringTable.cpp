@@ -102,6 +102,10 @@ str TStringTable::GetString(const str& id, const str& a1, const str& a2, const s
     return text;
 }
 
+str TStringTable::GetStringOr(const str& id, const str& fallback) const {
+    return HasString(id) ? GetString(id) : fallback;
+}
+
 bool TStringTable::HasString(const str& id) const { return texts_.count(id) > 0; }
 
 bool TStringTable::LoadLocalStringTable(const str& file) {

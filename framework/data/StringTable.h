@@ -22,6 +22,9 @@ public:
     // A missing id gives the id itself (reported on stderr once per id).
     str GetString(const str& id, const str& a1 = "", const str& a2 = "", const str& a3 = "",
                   const str& a4 = "", const str& a5 = "") const;
+    // The text for id, or the fallback when the table holds none (reporting
+    // nothing): for texts that must read well even without the tables.
+    str GetStringOr(const str& id, const str& fallback) const;
     // Whether the table holds a text for id (asking reports nothing).
     bool HasString(const str& id) const;
 

@@ -1,0 +1,49 @@
+-- The whole game played in French (the system locale says French, so a new
+-- player reads French): the same play as playthrough.lua, with every frame
+-- it waits through checked for drawn lines whose text the French tables did
+-- not hand out (figures, the player's name and the game's name aside). The
+-- run fails listing each such line once, with the screen it was drawn on.
+-- Its pictures (main menu, scene, results cards ...) are the French ones.
+-- env: LC_ALL=fr_FR.UTF-8 UMBRAVALE_MARK_STRINGS=1
+-- args: --step 40
+local untabled, order = {}, {}
+-- The name the play types: in its box before the player exists.
+local player = "Wren"
+
+local function check()
+  local texts = game("untabled_texts")
+  for _, text in ipairs(texts) do
+    if text ~= player and not untabled[text] then
+      untabled[text] = top_modal() or "?"
+      order[#order + 1] = text
+    end
+  end
+end
+
+local rawFrames, rawWaitUntil = frames, wait_until
+function frames(n)
+  for _ = 1, n do
+    rawFrames(1)
+    check()
+  end
+end
+function wait_until(condition, maxFrames)
+  return rawWaitUntil(function()
+    check()
+    return condition()
+  end, maxFrames)
+end
+
+-- Run as a function of this script (require could not wait for frames).
+local here = debug.getinfo(1, "S").source:match("^@(.*/)") or "./"
+assert(loadfile(here .. "playthrough.lua"))()
+
+check()
+if #order > 0 then
+  local lines = {}
+  for _, text in ipairs(order) do lines[#lines + 1] = string.format("  %q on %s", text, untabled[text]) end
+  fail(#order .. " drawn text(s) not from the French tables:\n" .. table.concat(lines, "\n"))
+end
+local overflows = game("text_overflows")
+if #overflows > 0 then fail("a French line overflows its box: " .. overflows[1].text) end
+log("every drawn text came from the French tables")
