@@ -10,10 +10,17 @@ import numpy as np
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
 import art  # noqa: E402
 import finds  # noqa: E402
+import finds_cellar as fc  # noqa: E402
+import finds_garden as fg  # noqa: E402
+import finds_harbour as fh  # noqa: E402
+import finds_kitchen as fk  # noqa: E402
+import finds_stars as fst  # noqa: E402
+import finds_study as fs  # noqa: E402
 import props  # noqa: E402
-from art import ellipse, rect, poly, smooth, shade, mix, fmt  # noqa: E402
+from art import ellipse, rect, poly, smooth, shade, fmt  # noqa: E402
 from props import BRASS, WOOD, IRON, put  # noqa: E402
 from scene import Scene  # noqa: E402
+from tone import toned  # noqa: E402
 
 LIGHT = (-0.8, -0.6)
 RIM = "#ffd48a"
@@ -359,12 +366,6 @@ def desk_props(s):
     s.open(465, top - 2)
     props.book_lying(s, 46, 8, 6, "#36503e")
     s.close()
-    # inkpot
-    s.open(440, top + 2)
-    s.shadow(0, 0, 12, 3, 0.5)
-    s.shape(rect(-9, -14, 18, 14, 4), "#26242a", 0.5, kind="cyl", gloss=0.4)
-    s.shape(rect(-5, -18, 10, 5, 1), "#3a3640", 0.4, sw=1.0)
-    s.close()
     s.open(336, top + 2)
     props.jar(s, 18, 18, "#9a7a52", lid=WOOD[1], glass=False)
     s.close()
@@ -537,32 +538,99 @@ def nail_and_string(draw, string=14):
     return f
 
 
-sc.hidden("obj_hourglass", "Hourglass", 296, 292, finds.hourglass, score=40)
-sc.hidden("obj_quill", "Feather Quill", 452, 322, lambda s: finds.quill(s, "#cfc2a6", "#857056", 96),
+def on_nail(draw):
+    """A horseshoe hung points up (the piece is turned half round) on a nail between its arms."""
+    def f(s):
+        draw(s)
+        s.shape(ellipse(0, 14, 2.4, 2.4), IRON[3], 0.4, sw=0.8)
+    return f
+
+
+def on_peg(draw):
+    """The amulet's cord looped over a peg in the post."""
+    def f(s):
+        draw(s)
+        s.shape(ellipse(0, -28, 3, 2.4), WOOD[1], 0.4, sw=0.8)
+    return f
+
+
+def hung_key(metal, length):
+    return nail_and_string(lambda s: (s.open(0, 0, 84), finds.key(s, metal, length), s.close()))
+
+
+def flask(glass, liquid):
+    return lambda s: (s.open(0, 30), props.flask_round(s, 15, 16, glass, liquid=liquid, opacity=0.88), s.close())
+
+
+# Look-alikes first, so the listed things and the front pieces are drawn over them: each another thing in
+# its find's colours or outline, never a second of the same name.
+def hung(draw, top, peg=True):
+    """draw(s) hanging on a cord from a peg at (0, top)."""
+    def f(s):
+        s.line("M0,%s L0,%s" % (fmt(top), fmt(top + 12)), "#6a5030", 1.0)
+        if peg:
+            s.shape(ellipse(0, top, 2.2, 2.2), IRON[3], 0.4, sw=0.8)
+        draw(s)
+    return f
+
+
+sc.decoy("obj_hourglass", 206, 297, lambda s: fst.spool(s, WOOD[2], "#b08a4e"), scale=0.7)
+sc.decoy("obj_quill", 214, 512, lambda s: fg.feather(s, "#b8aa8e", 84), rot=28, flip=True)
+sc.decoy("obj_spectacles", 640, 220, toned(lambda s: fst.lens(s, BRASS[2], "#8a8e84"), 0.65), scale=0.8)
+sc.decoy("obj_bell", 160, 311, toned(lambda s: fc.snuffer(s, BRASS[2], WOOD[2]), 0.8), scale=0.7, rot=180)
+sc.decoy("obj_flask", 612, 284, toned(lambda s: fst.crystal_orb(s, "#8aa080", WOOD[2]), 1.1), scale=0.7)
+sc.decoy("obj_mortar", 322, 440, lambda s: fst.bowl(s, "#8c8478", "#5a5248"), scale=0.8)
+sc.decoy("obj_skull", 642, 70, toned(lambda s: fc.jug(s, "#d0c0a0"), 0.42), scale=0.6)
+sc.decoy("obj_candle", 582, 142, toned(lambda s: fc.skittle(s, "#e2d4ae", BRASS[2]), 0.33, warm=0.1), scale=0.6)
+sc.decoy("obj_crystalball", 122, 296, toned(lambda s: fst.planet_ball(s, "#8a78a8", BRASS[2]), 0.9), scale=0.6)
+sc.decoy("obj_owl", 770, 220, toned(lambda s: fc.toy_horse(s, "#8a5a32", "#3a2418"), 0.78), scale=0.6)
+sc.decoy("obj_key", 508, 150, toned(hung(lambda s: (s.open(0, 4, 84), fc.brass_spoon(s, BRASS[2], WOOD[2]), s.close()), -52),
+         1.0, 0.4), scale=0.75, reach=70)
+sc.decoy("obj_horseshoe", 246, 238, toned(hung(lambda s: fc.shackle(s, "#6a6058"), -30), 0.6), scale=0.7)
+sc.decoy("obj_pocketwatch", 546, 334, toned(hung(fst.plumb_bob, -50), 1.45, 0.35), scale=0.6)
+sc.decoy("obj_dagger", 168, 452, lambda s: fc.hammer(s, "#6e706c", "#4a261a"), rot=92, scale=0.8)
+sc.decoy("obj_frog", 394, 470, lambda s: fg.pear(s, "#6f7d3a"), scale=0.75, rot=80)
+sc.decoy("obj_toadstool", 232, 432, toned(lambda s: fk.apple(s, "#8a3020"), 1.45, 0.5), scale=0.7)
+sc.decoy("obj_magnifier", 614, 230, toned(lambda s: fst.hand_mirror(s, BRASS[2], "#6a7268"), 0.6), scale=0.6, rot=-20)
+sc.decoy("obj_scroll", 282, 470, lambda s: fk.rolling_pin(s, "#b8a070"), rot=10, scale=0.75)
+sc.decoy("obj_compass", 598, 364, toned(fc.brass_tin, 0.6), scale=0.6)
+sc.decoy("obj_ring", 388, 200, toned(lambda s: fst.acorn_finial(s, BRASS[3]), 0.68), scale=0.5)
+sc.decoy("obj_moth", 432, 160, lambda s: fg.butterfly(s, "#6a5a48", "#3a2a1a"), rot=24, scale=0.6)
+sc.decoy("obj_inkwell", 226, 318, lambda s: props.bottle(s, 28, "#2a2e30", kind="apothecary", cork=IRON[3]), reach=40)
+sc.decoy("obj_seal", 524, 191, lambda s: fk.pepper_mill(s, WOOD[3], BRASS[2]), scale=0.7)
+sc.decoy("obj_beetle", 520, 452, lambda s: fc.stone(s, "#2e3a2c"), scale=0.7)
+sc.decoy("obj_bat", 282, 56, hung(lambda s: fh.coin_purse(s, "#3a3032"), -36, peg=False), scale=0.6, reach=60)
+sc.decoy("obj_amulet", 418, 246, toned(hung(lambda s: fst.crescent(s, BRASS[2]), -46, peg=False), 0.58), scale=0.6, reach=60)
+
+sc.hidden("obj_hourglass", "Hourglass", 296, 292, toned(finds.hourglass, 1.0, 0.12), score=40)
+sc.hidden("obj_quill", "Feather Quill", 452, 322, toned(lambda s: finds.quill(s, "#cfc2a6", "#857056", 96), 0.5),
           rot=-28, score=50)
-sc.hidden("obj_spectacles", "Spectacles", 404, 316, finds.spectacles, rot=-6, scale=0.95, score=55)
-sc.hidden("obj_bell", "Brass Bell", 528, 300, finds.hand_bell, scale=0.9, score=40)
-sc.hidden("obj_flask", "Potion Flask", 330, 179, lambda s: (s.open(0, 30), props.flask_round(
-    s, 15, 16, "#9ab090", liquid="#4a6a2a", opacity=0.88), s.close()), scale=1.0, score=45)
-sc.hidden("obj_mortar", "Mortar and Pestle", 450, 186, finds.mortar, scale=0.8, score=40)
-sc.hidden("obj_skull", "Skull", 724, 214, finds.skull, scale=0.85, score=45)
-sc.hidden("obj_candle", "Candle", 700, 141, finds.candle_object, scale=0.75, score=45)
-sc.hidden("obj_crystalball", "Crystal Ball", 752, 282, finds.crystal_ball, scale=0.8, score=40)
-sc.hidden("obj_owl", "Owl Figurine", 715, 62, finds.owl_figure, scale=0.75, score=50)
-sc.hidden("obj_key", "Brass Key", 226, 184, nail_and_string(lambda s: (s.open(0, 0, 84), finds.key(
-    s, BRASS[2], 62), s.close())), score=55, reach=60)
-sc.hidden("obj_horseshoe", "Horseshoe", 546, 104, finds.horseshoe, rot=180, scale=0.85, score=45)
+sc.hidden("obj_spectacles", "Spectacles", 404, 316, toned(finds.spectacles, 0.65), rot=-6, scale=0.95, score=55)
+sc.hidden("obj_bell", "Brass Bell", 528, 300, toned(finds.hand_bell, 0.8, 0.12), scale=0.9, score=40)
+sc.hidden("obj_flask", "Potion Flask", 330, 179, toned(flask("#9ab090", "#4a6a2a"), 0.75), score=45)
+sc.hidden("obj_mortar", "Mortar and Pestle", 450, 186, toned(finds.mortar, 0.88), scale=0.8, score=40)
+sc.hidden("obj_skull", "Skull", 724, 214, toned(finds.skull, 0.4), scale=0.85, score=45)
+sc.hidden("obj_candle", "Candle", 700, 141, toned(finds.candle_object, 0.6), scale=0.75, score=45)
+sc.hidden("obj_crystalball", "Crystal Ball", 752, 282, toned(finds.crystal_ball, 0.4), scale=0.8, score=40)
+sc.hidden("obj_owl", "Owl Figurine", 715, 62, toned(finds.owl_figure, 0.78), scale=0.75, score=50)
+sc.hidden("obj_key", "Brass Key", 226, 184, toned(hung_key(BRASS[2], 62), 1.0, 0.45), score=55, reach=60)
+sc.hidden("obj_horseshoe", "Horseshoe", 546, 104, toned(on_nail(finds.horseshoe), 0.9), rot=180, scale=0.85, score=45)
 sc.hidden("obj_pocketwatch", "Pocket Watch", 274, 262, finds.pocket_watch, scale=0.8, score=50)
-sc.hidden("obj_dagger", "Dagger", 604, 372, lambda s: finds.dagger(s, "#8a8c88", "#4a261a", BRASS[2], 84),
-          rot=4, score=50)
+sc.hidden("obj_dagger", "Dagger", 615, 302, toned(lambda s: finds.dagger(s, "#8a8c88", "#4a261a", BRASS[2], 84),
+                                                  0.75), rot=4, scale=0.9, score=50)
 sc.hidden("obj_frog", "Frog", 112, 392, finds.frog, scale=0.85, score=55)
-sc.hidden("obj_toadstool", "Toadstool", 300, 400, finds.toadstool, scale=0.85, score=50)
-sc.hidden("obj_magnifier", "Magnifying Glass", 470, 470, finds.magnifier, rot=-20, score=40)
-sc.hidden("obj_scroll", "Scroll", 640, 448, lambda s: finds.scroll(s, "#c8b084", "#6a2a20", 80), rot=-8,
-          score=45)
+sc.hidden("obj_toadstool", "Toadstool", 300, 400, toned(finds.toadstool, 1.0, 0.22), scale=0.85, score=50)
+sc.hidden("obj_magnifier", "Magnifying Glass", 470, 470, toned(finds.magnifier, 0.92), rot=-20, score=40)
+sc.hidden("obj_scroll", "Scroll", 640, 448, toned(lambda s: finds.scroll(s, "#c8b084", "#6a2a20", 80), 0.7),
+          rot=-8, score=45)
 sc.hidden("obj_compass", "Compass", 210, 470, finds.compass, score=45)
-sc.hidden("obj_ring", "Gold Ring", 254, 338, finds.ring, scale=0.85, score=60)
+sc.hidden("obj_ring", "Gold Ring", 254, 338, toned(finds.ring, 1.0, 0.15), score=60)
 sc.hidden("obj_moth", "Moth", 228, 96, finds.moth, rot=-18, scale=0.9, score=55)
+sc.hidden("obj_inkwell", "Inkwell", 438, 316, lambda s: fst.inkwell(s, "#2c3438", BRASS[2]), score=45)
+sc.hidden("obj_seal", "Wax Seal", 366, 304, toned(fs.wax_seal, 0.95, 0.15), scale=0.9, score=50)
+sc.hidden("obj_beetle", "Beetle", 336, 474, fs.beetle, rot=30, score=55)
+sc.hidden("obj_bat", "Bat", 604, 56, fs.bat, score=55)
+sc.hidden("obj_amulet", "Amulet", 546, 250, toned(on_peg(fs.amulet), 0.9), score=50)
 
 
 # ---------------------------------------------------------------- front pieces
@@ -616,10 +684,8 @@ def front_books(s):
     s.close()
 
 
-def herbs(s):
-    s.open(0, -56)
-    props.hanging_herbs(s, 110, "#5e6634", 8)
-    s.close()
+def herbs(length, colour, seed):
+    return lambda s: (s.open(0, -length / 2), props.hanging_herbs(s, length, colour, seed), s.close())
 
 
 def basket_front(s):
@@ -631,17 +697,91 @@ def desk_books(s):
     put(s, -3, -17, props.book_lying, 48, 9, 6, "#6a3a22", rot=-3)
 
 
-def shelf_jar(s):
-    props.jar(s, 22, 24, "#b8c0a0", lid=WOOD[1], content="#7a5a34")
+def book_pile(*books):
+    """Books lying one on another: (width, colour) from the bottom up."""
+    def f(s):
+        y = 0
+        for k, (w, c) in enumerate(books):
+            s.open((k % 2) * 3 - 1, y, (-2, 3, -1, 2)[k % 4])
+            props.book_lying(s, w, 8, 6, c)
+            s.close()
+            y -= 14
+    return f
+
+
+def standing_books(*books):
+    """Books standing side by side: (width, height, colour, lean) from the left."""
+    def f(s):
+        x = -sum(b[0] for b in books) / 2
+        for w, h, c, lean in books:
+            s.open(x + w / 2, 0)
+            props.book_spine(s, w, h, c, lean=lean)
+            s.close()
+            x += w + 0.5
+    return f
+
+
+def shelf_jar(w, h, colour, content=None, glass=True):
+    return lambda s: props.jar(s, w, h, colour, lid=WOOD[1], content=content, glass=glass)
+
+
+def bottle(h, colour, **kw):
+    return lambda s: props.bottle(s, h, colour, **kw)
+
+
+def paddle(s):
+    """A stirring paddle leaning out of the cauldron."""
+    s.shape(rect(-3, -70, 6, 80, 3), WOOD[3], 0.5, kind="cyl", gloss=0.2)
+    s.shape(smooth([(-7, 8), (7, 8), (8, 34), (0, 40), (-8, 34)], t=0.3), WOOD[3], 0.5, kind="cyl")
+
+
+def papers(s):
+    rnd = random.Random(5)
+    for k, (x, y, r) in enumerate(((0, 0, -6), (10, -4, 9))):
+        s.open(x, y, r)
+        s.shadow(2, 3, 26, 16, 0.3)
+        s.shape(rect(-24, -15, 48, 30), "#b8a47c", 0.25, rim=0.5, sw=1.0)
+        for j in range(4):
+            s.line("M-18,%s h%s" % (-8 + j * 6, fmt(rnd.uniform(20, 34))), "#6a5438", 0.8, 0.6)
+        s.close()
+
+
+def slipper(s):
+    s.shadow(0, 4, 30, 6, 0.5)
+    s.shape(smooth([(-28, 2), (-26, -8), (0, -12), (22, -10), (30, -2), (24, 4), (-20, 5)], t=0.4), "#4a2a22", 0.5,
+            kind="sphere", gloss=0.2)
+    s.shape(smooth([(2, -11), (20, -13), (28, -4), (6, -4)], t=0.4), "#5a3a2a", 0.4, sw=1.0)
+
+
+def hang(name, x, top, length, colour, seed):
+    """A bundle of herbs hung from the beam at (x, top)."""
+    sc.scenery(name, x, top + length / 2 + 4, herbs(length, colour, seed), reach=length / 2 + 30)
 
 
 sc.scenery("Basket", 300, 440, basket_front, reach=50)
 sc.scenery("Desk books", 330, 340, desk_books, reach=50)
-sc.scenery("Jar", 344, 208, shelf_jar, reach=40)
+sc.scenery("Jar", 344, 208, shelf_jar(22, 24, "#b8c0a0", "#7a5a34"), reach=40)
+sc.scenery("Mortar bottle", 436, 208, bottle(40, "#3a4a2c", kind="apothecary"), reach=50)
+sc.scenery("Skull jar", 708, 238, shelf_jar(24, 26, "#8a6a4a", glass=False), reach=40)
+sc.scenery("Candle jar", 688, 166, shelf_jar(22, 24, "#b8c0a0", "#5a3a24"), reach=40)
+sc.scenery("Shelf books", 770, 308, book_pile((44, "#3a3450"), (38, "#5a2a1c")), reach=40)
+sc.scenery("Owl chart", 708, 80, lambda s: props.scroll_rolled(s, 50, 9, "#b8a070", "#6a2a20"), reach=40)
+sc.scenery("Watch bottle", 266, 318, bottle(64, "#3a3020", neck=0.4), reach=70)
+sc.scenery("Quill candle", 478, 334, lambda s: props.candle(s, 30, 7, "#c8b894"), reach=50)
+sc.scenery("Bell books", 514, 334, book_pile((40, "#36503e"), (34, "#4a2a30")), reach=40)
+sc.scenery("Paddle", 108, 392, paddle, rot=15, reach=80)
+sc.scenery("Dagger books", 628, 308, standing_books((11, 44, "#3a3450", -6), (12, 40, "#5a4a28", 8)), reach=50)
 sc.scenery("Chair", 640, 470, chair, reach=140)
+sc.scenery("Papers", 480, 482, papers, reach=50)
+sc.scenery("Slipper", 216, 488, slipper, rot=-10, reach=50)
 sc.scenery("Curtain", 26, 300, curtain, reach=330)
 sc.scenery("Books", 110, 520, front_books, reach=110)
-sc.scenery("Herbs", 182, 56, herbs, reach=90)
+sc.scenery("Herbs", 182, 56, herbs(110, "#5e6634", 8), reach=90)
+hang("Key herbs", 220, 36, 150, "#5a6a34", 12)
+hang("Dry herbs", 236, 36, 176, "#6a6a3a", 15)
+hang("Horseshoe herbs", 560, 36, 80, "#7a6a3a", 13)
+hang("Bat herbs", 594, 36, 58, "#6a7a3c", 14)
+hang("Bat sage", 614, 36, 50, "#5e6a3a", 16)
 
 if __name__ == "__main__":
     sc.main()

@@ -11,10 +11,16 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib
 import art  # noqa: E402
 import finds  # noqa: E402
 import finds_garden as fg  # noqa: E402
+import finds_cellar as fc  # noqa: E402
+import finds_glasshouse as fgh  # noqa: E402
+import finds_harbour as fh  # noqa: E402
+import finds_kitchen as fk  # noqa: E402
+import finds_mill as fm  # noqa: E402
+import finds_stars as fst  # noqa: E402
 import plants  # noqa: E402
 import props  # noqa: E402
-from art import ellipse, rect, poly, smooth, shade, mix, fmt  # noqa: E402
-from plants import GREENS  # noqa: E402
+from art import ellipse, rect, poly, smooth, shade, fmt  # noqa: E402
+from tone import toned  # noqa: E402
 from props import BRASS, WOOD, IRON, put  # noqa: E402
 from scene import Scene  # noqa: E402
 
@@ -24,25 +30,30 @@ MOON = (640, 96)
 GLASS_BOTTOM = 300
 FLOOR_Y = 400
 HORIZON = 240
-FRAME = "#26302c"
+FRAME = "#1f3a36"
+# deep leaf greens, terracotta and the lamp's amber against the blue of the moon
+GREENS = ["#1d4a2c", "#27603a", "#2f6e3c", "#3d7a44", "#1f5446"]
+POT = "#b0583a"
 TILE_U, TILE_V = 30, 15
 
 
 CANDLE = (612, 500)
+LAMP = (150, 292)
 
 
 def lighting(xx, yy):
-    """Moonlight: cool, strongest along the beam from the upper right, falling into a dark vignette;
-    a candle left burning on the floor throws a small warm pool at the lower right."""
+    """Moonlight: blue, strongest along the beam from the upper right, falling into a dark vignette;
+    an oil lamp on the potting bench throws a warm pool over the left, and a candle left burning on
+    the floor a small one at the lower right."""
     beam = np.exp(-(((xx - 470) + (yy - 330) * 0.55) / 220) ** 2)
     d = np.hypot((xx - 450) / 540, (yy - 280) / 400)
-    v = np.clip(1.0 - 0.9 * d ** 2.2, 0.2, 1.0) * (0.66 + 0.4 * beam)
-    warm = 0.55 * np.exp(-((xx - CANDLE[0]) ** 2 + ((yy - CANDLE[1]) * 1.5) ** 2) / (2 * 85.0 ** 2))
-    return np.stack([v * 0.8 + warm, v * 0.9 + warm * 0.68, v * 1.0 + warm * 0.3], axis=-1)
+    v = np.clip(1.0 - 0.85 * d ** 2.2, 0.25, 1.0) * (0.72 + 0.42 * beam)
+    warm = 0.5 * np.exp(-((xx - CANDLE[0]) ** 2 + ((yy - CANDLE[1]) * 1.5) ** 2) / (2 * 85.0 ** 2))
+    warm += 0.75 * np.exp(-((xx - LAMP[0]) ** 2 + ((yy - LAMP[1]) * 1.2) ** 2) / (2 * 120.0 ** 2))
+    return np.stack([v * 0.66 + warm, v * 0.86 + warm * 0.66, v * 1.1 + warm * 0.28], axis=-1)
 
 
-sc = Scene("MoonlitGreenhouse", 2, 390000, LIGHT, RIM, lighting, grey=0.12, object_grey=0.45,
-           object_knee=0.45)
+sc = Scene("MoonlitGreenhouse", 2, 390000, LIGHT, RIM, lighting)
 
 
 # ---------------------------------------------------------------- sky
@@ -50,9 +61,9 @@ sc = Scene("MoonlitGreenhouse", 2, 390000, LIGHT, RIM, lighting, grey=0.12, obje
 def make_sky():
     xx, yy = art.grid(600, 800)
     t = np.clip(yy / 330, 0, 1)[..., None]
-    sky = np.array([0.04, 0.06, 0.13]) * (1 - t) + np.array([0.16, 0.22, 0.32]) * t
+    sky = np.array([0.02, 0.04, 0.14]) * (1 - t) + np.array([0.10, 0.2, 0.38]) * t
     glow = np.exp(-((xx - MOON[0]) ** 2 + (yy - MOON[1]) ** 2) / (2 * 90.0 ** 2))[..., None]
-    sky = sky + glow * np.array([0.25, 0.3, 0.36])
+    sky = sky + glow * np.array([0.22, 0.3, 0.42])
     rng = np.random.default_rng(7)
     for _ in range(260):
         x, y = rng.integers(0, 800), rng.integers(0, 300)
@@ -67,7 +78,7 @@ def make_sky():
     face = np.array([0.93, 0.93, 0.86]) - (mare > 0.2)[..., None] * 0.12
     sky = sky * (1 - disc) + face * disc
     trees = 292 - 26 * np.abs(np.sin(xx / 23)) - 14 * np.abs(np.sin(xx / 9 + 2)) - art.noise(600, 800, 1.6, 3)[0:1] * 10
-    sky[yy > trees] = np.array([0.05, 0.07, 0.09])
+    sky[yy > trees] = np.array([0.03, 0.07, 0.08])
     return np.clip(sky, 0, 1)
 
 
@@ -78,14 +89,22 @@ def make_clouds():
     stretch = art.noise(600, 800, 3.0, 33)
     a = np.clip((n * 1.3 + stretch * 0.6 - 0.15) * band, 0, 0.7)
     out = np.zeros((600, 800, 4), np.float32)
-    out[..., 0] = 0.62
-    out[..., 1] = 0.68
-    out[..., 2] = 0.78
+    out[..., 0] = 0.52
+    out[..., 1] = 0.62
+    out[..., 2] = 0.8
     out[..., 3] = a
     return out
 
 
 # ---------------------------------------------------------------- house
+
+def potted(s, w, h, kind, seed, pot_colour=POT):
+    plants.potted_plant(s, w, h, kind, seed, pot_colour=pot_colour, green=GREENS[seed % 5])
+
+
+def pot(s, w, h, colour=POT):
+    plants.terracotta_pot(s, w, h, colour)
+
 
 def masonry():
     xx, yy = art.grid(600, 800)
@@ -98,7 +117,7 @@ def masonry():
     tone = rng.uniform(0.3, 0.8, (60, 40))[row % 60, col % 40]
     fine = art.noise(600, 800, 1.0, 42)
     grit = art.noise(600, 800, 0.4, 45)
-    brick = art.ramp(tone * 0.62 + fine * 0.2 + grit * 0.12 + 0.1, ["#40241c", "#643628", "#844a32", "#9a6448", "#a87a5a"])
+    brick = art.ramp(tone * 0.62 + fine * 0.2 + grit * 0.12 + 0.1, ["#46201a", "#6c3224", "#8e4630", "#a45e3e", "#b27452"])
     fy, fx = (yy % 14) / 14, (bx % 36) / 36
     brick *= np.where(fy * 14 < 3.5, 1.18, np.where((1 - fy) * 14 < 3, 0.72, 1))[..., None]
     brick *= np.where((1 - fx) * 36 < 3, 1.1, np.where(fx * 36 < 4, 0.85, 1))[..., None]
@@ -119,7 +138,7 @@ def masonry():
     ft = rng.uniform(0.3, 0.75, (400, 400))[tv % 400, tu % 400]
     speck = art.noise(600, 800, 0.5, 48)
     stone = art.ramp(ft * 0.6 + art.noise(600, 800, 1.6, 44) * 0.2 + speck * 0.16 + 0.14,
-                     ["#302c28", "#4c4640", "#6a625a", "#867b6c", "#9c9080"])
+                     ["#1c2630", "#303e48", "#46585e", "#5e706c", "#74867c"])
     fu = ((u + off) % TILE_U) / TILE_U
     fv = (v % TILE_V) / TILE_V
     px_u = 190 / dy
@@ -241,15 +260,14 @@ def bench(s):
     grain(s, 16, top + 8, 318, 8, 9, WOOD[2])
     # under the bench: stacked pots, a sack
     for k in range(4):
-        put(s, 250, 404 - k * 7, plants.terracotta_pot, 34 - k, 20)
-    put(s, 290, 404, plants.terracotta_pot, 26, 18)
+        put(s, 250, 404 - k * 7, pot, 34 - k, 20)
     put(s, 80, 404, props.sack, 60, 44, "#8e7c58", seed=2)
 
 
 def bench_top(s):
     top = 324
-    put(s, 44, top, plants.potted_plant, 34, 30, "broad", 3)
-    put(s, 126, top, plants.potted_plant, 30, 26, "seedling", 4)
+    put(s, 44, top, potted, 34, 30, "broad", 3)
+    put(s, 126, top, potted, 30, 26, "seedling", 4)
     # seed tray
     s.open(210, top + 2)
     s.shadow(0, 0, 46, 5, 0.5)
@@ -261,14 +279,8 @@ def bench_top(s):
         plants.leaf(s, 8, 3, "#6e9a4a", -50, vein=False)
         s.close()
     s.close()
-    # bell jar over a seedling
-    s.open(160, top)
-    plants.potted_plant(s, 16, 12, "seedling", 8)
-    s.shape("M-16,0 L-16,-26 Q-16,-40 0,-42 Q16,-40 16,-26 L16,0 Z", "#c8dce8", 0.3, kind="cyl", opacity=0.3,
-            gloss=0.4)
-    s.shape(ellipse(0, -44, 4, 3), "#c8dce8", 0.3, opacity=0.5, sw=1.0)
-    s.close()
-    put(s, 282, top, plants.terracotta_pot, 22, 16)
+    put(s, LAMP[0], top, oil_lamp)
+    put(s, 282, top, pot, 22, 16)
 
 
 def wall_shelf(s):
@@ -276,12 +288,12 @@ def wall_shelf(s):
     s.shadow(160, y + 12, 140, 6, 0.5)
     for x in (40, 280):
         s.shape(poly([(x - 4, y), (x + 4, y), (x + 4, y + 24), (x - 4, y + 8)]), IRON[2], 0.4)
-    put(s, 40, y, plants.potted_plant, 24, 22, "fern", 5)
-    put(s, 90, y, plants.potted_plant, 22, 20, "flower", 6)
-    put(s, 130, y, plants.terracotta_pot, 18, 14)
+    put(s, 40, y, potted, 24, 22, "fern", 5)
+    put(s, 90, y, potted, 22, 20, "flower", 6)
+    put(s, 130, y, pot, 18, 14)
     put(s, 166, y, props.jar, 18, 22, "#c0c8b0", lid=WOOD[1], content="#6a5a3a")
-    put(s, 204, y, plants.potted_plant, 24, 22, "broad", 7)
-    put(s, 280, y, plants.potted_plant, 22, 18, "seedling", 10)
+    put(s, 204, y, potted, 24, 22, "broad", 7)
+    put(s, 280, y, potted, 22, 18, "seedling", 10)
     s.shape(rect(20, y, 290, 7, 1), WOOD[3], 0.4, rim=0.9)
 
 
@@ -298,14 +310,13 @@ def plant_stand(s):
         while x < x1 - 16:
             kind = ["flower", "fern", "broad", "flower"][r.randrange(4)]
             w = r.uniform(24, 34)
-            put(s, x, y, plants.potted_plant, w, w * 0.9, kind, r.randrange(100),
-                pot_colour=shade("#a4583a", r.uniform(-0.15, 0.1)))
+            put(s, x, y, potted, w, w * 0.9, kind, r.randrange(100), shade(POT, r.uniform(-0.15, 0.1)))
             x += w + r.uniform(10, 22)
         s.shape(rect(x0, y, x1 - x0, 7, 1), WOOD[3], 0.4, rim=0.9)
 
 
 def palm_corner(s):
-    put(s, 430, 420, plants.palm, 250, "#3e5e34", 21)
+    put(s, 430, 420, plants.palm, 250, GREENS[2], 21)
 
 
 def floor_things(s):
@@ -329,8 +340,8 @@ def floor_things(s):
         r = rnd.uniform(1.2, 2.6) * (y - HORIZON) / 250
         s.fill(ellipse(x, y, r, r * 0.7), shade("#8a8478", rnd.uniform(-0.3, 0.2)), 0.9)
     for k, (x, y, w) in enumerate(((338, 478, 40), (346, 462, 36), (354, 446, 32))):
-        put(s, x, y, plants.terracotta_pot, w, 24)
-    put(s, 640, 486, plants.potted_plant, 50, 40, "fern", 61)
+        put(s, x, y, pot, w, 24)
+    put(s, 640, 486, potted, 50, 40, "fern", 61)
     # tap on the knee wall and a bucket under it
     s.shape(rect(478, 338, 10, 8, 2), IRON[3], 0.4, sw=1.0)
     s.shape("M486,340 h14 q6,0 6,8 v6 h-6 v-4 h-14 Z", IRON[3], 0.45, gloss=0.4)
@@ -344,7 +355,7 @@ def floor_things(s):
     # soil sack and small pots along the wall
     put(s, 384, 404, props.sack, 54, 42, "#9a8660", label="#c8b890", seed=5)
     for x in (344, 360, 548):
-        put(s, x, 404, plants.terracotta_pot, 16, 13)
+        put(s, x, 404, pot, 16, 13)
     # crate of bulbs
     s.open(272, 482)
     props.crate(s, 70, 40, "#6b4828")
@@ -359,7 +370,7 @@ def floor_things(s):
             r.uniform(0, 360), vein=False)
     put(s, 180, 500, props.sack, 88, 52, "#86744e", tied=False, spill="#3a2a1a", seed=9)
     # a candle stub on an upturned pot, left burning
-    put(s, CANDLE[0], CANDLE[1] + 24, plants.terracotta_pot, 30, 16, "#8a4a30")
+    put(s, CANDLE[0], CANDLE[1] + 24, pot, 30, 16, "#9a4a30")
     s.open(CANDLE[0], CANDLE[1] + 8, 0, 0.8)
     props.candle(s, 14, 8, "#d8c49a", lit=True)
     s.close()
@@ -383,7 +394,7 @@ def floor_things(s):
 def hanging(s):
     for x, l, seed in ((120, 90, 1), (380, 70, 2)):
         s.line("M%s,46 L%s,%s M%s,46 L%s,%s" % (x, x - 22, 46 + 40, x, x + 22, 46 + 40), "#4a4434", 1.0)
-        put(s, x, 96, plants.terracotta_pot, 48, 14, "#7a5a3a")
+        put(s, x, 96, pot, 48, 14, "#7a5a3a")
         for k in range(4):
             put(s, x - 20 + k * 13, 96, plants.ivy, l * (0.7 + 0.15 * k), GREENS[k % 5], seed * 10 + k, 1.6)
         for k in range(5):
@@ -393,36 +404,19 @@ def hanging(s):
     s.close()
 
 
-def clutter(s):
-    """Look-alikes of the listed things at other sizes and colours, each with its contact shadow."""
-    # moths resting on the glass, a second lantern hung from the ridge bar
-    for x, y, rot, k, c in ((150, 150, -20, 0.42, "#8a8070"), (470, 76, 30, 0.36, "#9a8a6a"),
-                            (560, 250, -50, 0.4, "#7a6a5a")):
-        put(s, x, y, fg.butterfly, c, "#2a2418", rot=rot, sx=k)
-    s.line("M472,46 V104", "#4a4434", 1.0)
-    put(s, 472, 128, fg.lantern, "#33332e", "#8a8470", sx=0.5)
-    # on the sill and the knee wall: a pine cone, an empty snail shell
-    put(s, 420, 290, fg.pinecone, "#6a4a30", rot=-70, sx=0.55)
-    put(s, 350, 352, fg.snail, "#8a6a44", "#8a7a64", rot=20, sx=0.45)
-    # bench top: a face-down seed packet, a hand fork
-    put(s, 110, 318, fg.seed_packet, "#b0a078", "#5a6a4a", rot=16, sx=0.55)
-    s.open(226, 512, -18)
-    s.shadow(0, 6, 30, 4, 0.45)
-    s.shape(rect(-32, -4, 22, 8, 4), "#7a4a2a", 0.5, kind="cyl", gloss=0.3)
-    s.line("M-10,0 L2,0", IRON[3], 3)
-    for k in (-5, 0, 5):
-        s.line("M2,0 Q12,%s 24,%s" % (k * 0.6, k), "#2a1804", 3.4)
-        s.line("M2,0 Q12,%s 24,%s" % (k * 0.6, k), "#8a8e8a", 1.8)
-    s.close()
-    # floor: acorns, a pine cone, feathers, a knocked-over teacup, a pair of small strawberries
-    for x, y, rot, k in ((424, 474, -30, 0.6), (318, 520, 100, 0.55), (560, 520, 20, 0.5)):
-        put(s, x, y, fg.acorn, rot=rot, sx=k)
-    put(s, 236, 468, fg.pinecone, "#5a4430", rot=80, sx=0.5)
-    put(s, 250, 546, fg.feather, "#6a6a5a", 50, rot=-20)
-    put(s, 690, 424, fg.feather, "#8a8a80", 40, rot=170)
-    put(s, 412, 508, fg.teacup, "#a8a090", "#4a5a6a", rot=-80, sx=0.5)
-    for x in (712, 724):
-        put(s, x, 402, fg.strawberry, sx=0.45)
+def oil_lamp(s):
+    """The oil lamp left burning on the potting bench: brass font, glass chimney, a warm glow."""
+    s.glow(0, -40, 110, "#ffb060", 0.22)
+    s.shadow(0, 0, 22, 4, 0.55)
+    s.shape(rect(-14, -6, 28, 6, 2), BRASS[1], 0.5, kind="cyl", gloss=0.4)
+    s.shape(smooth([(-5, -6), (-14, -14), (-12, -24), (12, -24), (14, -14), (5, -6)], t=0.35), BRASS[2], 0.55,
+            kind="sphere", gloss=0.4)
+    s.shape(rect(-7, -30, 14, 6, 1.5), BRASS[1], 0.45, kind="cyl", sw=1.0)
+    s.shape(smooth([(-6, -30), (-10, -42), (-6, -54), (-5, -66), (5, -66), (6, -54), (10, -42), (6, -30)], t=0.35),
+            "#f0d8a0", 0.2, kind="cyl", gloss=0.5, opacity=0.4, sw=1.0)
+    s.glow(0, -44, 26, "#ffd080", 0.55)
+    s.fill("M0,-34 q-5,-8 0,-18 q5,9 0,18 Z", "#ffc860")
+    s.fill("M0,-36 q-2,-5 0,-10 q2,5 0,10 Z", "#fff2c8")
 
 
 def shading(s):
@@ -444,7 +438,6 @@ def make_house():
     bench(s)
     bench_top(s)
     palm_corner(s)
-    clutter(s)
     hanging(s)
     moonbeams(s)
     return s
@@ -465,28 +458,70 @@ def on_hook(draw):
     return f
 
 
+def hook_key(metal, length):
+    return on_hook(lambda s: (s.open(0, 0, 90), finds.key(s, metal, length), s.close()))
+
+
+# Look-alikes first, so the listed things and the front pieces are drawn over them: each another thing in
+# its find's colours or outline, never a second of the same name.
+def dry_leaf(colour, length):
+    return lambda s: (s.open(-length / 2, 0), plants.leaf(s, length, length * 0.22, colour, 0), s.close())
+
+
+sc.decoy("obj_wateringcan", 108, 464, toned(lambda s: fc.oil_can(s, "#66746a"), 1.8, warm=-0.12), scale=0.9)
+sc.decoy("obj_trowel", 420, 452, lambda s: fc.brass_spoon(s, "#8a8e8a", "#8a5a32"), rot=-8, scale=0.8)
+sc.decoy("obj_shears", 606, 396, toned(lambda s: fc.pliers(s, "#5a5e5a"), 1.2, warm=0.35), rot=80, scale=0.6)
+sc.decoy("obj_snail", 350, 287, lambda s: fh.seashell(s, "#a07a4a"), scale=0.6)
+sc.decoy("obj_butterfly", 150, 150, lambda s: finds.moth(s, "#a8763a", "#3a2418"), rot=15, scale=0.7)
+sc.decoy("obj_ladybird", 520, 290, lambda s: fk.ball(s, "#a02a1c", "#1c1410"), scale=0.5)
+sc.decoy("obj_glove", 280, 250, lambda s: fc.mitten(s, "#a08a62", "#6a5a3a", "#6a5a3a"), scale=0.6)
+sc.decoy("obj_lantern", 300, 186, lambda s: fk.oil_lamp(s, "#4a4a40"), scale=0.6)
+sc.decoy("obj_seedpacket", 110, 318, lambda s: fst.notebook(s, "#a8966e", "#6a4a4a"), rot=16, scale=0.6)
+sc.decoy("obj_pear", 590, 286, toned(lambda s: fk.turnip(s, "#a8a04a", "#5e7e44"), 0.64, warm=0.3), scale=0.6)
+sc.decoy("obj_strawberry", 712, 404, lambda s: fk.chilli(s, "#a0302a"), rot=90, scale=0.6)
+sc.decoy("obj_acorn", 560, 470, lambda s: fk.onion(s, "#a0703a"), scale=0.5)
+sc.decoy("obj_pinecone", 236, 468, lambda s: fk.potato(s, "#6a4a30"), scale=0.7)
+sc.decoy("obj_teacup", 412, 496, lambda s: fst.bowl(s, "#a29a86", "#4a5a6a"), scale=0.7)
+sc.decoy("obj_feather", 690, 424, dry_leaf("#7a7a6a", 50), rot=-12)
+sc.decoy("obj_dragonfly", 520, 178, toned(lambda s: finds.moth(s, "#8aa0a0", "#3a6a6a"), 0.45, warm=0.1), rot=60, scale=0.6, flip=True)
+sc.decoy("obj_hedgehog", 40, 393, lambda s: fk.scrub_brush(s, "#6a5040", "#4a3a2e"), scale=0.9)
+sc.decoy("obj_rose", 300, 456, lambda s: fc.beet(s, "#9a2a34"), rot=-70, scale=0.7)
+sc.decoy("obj_key", 520, 232, on_hook(lambda s: (s.open(0, 6), fc.gimlet(s, IRON[2], "#6a4a2a"), s.close())), scale=0.7,
+         reach=50)
+sc.decoy("obj_spider", 90, 87, toned(lambda s: fst.plumb_bob(s, "#4a3a2a"), 1.95, warm=-0.15), scale=0.8)
+sc.decoy("obj_twine", 300, 444, lambda s: fc.wool_ball(s, "#a08458"), scale=0.7)
+sc.decoy("obj_handfork", 226, 512, lambda s: fk.skimmer(s, IRON[3]), rot=72, scale=0.8)
+sc.decoy("obj_frog", 752, 480, lambda s: fk.apple(s, "#6f7d3a"), scale=0.8)
+sc.decoy("obj_mushroom", 604, 404, lambda s: fc.stone(s, "#8a6a4a"), scale=0.6)
+sc.decoy("obj_bee", 146, 187, toned(lambda s: fk.honey_pot(s, "#b88a4a"), 0.8, 0.7), scale=0.6)
+
 sc.hidden("obj_wateringcan", "Watering Can", 486, 446, lambda s: fg.watering_can(s, "#66746a"), scale=0.9, score=40)
-sc.hidden("obj_trowel", "Trowel", 238, 318, fg.trowel, rot=-8, scale=0.9, score=45)
-sc.hidden("obj_shears", "Pruning Shears", 130, 398, fg.shears, rot=80, scale=0.8, score=50)
-sc.hidden("obj_snail", "Snail", 600, 364, fg.snail, rot=-10, scale=0.75, score=50)
+sc.hidden("obj_trowel", "Trowel", 238, 318, toned(fg.trowel, 0.9), rot=-8, scale=0.9, score=45)
+sc.hidden("obj_shears", "Pruning Shears", 130, 398, toned(fg.shears, 1.0, 0.12), rot=80, scale=0.8, score=50)
+sc.hidden("obj_snail", "Snail", 600, 364, toned(fg.snail, 0.88), rot=-10, scale=0.75, score=50)
 sc.hidden("obj_butterfly", "Butterfly", 700, 214, fg.butterfly, rot=15, scale=0.75, score=50)
-sc.hidden("obj_ladybird", "Ladybird", 380, 232, fg.ladybird, rot=30, scale=1.0, score=60)
-sc.hidden("obj_glove", "Gardening Glove", 84, 316, fg.glove, rot=-70, scale=0.8, score=45)
-sc.hidden("obj_lantern", "Lantern", 300, 112, fg.lantern, scale=0.85, score=40)
-sc.hidden("obj_seedpacket", "Seed Packet", 180, 304, lambda s: fg.seed_packet(s, "#a8966e", "#6a4a4a"), rot=-12,
+sc.hidden("obj_ladybird", "Ladybird", 394, 288, fg.ladybird, rot=30, scale=0.85, score=60)
+sc.hidden("obj_glove", "Gardening Glove", 84, 316, toned(fg.glove, 0.82), rot=-70, scale=0.8, score=45)
+sc.hidden("obj_lantern", "Lantern", 300, 112, toned(fg.lantern, 0.75), scale=0.85, score=40)
+sc.hidden("obj_seedpacket", "Seed Packet", 180, 304, toned(lambda s: fg.seed_packet(s, "#a8966e", "#6a4a4a"), 0.82), rot=-12,
           scale=0.75, score=45)
-sc.hidden("obj_pear", "Pear", 242, 182, fg.pear, scale=0.75, score=45)
-sc.hidden("obj_strawberry", "Strawberry", 742, 392, fg.strawberry, scale=0.9, score=55)
+sc.hidden("obj_pear", "Pear", 242, 182, toned(fg.pear, 0.74), scale=0.75, score=45)
+sc.hidden("obj_strawberry", "Strawberry", 742, 392, toned(fg.strawberry, 0.88), scale=0.9, score=55)
 sc.hidden("obj_acorn", "Acorn", 372, 478, fg.acorn, rot=60, scale=1.0, score=60)
 sc.hidden("obj_pinecone", "Pine Cone", 466, 282, fg.pinecone, rot=8, scale=0.75, score=50)
-sc.hidden("obj_teacup", "Teacup", 306, 312, lambda s: fg.teacup(s, "#a29a86", "#4a5a6a"), scale=0.7, score=45)
-sc.hidden("obj_feather", "Bird Feather", 606, 462, lambda s: fg.feather(s, "#7a7a6a", 70), rot=12, score=55)
-sc.hidden("obj_dragonfly", "Dragonfly", 210, 120, fg.dragonfly, rot=-60, scale=0.9, score=55)
-sc.hidden("obj_hedgehog", "Hedgehog", 170, 392, fg.hedgehog, scale=0.8, score=50)
+sc.hidden("obj_teacup", "Teacup", 306, 312, toned(lambda s: fg.teacup(s, "#a29a86", "#4a5a6a"), 0.88), scale=0.7, score=45)
+sc.hidden("obj_feather", "Bird Feather", 606, 462, toned(lambda s: fg.feather(s, "#7a7a6a", 70), 0.88), rot=12, score=55)
+sc.hidden("obj_dragonfly", "Dragonfly", 210, 120, toned(fg.dragonfly, 0.58), rot=-60, scale=0.9, score=55)
+sc.hidden("obj_hedgehog", "Hedgehog", 170, 392, toned(fg.hedgehog, 0.9), scale=0.8, score=50)
 sc.hidden("obj_rose", "Rose", 636, 236, fg.rose, rot=-70, scale=0.8, score=50)
-sc.hidden("obj_key", "Iron Key", 320, 236, on_hook(lambda s: (s.open(0, 0, 90), finds.key(s, IRON[3], 56),
-                                                               s.close())), score=55, reach=50)
-sc.hidden("obj_spider", "Spider", 556, 96, fg.spider, scale=0.9, score=60)
+sc.hidden("obj_key", "Iron Key", 320, 236, toned(hook_key(IRON[3], 56), 0.75), score=55, reach=50)
+sc.hidden("obj_spider", "Spider", 556, 87, fg.spider, scale=0.9, score=60)
+sc.hidden("obj_twine", "Ball of Twine", 290, 390, toned(fm.twine_ball, 0.58), score=45)
+sc.hidden("obj_handfork", "Hand Fork", 560, 428, toned(fgh.hand_fork, 0.95, 0.2), rot=-20, score=50)
+sc.hidden("obj_frog", "Frog", 498, 356, toned(finds.frog, 0.88, 0.25), scale=0.8, score=55)
+sc.hidden("obj_mushroom", "Mushroom", 700, 436, toned(lambda s: finds.toadstool(s, "#7a5a3a", "#b8a888", "#c8bca0"), 0.8),
+          scale=0.8, score=50)
+sc.hidden("obj_bee", "Bee", 620, 300, fgh.bee, scale=1.0, score=60)
 
 
 # ---------------------------------------------------------------- front pieces
@@ -496,20 +531,20 @@ def monstera(s):
     for k, (a, l) in enumerate(((-80, 150), (-55, 170), (-30, 160), (-5, 130), (-100, 120))):
         s.open(0, 0)
         s.line("M0,0 L%s,%s" % (fmt(math.cos(math.radians(a)) * l * 0.5), fmt(math.sin(math.radians(a)) * l * 0.5)),
-               "#2a3a20", 3)
+               "#1a3420", 3)
         s.open(math.cos(math.radians(a)) * l * 0.45, math.sin(math.radians(a)) * l * 0.45)
-        plants.leaf(s, l * 0.65, l * 0.22, shade("#3a5a30", r.uniform(-0.15, 0.1)), a, curl=r.uniform(-0.2, 0.2))
+        plants.leaf(s, l * 0.65, l * 0.22, shade(GREENS[1], r.uniform(-0.15, 0.1)), a, curl=r.uniform(-0.2, 0.2))
         s.close()
         s.close()
 
 
 def hanging_fern(s):
     for k in range(8):
-        put(s, 0, 0, plants.fern, 130 + k * 6, shade("#3e5e34", 0.03 * (k % 3)), 130 + k * 9, 70 + k, droop=1.2)
+        put(s, 0, 0, plants.fern, 130 + k * 6, shade(GREENS[2], 0.03 * (k % 3)), 130 + k * 9, 70 + k, droop=1.2)
 
 
 def big_pot(s):
-    plants.potted_plant(s, 70, 60, "broad", 77, pot_colour="#8a4a30")
+    potted(s, 70, 60, "broad", 77, "#9a4a30")
 
 
 def ivy_curtain(s):
@@ -522,16 +557,53 @@ def floor_fern(s):
     """A low fern in a pot at the front of the path, its fronds over the flags."""
     for k in range(7):
         s.open(0, -34)
-        plants.fern(s, 70 + (k % 3) * 12, shade("#3e5e34", 0.04 * (k % 3)), -150 + k * 20, 90 + k, 0.7)
+        plants.fern(s, 70 + (k % 3) * 12, shade(GREENS[3], 0.04 * (k % 3)), -150 + k * 20, 90 + k, 0.7)
         s.close()
-    plants.terracotta_pot(s, 50, 36, "#8a4a30")
+    plants.terracotta_pot(s, 50, 36, "#9a4a30")
+
+
+def sprig(length, angles, colour, seed=0):
+    """A leafy stem rising from the origin: one leaf per angle."""
+    def f(s):
+        r = random.Random(seed)
+        for k, a in enumerate(angles):
+            plants.leaf(s, length * r.uniform(0.8, 1.1), length * 0.3, shade(colour, r.uniform(-0.12, 0.1)), a,
+                        curl=r.uniform(-0.2, 0.2))
+    return f
+
+
+def front_pot(w, h, kind, seed, colour=POT):
+    return lambda s: potted(s, w, h, kind, seed, colour)
+
+
+def ivy_trail(*lengths, seed=0):
+    return lambda s: [put(s, k * 12 - len(lengths) * 6, 0, plants.ivy, l, GREENS[(k + seed) % 5], seed + k, 1.2)
+                      for k, l in enumerate(lengths)]
 
 
 sc.scenery("Ivy curtain", 300, 46, ivy_curtain, reach=150)
+sc.scenery("Dragonfly ivy", 206, 46, ivy_trail(110, 124, 96, seed=3), reach=140)
+sc.scenery("Dragonfly leaves", 192, 104, sprig(26, (20, 50, 80), GREENS[3], 10), reach=34)
+sc.scenery("Trowel pot", 266, 324, front_pot(24, 20, "seedling", 12), reach=40)
+sc.scenery("Glove pot", 62, 324, front_pot(22, 20, "fern", 13), reach=50)
+sc.scenery("Packet tray", 190, 328, lambda s: props.crate(s, 40, 12, "#6a4a2e"), reach=34)
+sc.scenery("Teacup pot", 324, 324, front_pot(20, 16, "seedling", 14), reach=34)
+sc.scenery("Pear pot", 256, 200, front_pot(20, 18, "broad", 15), reach=40)
+sc.scenery("Hedgehog sack", 196, 404, lambda s: props.sack(s, 40, 30, "#8e7c58", seed=7), reach=50)
+sc.scenery("Snail fern", 578, 370, front_pot(22, 20, "fern", 16), reach=50)
+sc.scenery("Butterfly leaves", 712, 250, sprig(36, (-150, -120, -90, -60), GREENS[2], 2), reach=40)
+sc.scenery("Rose leaves", 624, 250, sprig(32, (-160, -130, -100), GREENS[3], 3), reach=34)
+sc.scenery("Bee leaves", 630, 330, sprig(24, (-140, -110, -80), GREENS[1], 4), reach=30)
+sc.scenery("Strawberry leaves", 730, 410, sprig(24, (-150, -120, -90, -60), GREENS[4], 5), reach=30)
+sc.scenery("Pinecone pot", 456, 300, lambda s: pot(s, 26, 20), reach=30)
 sc.scenery("Floor fern", 330, 548, floor_fern, reach=120)
+sc.scenery("Can leaves", 510, 470, sprig(34, (-170, -140, -110, -70), GREENS[2], 6), reach=44)
+sc.scenery("Fork leaves", 552, 440, sprig(24, (-150, -110, -70), GREENS[3], 7), reach=34)
+sc.scenery("Feather leaves", 622, 484, sprig(24, (-160, -130, -100, -70), GREENS[1], 9), reach=40)
+sc.scenery("Mushroom leaves", 692, 452, sprig(30, (-160, -120, -90), GREENS[0], 8), reach=40)
 sc.scenery("Monstera", 40, 560, monstera, reach=190)
 sc.scenery("Hanging fern", 800, 40, hanging_fern, reach=260)
-sc.scenery("Big pot", 760, 560, big_pot, reach=120)
+sc.scenery("Big pot", 760, 560, big_pot, reach=140)
 
 if __name__ == "__main__":
     sc.main()

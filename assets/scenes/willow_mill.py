@@ -15,10 +15,11 @@ import finds_harbour as fh  # noqa: E402
 import finds_kitchen as fk  # noqa: E402
 import finds_mill as fm  # noqa: E402
 import finds_tools as ft  # noqa: E402
+import plants  # noqa: E402
 import props  # noqa: E402
 import props_mill as pm  # noqa: E402
 from art import ellipse, rect, poly, smooth, shade, fmt  # noqa: E402
-from props import BRASS, IRON, put  # noqa: E402
+from props import IRON, put  # noqa: E402
 from props_mill import PALE, FLOUR  # noqa: E402
 from scene import Scene  # noqa: E402
 
@@ -29,18 +30,18 @@ WIN = (40, 76, 176, 244)           # window opening: left, top, right, sill
 FLOOR_Y = 410
 HORIZON = 250
 SHAFT_X = 470                      # the stone spindle, the hopper and the tun share this axis
-SACK = "#a09c86"
+SACK = "#948c76"
 
 
 def lighting(xx, yy):
     """Cool light falling off from the window, a vignette, and a blue-grey cast in the far corner."""
     d = np.hypot((xx - 190) / 640, (yy - 230) / 440)
-    v = np.clip(1.06 - 0.78 * d ** 2.0, 0.28, 1.06)
+    v = np.clip(1.2 - 0.98 * d ** 1.8, 0.28, 1.2)
     v *= np.clip(1.06 - 0.5 * np.hypot((xx - 400) / 520, (yy - 300) / 380) ** 2.6, 0.45, 1)
-    return np.stack([v * 0.93, v * 0.985, v * 1.03], axis=-1)
+    return np.stack([v * 0.94, v * 0.99, v * 1.03], axis=-1)
 
 
-sc = Scene("WillowMill", 5, 390000, LIGHT, RIM, lighting, grey=0.08, object_grey=0.25, object_knee=0.5)
+sc = Scene("WillowMill", 5, 390000, LIGHT, RIM, lighting, object_grey=0.62, object_knee=0.42)
 
 
 # ---------------------------------------------------------------- the misty river outside
@@ -60,6 +61,12 @@ def make_mist():
     sky[trunk] = np.array([0.36, 0.38, 0.36])
     river = yy > 226
     sky[river] = np.array([0.62, 0.7, 0.72]) + 0.05 * np.sin(yy[river][..., None] * 1.3 + xx[river][..., None] * 0.05)
+    # the mill's own water wheel just outside, half lost in the mist: rim, spokes and paddles
+    r = np.hypot(xx - 214, yy - 236)
+    a = np.arctan2(yy - 236, xx - 214)
+    wheel = ((r > 92) & (r < 100)) | ((r < 100) & (np.abs(np.sin(a * 4)) < 0.06)) | \
+        ((r > 98) & (r < 114) & (np.abs(np.sin(a * 12)) < 0.2))
+    sky[wheel] = sky[wheel] * 0.45 + np.array([0.3, 0.34, 0.32]) * 0.55
     return sky
 
 
@@ -83,7 +90,7 @@ def window_mask(xx, yy):
 def boards_and_floor():
     xx, yy = art.grid(600, 800)
     # upright weathered boards, silvered where the light reaches and green-grey in the damp corners
-    wall = art.planks(xx, yy, 51, ["#2e3632", "#48544e", "#66726a", "#86908a", "#a6aea4"], board=38, gap=0.7)
+    wall = art.planks(xx, yy, 51, ["#22342c", "#385044", "#526c5c", "#72887a", "#94a69a"], board=38, gap=0.7)
     damp = np.clip((yy - 240) / 170, 0, 1) * (0.5 + 0.5 * art.noise(600, 800, 2.2, 52))
     wall *= (1 - 0.18 * damp)[..., None]
     wall[..., 1] *= 1 + 0.04 * damp
@@ -105,10 +112,13 @@ def boards_and_floor():
 
 
 def timbers(s):
-    """The tie beam, the joists above it and two posts carrying it."""
-    s.fill(rect(0, 0, 800, 24), "#1c201c")
-    for x in range(20, 800, 64):
-        s.shape(rect(x, 0, 26, 22), PALE[1], 0.5, rim=0.4, sw=1.0)
+    """The joists of the floor above running back into the room, the tie beam and the posts carrying it."""
+    s.fill(rect(0, 0, 800, 24), "#101410")
+    for k in range(13):
+        x = -20 + k * 68
+        lean = (x - 400) * 0.06
+        s.shape(poly([(x, 0), (x + 30, 0), (x + 30 - lean, 22), (x - lean, 22)]), shade(PALE[1], -0.45), 0.5, rim=0.3, sw=1.0)
+        s.fill(poly([(x - lean, 18), (x + 30 - lean, 18), (x + 30 - lean, 22), (x - lean, 22)]), "#0e100e", 0.5)
     s.shape(rect(-10, 20, 820, 26, 2), PALE[2], 0.5, rim=1.0)
     s.line("M0,30 H800", PALE[0], 1, 0.5)
     s.shadow(400, 50, 430, 9, 0.55)
@@ -118,27 +128,50 @@ def timbers(s):
         s.shape(poly([(x - 12, 46), (x - 40, 46), (x - 12, 84)]), PALE[1], 0.45, sw=1.1)
 
 
+def hoist(s):
+    """The sack hoist's chain coming down through the trap from the floor above, ending in a hook."""
+    x = 548
+    d = ""
+    for y in range(46, 214, 5):
+        d += ellipse(x + (y % 10) * 0.05, y + 2.5, 1.6 if (y // 5) % 2 else 2.6, 2.8) + " "
+    s.add('<path d="%s" fill="none" stroke="#1a1a16" stroke-width="2.4"/>' % d)
+    s.add('<path d="%s" fill="none" stroke="%s" stroke-width="1.2"/>' % (d, IRON[3]))
+    s.add('<path d="M%s,214 v8 a8,8 0 1,1 -9,8" fill="none" stroke="#1a1a16" stroke-width="5"/>' % x)
+    s.add('<path d="M%s,214 v8 a8,8 0 1,1 -9,8" fill="none" stroke="%s" stroke-width="3"/>' % (x, IRON[3]))
+    s.count_prop()
+
+
 def window(s):
+    """A casement painted a faded green, one shutter folded back against the wall."""
     l, t, r, b = WIN
+    paint = "#5a8270"
     s.fill(rect(l, t, r - l, b - t), "#dfe8e2", 0.08)
-    for x in (l + (r - l) / 2,):
-        s.line("M%s,%s V%s" % (x, t, b), "#2a2c26", 5)
+    s.line("M%s,%s V%s" % (l + (r - l) / 2, t, b), "#2a2c26", 6)
+    s.line("M%s,%s V%s" % (l + (r - l) / 2, t, b), paint, 3.6)
     for y in (t + (b - t) / 3, t + 2 * (b - t) / 3):
-        s.line("M%s,%s H%s" % (l, y, r), "#2a2c26", 4)
+        s.line("M%s,%s H%s" % (l, y, r), "#2a2c26", 5)
+        s.line("M%s,%s H%s" % (l, y, r), paint, 3)
     s.line("M%s,%s V%s" % (l + (r - l) / 2 - 1.5, t, b), RIM, 1, 0.5)
     for x, w in ((l - 16, 16), (r, 16)):
-        s.shape(rect(x, t - 14, w, b - t + 14), PALE[2], 0.4, rim=0.9 if x < l else 0.4)
-    s.shape(rect(l - 20, t - 22, r - l + 40, 14, 2), PALE[3], 0.45, rim=1.0)
+        s.shape(rect(x, t - 14, w, b - t + 14), paint, 0.4, rim=0.9 if x < l else 0.4)
+    s.shape(rect(l - 20, t - 22, r - l + 40, 14, 2), shade(paint, 0.1), 0.45, rim=1.0)
+    # the open shutter, seen edge on and folded flat against the wall at the right
+    s.shape(poly([(r + 18, t - 10), (r + 30, t - 4), (r + 30, b + 4), (r + 18, b)]), shade(paint, -0.15), 0.5,
+            rim=0.6)
+    for y in range(int(t), int(b), 14):
+        s.line("M%s,%s L%s,%s" % (r + 18, y, r + 30, y + 4), shade(paint, -0.45), 0.8, 0.6)
+    s.count_prop()
     s.shape(poly([(l - 22, b), (r + 22, b), (r + 30, b + 14), (l - 30, b + 14)]), PALE[3], 0.25, rim=1.0)
     s.shape(rect(l - 30, b + 14, r - l + 60, 8), PALE[1], 0.4, rim=0.2)
     s.shadow((l + r) / 2, b + 26, 90, 7, 0.45)
+    s.glow((l + r) / 2, (t + b) / 2, 150, "#eef4ec", 0.22, 120)
 
 
 def light_beam(s):
-    g = s.linear([(0, DAWN, 0.3), (55, DAWN, 0.1), (100, DAWN, 0)], 0, 0, 100, 100)
+    g = s.linear([(0, DAWN, 0.36), (55, DAWN, 0.13), (100, DAWN, 0)], 0, 0, 100, 100)
     s.fill(poly([(WIN[2], WIN[1]), (WIN[2], WIN[3]), (420, 600), (640, 600), (560, 420)]), "url(#%s)" % g)
     s.open(330, 452)
-    s.fill(poly([(-60, -30), (70, -30), (130, 40), (-10, 40)]), DAWN, 0.16)
+    s.fill(poly([(-60, -30), (70, -30), (130, 40), (-10, 40)]), DAWN, 0.24)
     s.line("M5,-30 L60,40 M-40,3 L100,3", "#1a1e1a", 4, 0.12)
     s.close()
     r = random.Random(17)
@@ -261,6 +294,7 @@ def table(s):
         s.shape(rect(x, front, 14, FLOOR_Y - front + 12), PALE[2], 0.5, kind="cyl")
     s.shape(poly([(612, top), (800, top), (804, front), (606, front)]), PALE[3], 0.35, rim=1.0)
     s.shape(rect(606, front, 198, 12, 1.5), PALE[2], 0.5, rim=0.6)
+    put(s, 712, top + 2, pm.balance_scale, 104, "#857a5a", "#7a7258", -4)
     put(s, 740, top + 6, props.book_open, 50, 16, "#4e5a52")
     put(s, 636, top + 4, props.candle, 20, 6, "#d8d4c4")
     put(s, 790, top + 2, props.jar, 18, 22, "#6a7a74", lid=PALE[1], glass=False)
@@ -273,6 +307,8 @@ def floor_things(s):
     put(s, 96, 470, pm.cat, "#6a6e6a")
     put(s, 730, 470, props.basket, 62, 30, "#8e866a")
     put(s, 720, 436, pm.rope_coil, 46)
+    put(s, 762, 416, pm.broom)
+    put(s, 600, 418, pm.sack_truck)
     for _ in range(70):
         x, y = r.uniform(80, 760), r.uniform(420, 520)
         a = r.uniform(0, math.pi)
@@ -301,6 +337,7 @@ def make_room():
     window(s)
     gearing(s)
     timbers(s)
+    hoist(s)
     wall_shelf(s)
     post_tools(s)
     peg_rail(s)
@@ -339,67 +376,66 @@ sc.hidden("obj_snail", "Snail", 150, 236, lambda s: fg.snail(s, "#8a8068", "#a8a
 sc.hidden("obj_scoop", "Flour scoop", 96, 318, fm.scoop, rot=-6, scale=0.8, score=45)
 sc.hidden("obj_bread", "Bread loaf", 150, 316, lambda s: fk.bread(s, "#a08a62"), scale=0.6)
 sc.hidden("obj_mug", "Mug", 192, 310, lambda s: fk.mug(s, "#6a7470"), scale=0.72, score=45)
-sc.hidden("obj_twine", "Ball of twine", 50, 312, fm.twine_ball, scale=0.7, score=50)
+sc.hidden("obj_twine", "Ball of twine", 46, 312, fm.twine_ball, scale=0.7, score=50)
 sc.hidden("obj_key", "Iron key", 224, 150, hung(turned(finds.key, 90, "#6e706a", 56), 14), reach=50, score=55)
-sc.hidden("obj_horseshoe", "Horseshoe", 780, 86, lambda s: finds.horseshoe(s, "#6a6c66"), rot=180, scale=0.7)
+sc.hidden("obj_horseshoe", "Horseshoe", 212, 100, lambda s: finds.horseshoe(s, "#6a6c66"), rot=180, scale=0.7)
 sc.hidden("obj_teacup", "Teacup", 296, 186, lambda s: fg.teacup(s, "#b8b8a8", "#5a6a7a"), scale=0.68)
-sc.hidden("obj_egg", "Egg", 344, 184, lambda s: fk.egg(s, "#c8c0a8"), scale=0.85, score=55)
-sc.hidden("obj_oilcan", "Oil can", 596, 402, ft.oil_can, scale=0.7, score=45)
+sc.hidden("obj_egg", "Egg", 344, 184, lambda s: fk.egg(s, "#8e8a7a"), scale=0.85, score=55)
+sc.hidden("obj_oilcan", "Oil can", 642, 324, lambda s: ft.oil_can(s, "#6e726a", "#8a8260"), scale=0.62, score=45)
 sc.hidden("obj_lantern", "Lantern", 300, 110, lambda s: fg.lantern(s, "#3e4440", "#b8bca8"), scale=0.7)
 sc.hidden("obj_spectacles", "Spectacles", 414, 306, lambda s: finds.spectacles(s, "#8a8468"), scale=0.7, score=55)
 sc.hidden("obj_wheat", "Ear of wheat", 528, 314, fm.wheat_ear, rot=8, score=50)
 sc.hidden("obj_feather", "Feather", 452, 196, lambda s: fg.feather(s, "#b8b8ac", 60), rot=-20, score=50)
-sc.hidden("obj_apple", "Green apple", 340, 382, lambda s: fk.apple(s, "#7a8a4a"), scale=0.6, score=50)
+sc.hidden("obj_apple", "Green apple", 326, 384, lambda s: fk.apple(s, "#767e5c"), scale=0.6, score=50)
 sc.hidden("obj_sickle", "Sickle", 609, 293, fm.sickle, scale=0.85, score=45)
-sc.hidden("obj_fish", "Fish", 218, 446, lambda s: fh.fish(s, "#6e7c7a", "#a8aca0", "#56625e"), rot=-6, scale=0.65)
-sc.hidden("obj_weight", "Brass weight", 676, 330, fm.scale_weight, scale=0.7, score=50)
+sc.hidden("obj_fish", "Fish", 218, 446, lambda s: fh.fish(s, "#6e7674", "#a4a69e", "#565e5c"), rot=-6, scale=0.65)
+sc.hidden("obj_weight", "Brass weight", 676, 330, lambda s: fm.scale_weight(s, "#8a8060"), scale=0.7, score=50)
 sc.hidden("obj_bell", "Hand bell", 774, 326, lambda s: finds.hand_bell(s, "#9a8a5a", PALE[2]), scale=0.6)
-sc.hidden("obj_padlock", "Padlock", 672, 286, hung(ft.padlock, 6), scale=0.7, score=50)
-sc.hidden("obj_hammer", "Hammer", 660, 474, ft.hammer, rot=-10, scale=0.75, score=45)
-sc.hidden("obj_spoon", "Wooden spoon", 420, 470, lambda s: fk.wooden_spoon(s, "#a09072"), rot=-80, scale=0.7)
-sc.hidden("obj_acorn", "Acorn", 350, 362, fg.acorn, scale=0.6, score=55)
+sc.hidden("obj_padlock", "Padlock", 750, 286, hung(ft.padlock, 6), scale=0.7, score=50)
+sc.hidden("obj_hammer", "Hammer", 660, 474, lambda s: ft.hammer(s, IRON[2], PALE[3]), rot=-10, scale=0.75, score=45)
+sc.hidden("obj_spoon", "Wooden spoon", 420, 470, lambda s: fk.wooden_spoon(s, "#8e826e"), rot=-80, scale=0.7)
+sc.hidden("obj_pinecone", "Pine cone", 350, 356, lambda s: fg.pinecone(s, "#6a6250"), scale=0.6, score=55)
 sc.hidden("obj_tincup", "Tin cup", 34, 394, ft.tin_cup, scale=0.7, score=45)
-sc.hidden("obj_pipe", "Pipe", 440, 322, lambda s: fh.pipe(s, "#5a4a3a"), scale=0.7, score=55)
-sc.hidden("obj_frog", "Frog", 262, 470, lambda s: finds.frog(s, "#5e6e4a", "#9a9a78"), scale=0.6, score=55)
+sc.hidden("obj_pipe", "Pipe", 440, 322, lambda s: fh.pipe(s, "#4e4a44"), scale=0.7, score=55)
+sc.hidden("obj_frog", "Frog", 262, 470, lambda s: finds.frog(s, "#5e6654", "#8a8a78"), scale=0.6, score=55)
 sc.hidden("obj_mouse", "Mouse", 482, 452, lambda s: fk.mouse(s, "#7a7a72"), scale=0.7, score=55)
 
 
 # ---------------------------------------------------------------- look-alikes
 
-sc.decoy("obj_candle", 634, 318, lambda s: finds.candle_object(s, "#c8c6b6", "#7a7a6a"), scale=0.55)
+sc.decoy("obj_candle", 566, 290, lambda s: finds.candle_object(s, "#c8c6b6", "#7a7a6a"), scale=0.55)
 sc.decoy("obj_snail", 560, 452, lambda s: fg.snail(s, "#7a7060", "#9a9a8a"), scale=0.55, flip=True)
-sc.decoy("obj_scoop", 620, 404, lambda s: fm.scoop(s, "#9a8a6a"), rot=-30, scale=0.7)
+sc.decoy("obj_scoop", 620, 404, lambda s: fm.scoop(s, "#9a8a6a"), rot=-6, scale=0.7, flip=True)
 sc.decoy("obj_bread", 200, 400, lambda s: fk.bread(s, "#988460"), scale=0.55)
-sc.decoy("obj_mug", 310, 182, lambda s: fk.mug(s, "#5e6a66"), scale=0.5, flip=True)
-sc.decoy("obj_twine", 726, 446, lambda s: fm.twine_ball(s, "#9a8a64"), scale=0.6, flip=True)
-sc.decoy("obj_key", 654, 342, lambda s: finds.key(s, "#7a7a70", 50), rot=-4)
-sc.decoy("obj_horseshoe", 212, 100, lambda s: finds.horseshoe(s, "#5e605a"), rot=180, scale=0.6)
-sc.decoy("obj_teacup", 170, 320, lambda s: fg.teacup(s, "#a8aa9c", "#6a7a6a"), scale=0.5)
-sc.decoy("obj_egg", 186, 312, lambda s: fk.egg(s, "#c0b8a0"), scale=0.6)
+sc.decoy("obj_mug", 92, 360, lambda s: fk.mug(s, "#5e6a66"), scale=0.6, flip=True)
+sc.decoy("obj_twine", 750, 444, lambda s: fm.twine_ball(s, "#9a8a64"), scale=0.6, flip=True)
+sc.decoy("obj_key", 786, 250, hung(turned(finds.key, 90, "#62645e", 50), 12), reach=50)
+sc.decoy("obj_horseshoe", 780, 86, lambda s: finds.horseshoe(s, "#5e605a"), rot=180, scale=0.6)
+sc.decoy("obj_teacup", 744, 328, lambda s: fg.teacup(s, "#a8aa9c", "#6a7a6a"), scale=0.5)
+sc.decoy("obj_egg", 712, 434, lambda s: fk.egg(s, "#8a8676"), scale=0.6)
 sc.decoy("obj_oilcan", 28, 452, lambda s: ft.oil_can(s, "#6e726a"), scale=0.65, flip=True)
 sc.decoy("obj_lantern", 790, 390, lambda s: fg.lantern(s, "#343a36", "#a8ac98"), scale=0.6)
-sc.decoy("obj_spectacles", 760, 340, lambda s: finds.spectacles(s, "#7a7a64"), rot=10, scale=0.6)
-sc.decoy("obj_wheat", 186, 336, lambda s: fm.wheat_ear(s, "#a89a60", 60), rot=-10)
-sc.decoy("obj_feather", 110, 444, lambda s: fg.feather(s, "#a8a89c", 54), rot=12)
-sc.decoy("obj_apple", 178, 312, lambda s: fk.apple(s, "#6e7e44"), scale=0.5)
-sc.decoy("obj_sickle", 206, 300, lambda s: fm.sickle(s, "#7a7e7a"), scale=0.75, flip=True)
-sc.decoy("obj_fish", 120, 332, lambda s: fh.fish(s, "#667472", "#9ca096", "#505c58"), scale=0.55, flip=True)
-sc.decoy("obj_weight", 700, 334, lambda s: fm.scale_weight(s, BRASS[1]), scale=0.55)
-sc.decoy("obj_bell", 160, 232, lambda s: finds.hand_bell(s, "#8a7c52", PALE[1]), scale=0.5)
-sc.decoy("obj_padlock", 212, 186, lambda s: ft.padlock(s, "#5e605a"), scale=0.55)
-sc.decoy("obj_hammer", 60, 334, lambda s: ft.hammer(s, IRON[2], PALE[3], 70), rot=4, scale=0.7)
-sc.decoy("obj_spoon", 180, 446, lambda s: fk.wooden_spoon(s, "#988a6c"), rot=70, scale=0.6)
-sc.decoy("obj_acorn", 108, 238, fg.acorn, scale=0.5)
+sc.decoy("obj_spectacles", 150, 482, lambda s: finds.spectacles(s, "#7a7a64"), scale=0.6)
+sc.decoy("obj_wheat", 186, 338, lambda s: fm.wheat_ear(s, "#a89a60", 64), rot=8)
+sc.decoy("obj_feather", 372, 488, lambda s: fg.feather(s, "#a8a89c", 54), rot=12)
+sc.decoy("obj_apple", 204, 474, lambda s: fk.apple(s, "#6e7656"), scale=0.5)
+sc.decoy("obj_sickle", 670, 286, lambda s: fm.sickle(s, "#7a7e7a"), scale=0.75)
+sc.decoy("obj_fish", 120, 332, lambda s: fh.fish(s, "#666e6c", "#9a9c94", "#505856"), scale=0.55, flip=True)
+sc.decoy("obj_weight", 700, 334, lambda s: fm.scale_weight(s, "#7a7052"), scale=0.55)
+sc.decoy("obj_bell", 572, 478, lambda s: finds.hand_bell(s, "#8a7c52", PALE[1]), scale=0.5)
+sc.decoy("obj_padlock", 506, 476, lambda s: ft.padlock(s, "#5e605a"), scale=0.55)
+sc.decoy("obj_hammer", 104, 424, lambda s: ft.hammer(s, IRON[2], PALE[3], 70), rot=-10, scale=0.7)
+sc.decoy("obj_spoon", 180, 446, lambda s: fk.wooden_spoon(s, "#807e76"), rot=-80, scale=0.6)
+sc.decoy("obj_pinecone", 108, 228, lambda s: fg.pinecone(s, "#625a4a"), scale=0.55)
 sc.decoy("obj_tincup", 388, 188, lambda s: ft.tin_cup(s, "#7e8484"), scale=0.55)
-sc.decoy("obj_pipe", 722, 330, lambda s: fh.pipe(s, "#504232"), scale=0.6, flip=True)
-sc.decoy("obj_frog", 590, 476, lambda s: finds.frog(s, "#56644a", "#8e8e70"), scale=0.5)
+sc.decoy("obj_pipe", 722, 330, lambda s: fh.pipe(s, "#4a443a"), scale=0.6, flip=True)
+sc.decoy("obj_frog", 590, 476, lambda s: finds.frog(s, "#565e4e", "#828270"), scale=0.5)
 sc.decoy("obj_mouse", 300, 482, lambda s: fk.mouse(s, "#6e6e66"), scale=0.6, flip=True)
 
 
 # ---------------------------------------------------------------- front pieces
 
 def sill_pot(s):
-    import plants
     plants.potted_plant(s, 26, 22, "fern", seed=3, pot_colour="#7a6e5e", green="#5e7a5a")
 
 
@@ -425,20 +461,26 @@ def shelf_lip(s):
     s.shadow(0, 10, 80, 4, 0.45)
 
 
-def hung_cloth(s):
-    s.shape(smooth([(-14, 0), (-20, 26), (-18, 50), (-4, 56), (16, 52), (18, 24), (12, 0)], t=0.4), "#7a8480", 0.5,
-            kind="sphere", gloss=0.1)
-    for k in range(3):
-        s.line("M%s,4 Q%s,28 %s,52" % (-8 + k * 8, -12 + k * 8, -6 + k * 8), "#4a5450", 1.2, 0.5)
+def hung_cloth(s, linen="#8e8c7a", stripe="#5e7a6a"):
+    """A linen cloth folded over a peg: the fold on top, the two ends hanging with a striped hem."""
+    s.shape(rect(-4, -3, 12, 6, 2), PALE[2], 0.4, sw=0.9)
+    body = smooth([(-10, 0), (10, 0), (14, 22), (16, 50), (6, 54), (-4, 50), (-14, 54), (-16, 26)], t=0.35)
+    s.shape(body, linen, 0.5, kind="cyl", gloss=0.1)
+    cid = s.clip(body)
+    s.add('<g clip-path="url(#%s)">' % cid)
+    s.fill(rect(-20, 40, 40, 4), stripe, 0.8)
+    s.fill(rect(-20, 46, 40, 2), stripe, 0.8)
+    s.add("</g>")
+    s.line("M-2,4 Q-4,28 -4,50", shade(linen, -0.4), 1.2, 0.6)
+    s.line("M6,4 Q8,26 6,52", shade(linen, -0.35), 1.0, 0.5)
+    s.shape(smooth([(-11, -1), (0, -5), (11, -1), (10, 8), (-10, 8)], t=0.4), shade(linen, 0.06), 0.4, rim=1.0,
+            sw=1.0)
 
 
-def herbs(s):
-    props.hanging_herbs(s, 70, "#5e6e54", 9)
-
-
-def plank(s):
-    s.shadow(0, 0, 30, 4, 0.5)
-    s.shape(poly([(-4, 0), (4, 0), (18, -110), (10, -112)]), PALE[3], 0.5, kind="cyl", rim=0.9)
+def hopper_lip(s):
+    """The front board of the hopper's mouth, standing proud of the grain."""
+    s.shape(poly([(-60, -6), (60, -6), (58, 6), (-58, 6)]), PALE[3], 0.45, rim=1.0)
+    s.line("M-56,2 H56", shade(PALE[3], -0.4), 0.9, 0.6)
 
 
 def basket_front(s):
@@ -446,27 +488,29 @@ def basket_front(s):
 
 
 sc.scenery("Sill pot", 86, 244, sill_pot, reach=60)
-sc.scenery("Jug", 214, 328, jug, reach=50)
+sc.scenery("Jug", 212, 328, jug, reach=50)
+sc.scenery("Sill crock", 162, 246, lambda s: crock(s, 20, 16, "#5e7a6a"), reach=30)
 sc.scenery("Bench crock", 166, 332, lambda s: crock(s, 26, 16, "#66726c"), reach=40)
-sc.scenery("Twine basket", 22, 332, basket_front, reach=50)
+sc.scenery("Twine basket", 18, 332, basket_front, reach=50)
 sc.scenery("Shelf lip", 300, 200, shelf_lip, reach=90)
-sc.scenery("Hopper herbs", 440, 150, herbs, reach=90)
-sc.scenery("Lantern herbs", 310, 90, lambda s: props.hanging_herbs(s, 60, "#667a5a", 4), reach=80)
-sc.scenery("Key cloth", 232, 152, hung_cloth, reach=70)
-sc.scenery("Rail cloth", 654, 262, hung_cloth, reach=70)
-sc.scenery("Lid sieve", 392, 318, lambda s: pm.sieve(s, 20, tilt=0.4), reach=40)
-sc.scenery("Scoop crock", 118, 330, lambda s: crock(s, 22, 18, "#5e6a66"), reach=40)
-sc.scenery("Padlock sieve", 690, 300, lambda s: pm.sieve(s, 18, tilt=0.95), reach=40)
+sc.scenery("Hopper lip", SHAFT_X, 204, hopper_lip, reach=70)
+sc.scenery("Lantern herbs", 312, 46, lambda s: props.hanging_herbs(s, 84, "#667a5a", 4), reach=100)
+sc.scenery("Key cloth", 239, 132, hung_cloth, reach=70)
+sc.scenery("Rail cloth", 636, 262, hung_cloth, reach=70)
+sc.scenery("Lid sieve", 400, 314, lambda s: pm.sieve(s, 20, tilt=0.4), reach=40)
+sc.scenery("Scoop crock", 112, 332, lambda s: crock(s, 24, 20, "#5e6a66"), reach=40)
+sc.scenery("Lid bowl", 446, 330, lambda s: pm.cat_bowl(s, 26, "#6a7470", "#b8b090"), reach=30)
+sc.scenery("Oil crock", 628, 346, lambda s: crock(s, 20, 14, "#5e7a6a"), reach=30)
 sc.scenery("Weight crock", 664, 344, lambda s: crock(s, 26, 20), reach=40)
 sc.scenery("Bell jar", 786, 340, lambda s: props.jar(s, 18, 22, "#6a7a74", lid=PALE[1], glass=False), reach=40)
 sc.scenery("Spout sack", 600, 470, lambda s: flour_sack(s, 58, 66, 8), reach=90)
-sc.scenery("Acorn sack", 362, 414, lambda s: flour_sack(s, 40, 40, 9), reach=70)
-sc.scenery("Fish bowl", 226, 458, lambda s: pm.cat_bowl(s, 30, "#5e7078"), reach=40)
-sc.scenery("Cup pot", 54, 416, lambda s: crock(s, 24, 20, "#5a6660"), reach=40)
-sc.scenery("Frog bucket", 290, 506, lambda s: pm.bucket(s, 40, 40), reach=60)
+sc.scenery("Acorn sack", 358, 406, lambda s: flour_sack(s, 40, 40, 9), reach=70)
+sc.scenery("Fish bowl", 222, 458, lambda s: pm.cat_bowl(s, 30, "#5e7078"), reach=40)
+sc.scenery("Cup pot", 46, 414, lambda s: crock(s, 24, 20, "#5a6660"), reach=40)
+sc.scenery("Frog bucket", 283, 500, lambda s: pm.bucket(s, 40, 40), reach=60)
 sc.scenery("Mouse heap", 474, 468, lambda s: pm.grain_heap(s, 52, 16, FLOUR, 5), reach=40)
 sc.scenery("Spoon heap", 432, 486, lambda s: pm.grain_heap(s, 50, 16, FLOUR, 6), reach=40)
-sc.scenery("Hammer basket", 692, 506, basket_front, reach=50)
+sc.scenery("Hammer basket", 684, 500, basket_front, reach=50)
 sc.scenery("Front sack", 70, 590, lambda s: flour_sack(s, 120, 120, 11), reach=150)
 
 if __name__ == "__main__":

@@ -2,7 +2,7 @@
 import math
 
 from art import ellipse, rect, poly, smooth, shade, fmt
-from props import BRASS, IRON, WOOD, profile
+from props import BRASS, IRON, profile
 
 
 def gear_path(r, teeth, depth=None, hole=0.0, spokes=0):

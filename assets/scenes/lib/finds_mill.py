@@ -1,7 +1,5 @@
 """Objects to find on a mill's grinding floor, each drawn around its own centre."""
-import math
-
-from art import ellipse, rect, poly, smooth, shade, fmt
+from art import ellipse, rect, smooth, shade, fmt
 from props import BRASS, IRON, WOOD, profile
 
 

@@ -1,7 +1,5 @@
-"""Workshop objects to find in more than one room (the mill, the clockmaker's loft), each drawn around
-its own centre."""
-import math
-
+"""Workshop objects to find (tools, a padlock, a reel, a cup), each drawn around its own centre: the mill
+and the clockmaker's loft both use them."""
 from art import ellipse, rect, poly, smooth, shade, fmt
 from props import BRASS, IRON, WOOD, profile
 
@@ -31,11 +29,12 @@ def hammer(s, head=IRON[3], handle=WOOD[3], length=80):
     for k in range(3):
         s.line("M%s,-3 q2,3 0,6" % fmt(-L * 0.42 + k * 5), shade(handle, -0.4), 0.8, 0.7)
     hx = L * 0.38
-    s.shape(poly([(hx - 6, -8), (hx + 6, -8), (hx + 7, 14), (hx - 7, 14)]), head, 0.5, gloss=0.45)
-    s.shape(rect(hx - 9, 11, 18, 8, 1.5), shade(head, 0.05), 0.45, gloss=0.4)
-    s.shape(smooth([(hx - 6, -7), (hx - 8, -18), (hx - 16, -28), (hx - 4, -22), (hx + 6, -7)], t=0.3),
-            head, 0.45, sw=1.1)
-    s.line("M%s,-9 L%s,-22" % (fmt(hx - 2), fmt(hx - 8)), "#2a1804", 1.2, 0.8)
+    s.open(hx, 0, 0, L / 80)
+    s.shape(poly([(-5, -8), (5, -8), (6, 12), (-6, 12)]), head, 0.5, gloss=0.45)
+    s.shape(rect(-7.5, 9, 15, 7, 1.5), shade(head, 0.05), 0.45, gloss=0.4)
+    s.shape(smooth([(-5, -7), (-7, -16), (-14, -25), (-3, -19), (5, -7)], t=0.3), head, 0.45, sw=1.1)
+    s.line("M-1.5,-9 L-7,-20", "#2a1804", 1.2, 0.8)
+    s.close()
 
 
 def padlock(s, body=IRON[3], shackle="#8a8c88"):

@@ -189,14 +189,14 @@ def bell_jar(s, w=40, h=56):
 
 
 def tool_rack(s, w=120, wood=WOOD[2]):
-    """A board along the back of the bench with files and drivers standing in its holes."""
+    """A board along the back of the bench with files and drivers standing handle down in its holes."""
     s.shape(rect(-w / 2, -34, w, 12, 2), wood, 0.45, rim=0.9)
     for k in range(9):
         x = -w / 2 + 8 + k * (w - 16) / 8
-        l = 26 + (k * 7) % 14
-        s.shape(rect(x - 2.2, -34 - l, 4.4, l + 6, 1.5), "#6a3a22" if k % 3 else "#8a8a80", 0.45, kind="cyl",
-                sw=0.9)
-        s.shape(rect(x - 1, -34 - l - 10, 2, 10), "#8a8a84", 0.3, sw=0.7)
+        blade = 14 + (k * 7) % 16
+        s.shape(rect(x - 1.3, -46 - blade, 2.6, blade + 4, 0.8), "#5a5650" if k % 3 else "#3e3a36", 0.4, sw=0.8)
+        s.shape(rect(x - 3, -50, 6, 18, 2.5), ("#5a3420", "#6a4428", "#4a2e1c")[k % 3], 0.5, kind="cyl", sw=0.9)
+        s.shape(rect(x - 3.4, -50, 6.8, 3, 1), BRASS[1], 0.4, sw=0.6)
     s.shape(rect(-w / 2, -26, w, 26, 1), shade(wood, -0.15), 0.5)
 
 
@@ -207,3 +207,20 @@ def crate_of_parts(s, w=70, h=44, wood=WOOD[2]):
         s.open(-w / 2 + 10 + k * 12, -h - 2, k * 20, 1, 0.5)
         s.shape(gear_path(7, 12, hole=1.5), BRASS[2 + k % 2], 0.4, sw=0.8, extra=' fill-rule="evenodd"')
         s.close()
+
+
+def hanging_lamp(s, drop=60, metal=BRASS[1], glass="#5a6a4a"):
+    """An oil lamp on a chain from the beam, unlit at noon; origin at the hook in the beam."""
+    y = 0
+    d = ""
+    while y < drop:
+        d += ellipse(0, y + 2.5, 1.5, 2.6) + " "
+        y += 4.2
+    s.add('<path d="%s" fill="none" stroke="#2a1804" stroke-width="2.2"/>' % d)
+    s.add('<path d="%s" fill="none" stroke="%s" stroke-width="1"/>' % (d, BRASS[2]))
+    s.shape(smooth([(-6, drop), (6, drop), (8, drop + 8), (-8, drop + 8)], t=0.2), metal, 0.45, sw=1.0)
+    s.shape(smooth([(-8, drop + 8), (-14, drop + 22), (-10, drop + 34), (10, drop + 34), (14, drop + 22),
+                    (8, drop + 8)], t=0.4), glass, 0.5, kind="sphere", gloss=0.45, opacity=0.85)
+    s.shape(smooth([(-18, drop + 34), (18, drop + 34), (12, drop + 46), (-12, drop + 46)], t=0.3), metal, 0.5,
+            kind="cyl", gloss=0.4)
+    s.shape(ellipse(0, drop + 48, 4, 3), metal, 0.4, kind="sphere", sw=0.8)

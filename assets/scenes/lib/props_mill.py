@@ -3,10 +3,10 @@ of their base, hanging ones at their hook)."""
 import math
 import random
 
-from art import ellipse, rect, poly, smooth, shade, mix, fmt
+from art import ellipse, rect, poly, smooth, shade, fmt
 from props import IRON
 
-PALE = ["#34362e", "#55564a", "#777766", "#9a9884", "#bcb8a2"]
+PALE = ["#3a3630", "#5e574a", "#807766", "#a49a86", "#c4baa4"]
 STONE = "#8a8e8a"
 FLOUR = "#dcdad0"
 
@@ -214,3 +214,29 @@ def rope_coil(s, w=50, rope="#8a7a5a"):
         s.add('<path d="%s" fill="none" stroke="%s" stroke-width="0.8" opacity="0.6"/>'
               % (ellipse(0, -4 - k * 4, w / 2 - k * 2 - 4, w * 0.1), shade(rope, -0.4)))
     s.fill(ellipse(0, -17, w * 0.2, w * 0.06), "#2a2418")
+
+
+def sack_truck(s, wood=PALE[2]):
+    """A sack barrow stood on its nose plate against the wall; origin at the plate's front edge."""
+    s.shadow(0, 0, 34, 5, 0.55)
+    for x in (-14, 14):
+        s.shape(poly([(x - 3, 0), (x + 3, 0), (x * 0.6 + 3, -118), (x * 0.6 - 3, -118)]), wood, 0.5, kind="cyl")
+    for y in (-30, -64, -98):
+        s.shape(rect(-14, y, 28, 5, 1.5), shade(wood, -0.1), 0.45, sw=0.9)
+    s.shape(rect(-20, -4, 40, 6, 1), IRON[2], 0.45)
+    for x in (-22, 22):
+        s.shape(ellipse(x, -12, 11, 12), IRON[1], 0.5, kind="sphere", gloss=0.2)
+        s.shape(ellipse(x, -12, 4, 4), IRON[3], 0.4, sw=0.8)
+
+
+def broom(s, handle=PALE[3], straw="#9a9070"):
+    """A besom leant on a post; origin where the bristles meet the floor."""
+    s.shadow(8, 0, 26, 5, 0.55)
+    s.open(0, 0, -8)
+    s.shape(rect(-3, -200, 6, 166, 3), handle, 0.5, kind="cyl", gloss=0.25)
+    s.shape(smooth([(-6, -40), (-16, -20), (-20, 0), (20, 0), (16, -20), (6, -40)], t=0.4), straw, 0.5, kind="cyl")
+    for k in range(12):
+        x = -16 + k * 3
+        s.line("M%s,-34 L%s,0" % (fmt(x * 0.35), fmt(x)), shade(straw, -0.4), 0.8, 0.8)
+    s.line("M-7,-36 h14", "#4a4030", 2.2)
+    s.close()
