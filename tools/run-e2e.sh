@@ -43,6 +43,8 @@ esac
 # shellcheck disable=SC2206
 cmd+=($args)
 
+# The language comes from the script (its env line) or settings.xml, never from the machine.
+unset LC_ALL LC_MESSAGES LANG
 export E2E_OUT=$out SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 # shellcheck disable=SC2086
 env $runenv "${cmd[@]}" >"$out/stdout" 2>"$out/stderr"
