@@ -60,12 +60,13 @@ TStringTable* TStringTable::GetInstance() {
 
 bool TStringTable::LoadStringTable(const str& file) {
     texts_.clear();
+    unmarkedIds_.clear();
     return ReadFile(file);
 }
 
 bool TStringTable::MergeStringTable(const str& file) { return ReadFile(file); }
 
-bool TStringTable::ReadFile(const str& file) {
+bool TStringTable::ReadFile(const str& file, bool local) {
     TXmlNode document;
     if (!document.ParseFile(file)) return false;
     TXmlNode root = document.GetChild("strings");
@@ -82,6 +83,10 @@ bool TStringTable::ReadFile(const str& file) {
             continue;
         }
         texts_[id] = entry.GetContent();
+        if (local)
+            unmarkedIds_.erase(id);
+        else
+            unmarkedIds_.insert(id);
     }
     if (withoutId > 0) {
         Warn(str::format("strings: %s: %d <string> element(s) without an id skipped", file.c_str(), withoutId));
@@ -98,7 +103,7 @@ str TStringTable::GetString(const str& id, const str& a1, const str& a2, const s
     }
     const str* arguments[5] = {&a1, &a2, &a3, &a4, &a5};
     str text = substitute(hit->second, arguments);
-    if (IsMarking()) marked_.insert(withoutSpaces(text.std()));
+    if (IsMarking() && unmarkedIds_.count(id) == 0) marked_.insert(withoutSpaces(text.std()));
     return text;
 }
 
@@ -110,19 +115,27 @@ bool TStringTable::HasString(const str& id) const { return texts_.count(id) > 0;
 
 bool TStringTable::LoadLocalStringTable(const str& file) {
     localFiles_ = {file};
-    return LoadStringTable(LocalFile(file));
+    texts_.clear();
+    unmarkedIds_.clear();
+    return ReadLocalFile(file);
 }
 
 bool TStringTable::MergeLocalStringTable(const str& file) {
     localFiles_.push_back(file);
-    return MergeStringTable(LocalFile(file));
+    return ReadLocalFile(file);
+}
+
+bool TStringTable::ReadLocalFile(const str& file) {
+    const str local = LocalFile(file);
+    return ReadFile(local, language_.empty() || local != file);
 }
 
 void TStringTable::SetLanguage(const str& language) {
     language_ = language;
     if (localFiles_.empty()) return;
     texts_.clear();
-    for (const str& file : localFiles_) ReadFile(LocalFile(file));
+    unmarkedIds_.clear();
+    for (const str& file : localFiles_) ReadLocalFile(file);
 }
 
 str TStringTable::LocalFile(const str& file) {
@@ -139,11 +152,8 @@ str TStringTable::LocalFile(const str& file) {
 }
 
 bool TStringTable::IsMarking() {
-    static const bool marking = [] {
-        const char* value = std::getenv("UMBRAVALE_MARK_STRINGS");
-        return value && std::string(value) == "1";
-    }();
-    return marking;
+    const char* value = std::getenv("UMBRAVALE_MARK_STRINGS");
+    return value && std::string(value) == "1";
 }
 
 void TStringTable::Mark(const str& text) {

@@ -55,10 +55,14 @@ public:
     bool IsMarked(const str& line) const;
 
 private:
-    bool ReadFile(const str& file);
+    // `local`: the file is in the table's language (not an English file
+    // read in its place), so its texts are marked as they are handed out.
+    bool ReadFile(const str& file, bool local = true);
+    bool ReadLocalFile(const str& file);
     void MarkFileTexts(const str& file);
 
     std::map<str, str> texts_;
+    std::set<str> unmarkedIds_;  // read from an English file standing in for the language's
     std::vector<str> localFiles_;
     str language_;
     mutable std::set<std::string> marked_;

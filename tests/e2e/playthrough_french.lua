@@ -4,6 +4,8 @@
 -- not hand out (figures, the player's name and the game's name aside). The
 -- run fails listing each such line once, with the screen it was drawn on.
 -- Its pictures (main menu, scene, results cards ...) are the French ones.
+-- After the high scores: the credits, the player list and the options, where
+-- the player then chooses English, which the next screen opened speaks.
 -- env: LC_ALL=fr_FR.UTF-8 UMBRAVALE_MARK_STRINGS=1
 -- args: --step 40
 local untabled, order = {}, {}
@@ -38,6 +40,25 @@ end
 local here = debug.getinfo(1, "S").source:match("^@(.*/)") or "./"
 assert(loadfile(here .. "playthrough.lua"))()
 
+local function settle(name)
+  wait_until(function() return top_modal() == name end, 300)
+  frames(40)
+  screenshot(name .. ".png")
+end
+
+click_window("mainmenu")
+settle("mainmenu")
+click_window("credits")
+settle("creditswindow")
+click_window("back")
+settle("mainmenu")
+click_window("changeplayer")
+settle("chooseplayer")
+click_window("close")
+settle("mainmenu")
+click_window("options")
+settle("optionsmenu")
+
 check()
 if #order > 0 then
   local lines = {}
@@ -47,3 +68,16 @@ end
 local overflows = game("text_overflows")
 if #overflows > 0 then fail("a French line overflows its box: " .. overflows[1].text) end
 log("every drawn text came from the French tables")
+
+-- English from the next screen on; the options themselves stay French.
+click_window("language0")
+frames(2)
+click_window("save")
+rawWaitUntil(function() return top_modal() == "mainmenu" end, 300)
+if game("player_value", "language", -1) ~= 0 then fail("the choice of English was not stored") end
+click_window("credits")
+rawWaitUntil(function() return top_modal() == "creditswindow" end, 300)
+rawFrames(5)
+local back = window("back")
+if not (back and back.text == "Back") then fail("the credits opened after choosing English are not in English") end
+log("English from the next screen on")
