@@ -191,5 +191,5 @@ void Concentration::DrawTexts() {
     const int clockX = ClockTextX();
     drawText(hintAndTimeText_, clock_.GetText(), clockX, timeTop, 32, kParchment);
     drawText(matchText_, strings->GetString("concentrationmatch"), 135, 510, 16, kLampWords);
-    drawText(noMatchText_, strings->GetString("concentrationnomatch"), 614, 510, 16, kLampWords);
+    drawText(noMatchText_, strings->GetString("concentrationnomatch"), 622, 510, 16, kLampWords);
 }
