@@ -44,6 +44,7 @@ void FlashContainer::Init(TWindowStyle&) {
     if (TModalWindow* modal = FindParentModal()) modal->SetDefaultFocus(this);
     current_ = 0;
     movies_[0]->Start(false, false, false);
+    movies_[1]->Prefetch();
 }
 
 unsigned FlashContainer::GetMovieLength() const {
@@ -83,6 +84,7 @@ void FlashContainer::Advance() {
             movies_[0]->Stop();
             current_ = 1;
             movies_[1]->Start(false, false, false);
+            movies_[2]->Prefetch();
             developerSound_->Play(false);
             invalidateScreen();
             break;

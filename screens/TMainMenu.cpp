@@ -125,7 +125,7 @@ void TMainMenu::SendGameMessage(const str& message) {
         StopWindowAnimation();
     } else if (message == "resume") {
         paused_ = false;
-        StartWindowAnimation(0, true, true, false);
+        StartWindowAnimation(0, true, false, false);
     } else if (message == "timeless") {
         GameProgress::Instance()->ToggleTimeless();
         ShowContinueButton();
@@ -140,11 +140,12 @@ void TMainMenu::QuitGame() {
     if (TPlatform* platform = TPlatform::GetInstance()) platform->PostEvent(quit);
 }
 
+// Between flashes nothing on the menu moves, so the frame is drawn again only
+// when a layer comes or goes.
 bool TMainMenu::OnTaskAnimate() {
     if (paused_) return false;
-    TWindowManager::GetInstance()->InvalidateScreen();
     const MenuFlash::Change change = flash_.Tick(GetWindowAnim()->GetTime());
     if (change.shown >= 0) ShowChild(str::format("layer%d", change.shown).c_str(), true);
     if (change.hidden >= 0) ShowChild(str::format("layer%d", change.hidden).c_str(), false);
-    return true;
+    return change.shown >= 0 || change.hidden >= 0;
 }

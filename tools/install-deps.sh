@@ -8,7 +8,7 @@ packages=(
   g++ cmake make pkg-config
   # libraries
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libfontconfig-dev libx11-dev
-  liblua5.4-dev libpugixml-dev libsqlite3-dev libboost-dev
+  libvorbis-dev liblua5.4-dev libpugixml-dev libsqlite3-dev libboost-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth openbox x11-utils
   # the damaged-store and kill tests damage and inspect stores
@@ -19,6 +19,8 @@ packages=(
   fonts-dejavu-core fonts-liberation fonts-ebgaramond fonts-linuxlibertine
   # asset pipeline
   librsvg2-bin python3 python3-cairo python3-numpy imagemagick sox libsox-fmt-all vorbis-tools
+  # the music is played from its scores on a General MIDI soundfont
+  fluidsynth timgm6mb-soundfont
 )
 
 missing=()

@@ -18,10 +18,10 @@ if [ -z "$python" ]; then
   echo "sounds: no python3 with numpy (install python3-numpy)" >&2
   exit 1
 fi
-for tool in oggenc sox; do
-  command -v "$tool" >/dev/null || { echo "sounds: $tool is missing (install vorbis-tools and sox)" >&2; exit 1; }
+for tool in oggenc sox fluidsynth; do
+  command -v "$tool" >/dev/null || { echo "sounds: $tool is missing (install vorbis-tools, sox and fluidsynth)" >&2; exit 1; }
 done
-# each worker on a loop holds about 400 MB, so a big machine still runs at most six
+# each worker on a loop holds a few hundred MB, so a big machine still runs at most six
 jobs=$(nproc 2>/dev/null || echo 2)
 [ "$jobs" -gt 6 ] && jobs=6
 PYTHONDONTWRITEBYTECODE=1 exec "$python" "$here/render.py" "$out" --jobs "$jobs"

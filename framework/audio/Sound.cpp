@@ -22,9 +22,12 @@ TSoundRef TSound::Get(const str& name, bool preload, int type) {
     if (!found) return sound;
 
     sound->length_ = manager()->LengthOf(*found);
-    // Short sounds decode on their first Play unless preloaded; long ones
-    // start decoding on the decoding thread now.
-    if (preload || !sound->length_ || manager()->DecodesInBackground(*sound)) sound->RequestSample(false);
+    sound->streamed_ = manager()->Streams(*sound);
+    // Short sounds decode on their first Play unless preloaded; other long
+    // ones start decoding on the decoding thread now.
+    if (!sound->streamed_ && (preload || !sound->length_ || manager()->DecodesInBackground(*sound))) {
+        sound->RequestSample(false);
+    }
     if (!sound->length_) {
         if (sound->sample_) {
             sound->length_ = sound->sample_->Seconds();
@@ -67,6 +70,10 @@ void TSound::Halt() {
 void TSound::Play(bool loop) {
     std::lock_guard<std::mutex> held(manager()->lock_);
     Halt();
+    if (streamed_) {
+        channel_ = manager()->StartStream(this, loop);
+        return;
+    }
     if (!RequestSample(true)) return;
     waiting_ = true;
     loop_ = loop;

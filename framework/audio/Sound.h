@@ -23,11 +23,12 @@ public:
     // "?group=N", which sets the volume type instead of `type`. `preload`
     // true decodes the sound now, so that its first Play starts at once
     // (clicks, short effects); false decodes it on the first Play. Sounds
-    // longer than a couple of seconds (music) are decoded on a thread of
-    // their own from Get on, whatever `preload` says, and a Play that comes
-    // before their decoding has ended starts them as soon as it has. Never
-    // empty: a missing or broken file gives a silent handle, reported once
-    // per file on stderr.
+    // longer than a couple of seconds (music) are never decoded whole: an Ogg
+    // Vorbis one is decoded while it plays, from its Play on, whatever
+    // `preload` says; one of another kind is decoded on a thread of its own
+    // from Get on, and a Play that comes before that decoding has ended
+    // starts it as soon as it has. Never empty: a missing or broken file
+    // gives a silent handle, reported once per file on stderr.
     static TSoundRef Get(const str& name, bool preload, int type);
 
     ~TSound();
@@ -75,4 +76,5 @@ private:
     bool paused_ = false;
     bool waiting_ = false;   // played before its data was decoded
     bool loop_ = false;
+    bool streamed_ = false;  // a long Ogg Vorbis file, decoded as it plays
 };

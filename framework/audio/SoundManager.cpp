@@ -3,6 +3,7 @@
 #include "framework/audio/Sound.h"
 #include "framework/audio/SoundFileLength.h"
 #include "framework/audio/SoundSample.h"
+#include "framework/audio/SoundStream.h"
 #include "framework/core/Warning.h"
 
 #include <algorithm>
@@ -122,6 +123,21 @@ boost::shared_ptr<SoundSample> TSoundManager::SampleFor(const TSound& sound, boo
 
 bool TSoundManager::DecodesInBackground(const TSound& sound) const {
     return sound.length_ && *sound.length_ > kBackgroundDecodeSeconds;
+}
+
+bool TSoundManager::Streams(const TSound& sound) const {
+    return DecodesInBackground(sound) && SoundStream::IsOggFile(sound.path_);
+}
+
+int TSoundManager::StartStream(TSound* sound, bool loop) {
+    std::string error;
+    const int channel = MixerDevice::PlayStream(sound->path_, loop, GetEffectiveVolume(sound->GetType()), error);
+    if (channel >= 0) {
+        owners_[channel] = sound;
+    } else if (!error.empty()) {
+        ReportOnce(sound->file_, "cannot be played (" + error + ")");
+    }
+    return channel;
 }
 
 bool TSoundManager::IsDecoding(const TSound& sound) const {

@@ -2,8 +2,9 @@
 // The sound device and the volumes. Effective volume of a sound = master
 // volume x the level of its volume type; changes reach sounds already
 // playing. Without an audio device everything still works, silently.
-// Long sounds are decoded on a thread of their own; one lock guards the
-// handles' playing state against it.
+// Long sounds are decoded as they play (Ogg Vorbis) or on a thread of their
+// own (other kinds); one lock guards the handles' playing state against that
+// thread.
 #include "framework/audio/MixerDevice.h"
 #include "framework/audio/SoundDecodeQueue.h"
 #include "framework/core/Str.h"
@@ -60,6 +61,10 @@ private:
     // (`first`: ahead of the others).
     boost::shared_ptr<SoundSample> SampleFor(const TSound& sound, bool first);
     bool DecodesInBackground(const TSound& sound) const;
+    // Long Ogg Vorbis sounds play as they are decoded.
+    bool Streams(const TSound& sound) const;
+    // Starts a streamed sound; its channel, or -1.
+    int StartStream(TSound* sound, bool loop);
     bool IsDecoding(const TSound& sound) const;
     // Hands a decoded file to its handles and starts those waiting to play.
     void Decoded(const std::filesystem::path& path, boost::shared_ptr<SoundSample> sample, const std::string& error);

@@ -20,13 +20,25 @@ void forget(TFlashHost* host) {
 }  // namespace
 
 TFlashHost::TFlashHost(const str& file) : file_(file), movie_(FlashMovie::Load(FlashMovie::DescriptionFile(file))) {
-    if (!movie_) return;
-    for (const FlashPicture& picture : movie_->pictures) pictures_.push_back(TTexture::Get(picture.file));
+    if (movie_) pictures_.resize(movie_->pictures.size());
 }
 
-TFlashHost::~TFlashHost() { forget(this); }
+TFlashHost::~TFlashHost() {
+    forget(this);
+    if (!prefetched_) return;
+    for (std::size_t i = 0; i < pictures_.size(); ++i) {
+        if (!pictures_[i]) TTexture::CancelPrefetch(movie_->pictures[i].file);
+    }
+}
+
+void TFlashHost::Prefetch() {
+    if (prefetched_ || !movie_) return;
+    prefetched_ = true;
+    for (const FlashPicture& picture : movie_->pictures) TTexture::Prefetch(picture.file);
+}
 
 void TFlashHost::Start(bool loop, bool hideAtEnd, bool transparent) {
+    Prefetch();
     loop_ = loop;
     hideAtEnd_ = hideAtEnd;
     transparent_ = transparent;
@@ -69,6 +81,7 @@ void TFlashHost::Draw() const {
         const FlashPictureFrame frame = FramePicture(movie_->pictures[i], time);
         if (frame.opacity <= 0) continue;
         renderer.SetBlendMode(movie_->pictures[i].additive ? TRenderer::kBlendAdditive : TRenderer::kBlendNormal);
+        if (!pictures_[i]) pictures_[i] = TTexture::Get(movie_->pictures[i].file);
         pictures_[i]->DrawSprite(frame.centre.x, frame.centre.y, frame.opacity, frame.scale, 0, 0);
     }
     renderer.SetBlendMode(previousBlend);

@@ -12,9 +12,11 @@
 
 class TFlashHost {
 public:
-    // `file` is the movie ("Splash/gamelogo.swf"); its description and
-    // pictures are loaded now. A movie that cannot be loaded plays nothing
-    // for the time it is given.
+    // `file` is the movie ("Splash/gamelogo.swf"); its description is loaded
+    // now, its pictures are decoded from Prefetch or Start on, on the picture
+    // thread, and each is taken over (waiting for it if need be) on the first
+    // frame that shows it. A movie that cannot be loaded plays nothing for
+    // the time it is given.
     explicit TFlashHost(const str& file);
     ~TFlashHost();
     TFlashHost(const TFlashHost&) = delete;
@@ -27,6 +29,8 @@ public:
     // the pictures over what is on screen instead of over the background
     // colour.
     void Start(bool loop, bool hideAtEnd, bool transparent);
+    // Starts decoding the pictures of a movie that is to play soon.
+    void Prefetch();
     // Stops and hides it.
     void Stop();
     // Started and not stopped, and (unless looping) not yet at its end.
@@ -50,7 +54,8 @@ private:
 
     str file_;
     std::optional<FlashMovie> movie_;
-    std::vector<TTextureRef> pictures_;
+    mutable std::vector<TTextureRef> pictures_;  // null until first shown
+    bool prefetched_ = false;
     bool started_ = false;
     bool loop_ = false, hideAtEnd_ = false, transparent_ = false;
     uint64_t startTime_ = 0;

@@ -55,6 +55,9 @@ bool TPlatform::Start() {
     if (options_->driverFile) {
         driver_ = std::make_unique<TestDriver>(*driverHost_);
         driver_->Load(*options_->driverFile);
+        RegisterDriverQuery("frames_drawn", [this](const std::vector<TDriverValue>&) {
+            return TDriverValue(static_cast<int>(framesDrawn_));
+        });
     }
     instance() = this;
     return true;
@@ -106,6 +109,7 @@ void TPlatform::endFrame() {
         TFlashHost::DrawPlaying();
         display->Present();
         presentedSinceOpen_ = true;
+        ++framesDrawn_;
     }
     pacer_->EndFrame();
     ++framesRun_;

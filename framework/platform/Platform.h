@@ -104,5 +104,6 @@ private:
     bool presentedSinceOpen_ = false;
     bool lastFullscreen_ = false;
     uint64_t framesRun_ = 0;
+    uint64_t framesDrawn_ = 0;  // frames drawn and presented (the driver query frames_drawn)
     int exitStatus_ = 0;
 };

@@ -1,10 +1,12 @@
 #include "framework/render/Display.h"
 
 #include "framework/core/Warning.h"
+#include "framework/render/DirectRendering.h"
 #include "framework/render/FramePrefixCache.h"
 #include "framework/render/TextFitLog.h"
 #include "framework/render/FrameTimeHud.h"
 #include "framework/render/FullscreenCheck.h"
+#include "framework/render/PictureDecodeQueue.h"
 #include "framework/render/RenderDevice.h"
 #include "framework/render/Renderer.h"
 #include "framework/render/TextureImpl.h"
@@ -108,8 +110,14 @@ bool TDisplay::Open(int width, int height, bool fullscreen, bool headless) {
                                     s.height, flags);
         if (!s.window) return fail("creating the window");
         SDL_SetWindowMinimumSize(s.window, s.width / 4, s.height / 4);
-        s.renderer = SDL_CreateRenderer(s.window, -1,
-                                        SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+        if (WindowSystemRendersDirectly(s.window)) {
+            s.renderer = SDL_CreateRenderer(
+                s.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+        } else {
+            // Without it SDL would show even the software renderer's picture
+            // through an OpenGL texture.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        }
         if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
         if (!s.renderer) return fail("creating the renderer");
         // Scales the logical screen with its aspect kept and maps mouse
@@ -135,6 +143,7 @@ bool TDisplay::Open(int width, int height, bool fullscreen, bool headless) {
 
 void TDisplay::Close() {
     DisplayState& s = state();
+    PictureDecodeQueue::Get().Stop();
     FramePrefixCache::Get().Forget();
     RenderDevice::Detach();
     if (s.cursor) {

@@ -15,8 +15,8 @@ bool FramePrefixCache::Step::operator==(const Step& o) const {
     for (int i = 0; i < 6; ++i) {
         if (m[i] != o.m[i]) return false;
     }
-    return picture == o.picture && area.x == o.area.x && area.y == o.area.y && area.w == o.area.w &&
-           area.h == o.area.h && color.r == o.color.r && color.g == o.color.g && color.b == o.color.b &&
+    return picture == o.picture && rect.x == o.rect.x && rect.y == o.rect.y && rect.w == o.rect.w &&
+           rect.h == o.rect.h && color.r == o.color.r && color.g == o.color.g && color.b == o.color.b &&
            color.a == o.color.a && blend == o.blend;
 }
 
@@ -32,10 +32,8 @@ bool FramePrefixCache::TakePicture(TTexture::Impl& picture, const TMat3& transfo
                                    SDL_BlendMode blend) {
     if (!collecting_) return false;
     const float det = transform.m[0][0] * transform.m[1][1] - transform.m[0][1] * transform.m[1][0];
-    if (!Large(std::fabs(det) * static_cast<float>(picture.Width()) * static_cast<float>(picture.Height()))) {
-        return false;
-    }
     Step step;
+    step.area = std::fabs(det) * static_cast<float>(picture.Width()) * static_cast<float>(picture.Height());
     step.picture = picture.serial;
     const float m[6] = {transform.m[0][0], transform.m[0][1], transform.m[0][2],
                         transform.m[1][0], transform.m[1][1], transform.m[1][2]};
@@ -49,9 +47,10 @@ bool FramePrefixCache::TakePicture(TTexture::Impl& picture, const TMat3& transfo
 }
 
 bool FramePrefixCache::TakeFill(const SDL_Rect& area, SDL_Color color, SDL_BlendMode blend) {
-    if (!collecting_ || !Large(static_cast<float>(area.w) * static_cast<float>(area.h))) return false;
+    if (!collecting_) return false;
     Step step;
-    step.area = area;
+    step.area = static_cast<float>(area.w) * static_cast<float>(area.h);
+    step.rect = area;
     step.color = color;
     step.blend = blend;
     steps_.push_back(step);
@@ -64,15 +63,22 @@ void FramePrefixCache::Flush() {
     collecting_ = false;
     SDL_Renderer* renderer = RenderDevice::Renderer();
     if (renderer && !steps_.empty()) {
-        const bool stored = composite_ && generation_ == RenderDevice::Generation() && steps_ == stored_;
-        if (stored) {
+        size_t drawn = 0;
+        const bool stored = composite_ && generation_ == RenderDevice::Generation() && !stored_.empty();
+        if (stored && SameStart(stored_) == stored_.size()) {
             SDL_RenderCopy(renderer, composite_, nullptr, nullptr);
-        } else {
-            Replay(renderer);
-            // Stored once the same start has been drawn twice in a row, so that
-            // a start that changes every frame costs no copies.
-            if (steps_ == previous_) Store(renderer);
+            drawn = stored_.size();
         }
+        // Stored once the same run has begun two frames in a row, so that a
+        // start that changes every frame costs no copies; a stored run that
+        // has grown is stored again.
+        const size_t same = SameStart(previous_);
+        if (same > drawn && WorthStoring(same)) {
+            Replay(renderer, drawn, same);
+            Store(renderer, same);
+            drawn = same;
+        }
+        Replay(renderer, drawn, steps_.size());
     }
     for (TTexture::Impl* picture : pictures_) {
         if (picture) --picture->heldBack;
@@ -82,8 +88,20 @@ void FramePrefixCache::Flush() {
     pictures_.clear();
 }
 
-void FramePrefixCache::Replay(SDL_Renderer* renderer) {
-    for (size_t i = 0; i < steps_.size(); ++i) {
+bool FramePrefixCache::WorthStoring(size_t count) const {
+    float area = 0;
+    for (size_t i = 0; i < count; ++i) area += steps_[i].area;
+    return area * 4 >= static_cast<float>(width_) * static_cast<float>(height_);
+}
+
+size_t FramePrefixCache::SameStart(const std::vector<Step>& other) const {
+    size_t same = 0;
+    while (same < steps_.size() && same < other.size() && steps_[same] == other[same]) ++same;
+    return same;
+}
+
+void FramePrefixCache::Replay(SDL_Renderer* renderer, size_t from, size_t to) {
+    for (size_t i = from; i < to; ++i) {
         const Step& step = steps_[i];
         if (pictures_[i]) {
             TMat3 m;
@@ -97,12 +115,12 @@ void FramePrefixCache::Replay(SDL_Renderer* renderer) {
         } else {
             SDL_SetRenderDrawBlendMode(renderer, step.blend);
             SDL_SetRenderDrawColor(renderer, step.color.r, step.color.g, step.color.b, step.color.a);
-            SDL_RenderFillRect(renderer, &step.area);
+            SDL_RenderFillRect(renderer, &step.rect);
         }
     }
 }
 
-void FramePrefixCache::Store(SDL_Renderer* renderer) {
+void FramePrefixCache::Store(SDL_Renderer* renderer, size_t count) {
     if (!target_) return;
     if (!composite_ || generation_ != RenderDevice::Generation()) {
         composite_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
@@ -113,7 +131,7 @@ void FramePrefixCache::Store(SDL_Renderer* renderer) {
     SDL_SetRenderTarget(renderer, composite_);
     SDL_RenderCopy(renderer, target_, nullptr, nullptr);
     SDL_SetRenderTarget(renderer, target_);
-    stored_ = steps_;
+    stored_.assign(steps_.begin(), steps_.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 void FramePrefixCache::Forget() {

@@ -1,10 +1,12 @@
 #pragma once
 // Draws a frame's unchanging start once instead of every frame. A scene
-// starts each frame with the same full-screen layers, which the software
-// renderer blends pixel by pixel. The large pictures and fills a frame begins
-// with are held back; when they turn out the same as the previous frame's,
-// one copy of their stored composite replaces them. Every other drawing call
-// flushes what is held back first, so the order of drawing never changes.
+// starts each frame with the same layers and objects, which the software
+// renderer blends pixel by pixel. The pictures and fills a frame begins with
+// are held back; the longest run of them that the previous frame began with
+// too is drawn once and stored, and while later frames begin with the same
+// run, one copy of the stored composite replaces it. Every other drawing
+// call (text, geometry, a change of target) flushes what is held back first,
+// so the order of drawing never changes.
 #include "framework/core/Mat3.h"
 #include "framework/render/TextureImpl.h"
 
@@ -20,7 +22,7 @@ public:
     // The display starts a frame on `target` (its size is the screen's).
     void BeginFrame(SDL_Texture* target, int width, int height);
     // Takes a picture draw into the held-back start of the frame; false when
-    // the caller must flush and draw it now.
+    // the caller must flush and draw it now (no frame is being started).
     bool TakePicture(TTexture::Impl& picture, const TMat3& transform, SDL_Color modulation, SDL_BlendMode blend);
     bool TakeFill(const SDL_Rect& area, SDL_Color color, SDL_BlendMode blend);
     // Draws what is held back (or its stored composite) and ends the start of
@@ -33,14 +35,18 @@ private:
     struct Step {
         uint64_t picture = 0;  // serial of the picture; 0 for a fill
         float m[6] = {};
-        SDL_Rect area = {};
+        SDL_Rect rect = {};  // of a fill
         SDL_Color color = {};
         SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+        float area = 0;  // pixels covered (not compared)
         bool operator==(const Step& o) const;
     };
-    bool Large(float area) const { return area * 4 >= static_cast<float>(width_) * height_; }
-    void Replay(SDL_Renderer* renderer);
-    void Store(SDL_Renderer* renderer);
+    // A run covering less than a quarter of the screen is cheaper drawn than
+    // copied.
+    bool WorthStoring(size_t count) const;
+    size_t SameStart(const std::vector<Step>& other) const;
+    void Replay(SDL_Renderer* renderer, size_t from, size_t to);
+    void Store(SDL_Renderer* renderer, size_t count);
 
     bool collecting_ = false;
     SDL_Texture* target_ = nullptr;
@@ -48,7 +54,7 @@ private:
     std::vector<Step> steps_;
     std::vector<TTexture::Impl*> pictures_;  // held back, one per step (null for fills)
     std::vector<Step> previous_;             // the start of the previous frame
-    std::vector<Step> stored_;               // what `composite_` holds
+    std::vector<Step> stored_;               // the run `composite_` holds
     SDL_Texture* composite_ = nullptr;
     unsigned generation_ = 0;
 };

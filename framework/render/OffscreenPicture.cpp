@@ -1,5 +1,6 @@
 #include "framework/render/OffscreenPicture.h"
 
+#include "framework/render/FramePrefixCache.h"
 #include "framework/render/RenderDevice.h"
 
 #include <SDL.h>
@@ -14,6 +15,9 @@ TOffscreenPicture::~TOffscreenPicture() {
 }
 
 bool TOffscreenPicture::BeginDrawing() {
+    // What the screen's frame holds back is drawn on the screen, before the
+    // target changes.
+    FramePrefixCache::Get().Flush();
     taken_ = false;
     SDL_Renderer* renderer = RenderDevice::Renderer();
     if (!renderer) return false;

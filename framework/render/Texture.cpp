@@ -3,6 +3,7 @@
 #include "framework/core/DataPaths.h"
 #include "framework/core/Warning.h"
 #include "framework/render/FramePrefixCache.h"
+#include "framework/render/PictureDecodeQueue.h"
 #include "framework/render/PictureDrawer.h"
 #include "framework/render/PictureFile.h"
 #include "framework/render/TextureImpl.h"
@@ -62,20 +63,43 @@ std::optional<std::filesystem::path> findPicture(const str& name) {
 
 bool TTexture::Exists(const str& name) { return findPicture(name).has_value(); }
 
+namespace {
+std::string cacheKey(const std::filesystem::path& path) { return path.lexically_normal().string(); }
+
+bool isLoaded(const std::string& key) {
+    const auto found = cache().find(key);
+    return found != cache().end() && !found->second.expired();
+}
+}  // namespace
+
+void TTexture::Prefetch(const str& name) {
+    const auto path = findPicture(name);
+    if (path && !isLoaded(cacheKey(*path))) PictureDecodeQueue::Get().Request(cacheKey(*path));
+}
+
+void TTexture::CancelPrefetch(const str& name) {
+    if (const auto path = findPicture(name)) PictureDecodeQueue::Get().Cancel(cacheKey(*path));
+}
+
 TTextureRef TTexture::Get(const str& name, int) {
     const auto path = findPicture(name);
     if (!path) {
         reportOnce(name.std(), "not found");
         return TTextureRef(new TTexture(new Impl(name, nullptr)));
     }
-    const std::string key = path->lexically_normal().string();
+    const std::string key = cacheKey(*path);
     auto& entries = cache();
     if (auto found = entries.find(key); found != entries.end()) {
         if (TTextureRef shared = found->second.lock()) return shared;
     }
-    SDL_Surface* surface = PictureFile::Load(*path);
+    std::optional<PictureDecodeQueue::Decoded> decoded = PictureDecodeQueue::Get().Take(key);
+    if (!decoded) {
+        SDL_Surface* loaded = PictureFile::Load(*path);
+        decoded = PictureDecodeQueue::Decoded{loaded, loaded ? std::string() : SDL_GetError()};
+    }
+    SDL_Surface* surface = decoded->surface;
     if (!surface) {
-        reportOnce(key, SDL_GetError());
+        reportOnce(key, decoded->error.c_str());
         return TTextureRef(new TTexture(new Impl(name, nullptr)));
     }
     TTextureRef texture(new TTexture(new Impl(name, surface)));

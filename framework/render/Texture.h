@@ -17,6 +17,11 @@ public:
     // nothing) and one line on stderr naming it.
     // `flags` is reserved (0).
     static TTextureRef Get(const str& name, int flags = 0);
+    // Starts decoding the picture on the picture thread, so that a later Get
+    // only makes its renderer copy. Nothing when it is loaded or missing.
+    static void Prefetch(const str& name);
+    // Forgets a Prefetch whose Get is not coming after all.
+    static void CancelPrefetch(const str& name);
     // Whether Get would find a picture file of that name.
     static bool Exists(const str& name);
     // The same for pictures used as they are (cursors, masks).

@@ -1,7 +1,8 @@
 """The card-pairs puzzle: a light, playful tune in F major, 4/4 at 100.
 Celesta and marimba over pizzicato bass, off-beat marimba chords and a
 soft shaker; strings and flute join later. 32 bars, 77 s."""
-from synth.catalog import sound
+from synth.catalog import music
+from synth.fluid import KEYS
 from synth.score import Piece
 
 TUNE = ("C5:0.5 F5 A5 F5 C6:1 A5 | D5:0.5 F5 A5 F5 D6:1 A5 | Bb5:1 A5:0.5 G5 F5:1 D5 | E5:1.5 F5:0.5 G5:2 | "
@@ -19,21 +20,20 @@ CHORDS_B = "Dm | Am | Bb | F | Gm | Dm | Bb | C"
 def piece():
     p = Piece("concentration", bpm=100, beats_per_bar=4, bars=32)
     celesta = p.track("celesta", gain_db=-4, pan=0.2, send=0.35, ring=0.9)
-    marimba = p.track("marimba", gain_db=-2, pan=-0.2, send=0.3, ring=0.5)
-    comp = p.track("marimba", gain_db=-14, pan=0.3, spread=0.3, send=0.3, ring=0.3)
-    pizz = p.track("pizz", gain_db=-7, send=0.2)
-    shaker = p.track("shaker", gain_db=-14, pan=-0.4, send=0.2, humanize=0.004)
-    drum = p.track("frame_drum", gain_db=-12, pan=0.1, send=0.25, humanize=0.003)
-    strings = p.track("strings", gain_db=-17, send=0.45, humanize=0.0, attack=0.4, tone=2500)
-    flute = p.track("flute", gain_db=-11, pan=-0.1, send=0.35, legato=0.9)
+    marimba = p.track("marimba", gain_db=0, pan=-0.2, send=0.3, ring=0.5)
+    comp = p.track("marimba", gain_db=-6, pan=0.3, send=0.3, ring=0.3)
+    pizz = p.track("pizz", gain_db=-10, send=0.2)
+    kit = p.track("brush_kit", gain_db=-16, pan=-0.1, send=0.25, humanize=0.004)
+    strings = p.track("strings", gain_db=-15, send=0.45, humanize=0.0)
+    flute = p.track("flute", gain_db=-10, pan=-0.1, send=0.35, legato=0.9)
 
     sections = [(0, CHORDS_A), (8, CHORDS_A2), (16, CHORDS_B), (24, CHORDS_A2)]
     for bar, chart in sections:
         comp.arp(bar, chart, [None, 1, None, 2, None, 1, None, 2], 0.5, low=57, vel=0.6, accent=1.0)
         pizz.bass_line(bar, chart, [(0, "R", 1), (2, "5", 1)], low=41, vel=0.8)
         for b in range(bar, bar + 8):
-            shaker.hits(b, "x.x.xxx.", 111, 0.5, vel=0.55)
-            drum.hits(b, "x...x...", 43, 0.5, vel=0.6)
+            kit.hits(b, "x.x.xxx.", KEYS["shaker"], 0.5, vel=0.45)
+            kit.hits(b, "x...x...", KEYS["lo_conga"], 0.5, vel=0.6)
     for bar, chart in [(16, CHORDS_B), (24, CHORDS_A2)]:
         strings.pads(bar, chart, 53, 72, vel=0.55)
 
@@ -45,7 +45,7 @@ def piece():
     return p
 
 
-@sound("Concentration/Audio/music/concentationbg.ogg", lufs=-16, loop=True,
+@music("Concentration/Audio/music/concentationbg.ogg", room=0.65,
        purpose="card-pairs puzzle music: a playful celesta and marimba tune in F major (loops)")
 def concentration():
-    return piece().render(rt60=2.0)
+    return piece()

@@ -1,6 +1,6 @@
 """Scene 1, the attic at dusk: a music-box tune in A minor over harp and
 soft strings, then a warmer string melody. 4/4 at 72, 24 bars, 80 s."""
-from synth.catalog import sound
+from synth.catalog import music
 from synth.score import Piece
 
 OPENING = "r:1 E5:1 A5 B5 | C6:1.5 B5:0.5 A5:1 F5 | G5:2 E5:1 C5 | D5:3 r:1"
@@ -16,12 +16,12 @@ CHORDS_B = "F | G | Em | Am | Dm | G | C | E"
 
 def piece():
     p = Piece("level1", bpm=72, beats_per_bar=4, bars=24)
-    box = p.track("celesta", gain_db=-3, pan=0.2, send=0.45, ring=1.6)
-    harp = p.track("harp", gain_db=-11, pan=-0.25, spread=0.5, send=0.35, ring=1.0)
-    pad = p.track("strings", gain_db=-16, pan=0.0, send=0.5, humanize=0.0, attack=0.7, tone=2200)
-    bass = p.track("bass", gain_db=-10, send=0.15, legato=0.97, humanize=0.0)
-    choir = p.track("choir", gain_db=-17, pan=-0.1, send=0.55, humanize=0.0)
-    cello = p.track("strings", gain_db=-8, pan=-0.1, send=0.4, legato=1.03, humanize=0.0, voices=1, attack=0.15)
+    box = p.track("music_box", gain_db=-3, pan=0.2, send=0.45, ring=1.6)
+    harp = p.track("harp", gain_db=-9, pan=-0.25, send=0.35, ring=1.0)
+    pad = p.track("slow_strings", gain_db=-16, pan=0.0, send=0.5, humanize=0.0)
+    bass = p.track("contrabass", gain_db=-5, send=0.15, legato=0.97, humanize=0.0)
+    choir = p.track("oohs", gain_db=-9, pan=-0.1, send=0.55, humanize=0.0)
+    cello = p.track("cello", gain_db=0, pan=-0.1, send=0.4, legato=1.03, humanize=0.0)
 
     for bar, chart in [(0, CHORDS_A), (8, CHORDS_A2), (16, CHORDS_B)]:
         pattern = [0, 2, 3, 4, 5, 4, 3, 2] if bar == 16 else [0, 1, 2, 3, 4, 3, 2, 1]
@@ -38,7 +38,7 @@ def piece():
     return p
 
 
-@sound("HiddenObject/Audio/Music/level1.ogg", lufs=-16, loop=True,
+@music("HiddenObject/Audio/Music/level1.ogg",
        purpose="scene 1 music (also the story screens' default): music box and harp in A minor (loops)")
 def level1():
-    return piece().render(rt60=2.4)
+    return piece()

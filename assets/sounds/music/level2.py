@@ -1,7 +1,8 @@
 """Scene 2, the moonlit garden: a lilting 6/8 in E dorian. Flute over a
 rolling harp, choir, plucked bass and a whisper of shaker. The beat here
 is the eighth note (168 a minute); 36 bars, 77 s."""
-from synth.catalog import sound
+from synth.catalog import music
+from synth.fluid import KEYS
 from synth.score import Piece
 
 VERSE = ("B4:2 E5:1 F#5:2 G5:1 | A5:3 F#5:2 E5:1 | D5:2 E5:1 B4:2 G4:1 | A4:3 C#5:3 | "
@@ -19,14 +20,13 @@ CHORDS_B = "G | D/F# | Em | Bm | C | G/B | Am | B7"
 
 def piece():
     p = Piece("level2", bpm=168, beats_per_bar=6, bars=36)
-    flute = p.track("flute", gain_db=-6, pan=0.15, send=0.35, legato=1.02, humanize=0.004)
-    harp = p.track("harp", gain_db=-10, pan=-0.25, spread=0.6, send=0.35, ring=0.9)
-    choir = p.track("choir", gain_db=-16, pan=0.05, send=0.55, humanize=0.0, attack=1.0)
-    pizz = p.track("pizz", gain_db=-6, pan=0.0, send=0.2)
-    shaker = p.track("shaker", gain_db=-15, pan=0.45, send=0.25, humanize=0.004)
-    drum = p.track("frame_drum", gain_db=-12, pan=-0.1, send=0.3, humanize=0.003)
-    violins = p.track("strings", gain_db=-10, pan=-0.15, send=0.4, legato=1.03, humanize=0.0)
-    celesta = p.track("celesta", gain_db=-11, pan=0.35, send=0.5, ring=1.4)
+    flute = p.track("flute", gain_db=-4, pan=0.15, send=0.35, legato=1.02, humanize=0.004)
+    harp = p.track("harp", gain_db=-12, pan=-0.25, send=0.35, ring=0.9)
+    choir = p.track("oohs", gain_db=-9, pan=0.05, send=0.55, humanize=0.0)
+    pizz = p.track("pizz", gain_db=-3, pan=0.0, send=0.2)
+    kit = p.track("brush_kit", gain_db=-9, pan=0.2, send=0.3, humanize=0.004)
+    violins = p.track("strings", gain_db=0, pan=-0.15, send=0.4, legato=1.03, humanize=0.0)
+    celesta = p.track("celesta", gain_db=0, pan=0.35, send=0.5, ring=1.4)
 
     sections = [(0, INTRO), (4, CHORDS_A), (12, CHORDS_A2), (20, CHORDS_B), (28, CHORDS_A2)]
     for bar, chart in sections:
@@ -34,8 +34,8 @@ def piece():
         choir.pads(bar, chart, 55, 74, vel=0.5 if bar == 0 else 0.65)
         pizz.bass_line(bar, chart, [(0, "R", 3), (3, "5", 3)], low=40, vel=0.75)
     for bar in range(20, 36):
-        shaker.hits(bar, "X.xx.x", 111, 1, vel=0.6)
-        drum.hits(bar, "x.....", 40, 1, vel=0.7)
+        kit.hits(bar, "X.xx.x", KEYS["shaker"], 1, vel=0.45)
+        kit.hits(bar, "x.....", KEYS["lo_conga"], 1, vel=0.65)
 
     flute.line(4, VERSE)
     flute.line(12, VERSE_HOME, vel=0.85)
@@ -47,7 +47,7 @@ def piece():
     return p
 
 
-@sound("HiddenObject/Audio/Music/level2.ogg", lufs=-16, loop=True,
+@music("HiddenObject/Audio/Music/level2.ogg",
        purpose="scene 2 music: a 6/8 flute air in E dorian over harp and choir (loops)")
 def level2():
-    return piece().render(rt60=2.6)
+    return piece()

@@ -1,7 +1,7 @@
 """Scene 3, the candlelit library: a cello song in G minor, 3/4 at 80,
 with celesta, harp and choir; the celesta takes the middle part and the
 violins the last verse. 32 bars, 72 s."""
-from synth.catalog import sound
+from synth.catalog import music
 from synth.score import Piece
 
 SONG = ("G3:1 Bb3 D4 | G4:2 F4:0.5 Eb4 | Eb4:1.5 D4:0.5 C4:1 | D4:2 F#3:1 | "
@@ -18,12 +18,12 @@ CHORDS_B = "Bb | F | Gm | Dm | Eb | Bb | Cm | D"
 
 def piece():
     p = Piece("level3", bpm=80, beats_per_bar=3, bars=32)
-    cello = p.track("strings", gain_db=-8, pan=-0.1, send=0.4, legato=1.03, humanize=0.0, voices=1, attack=0.14)
-    violins = p.track("strings", gain_db=-9, pan=0.15, send=0.42, legato=1.03, humanize=0.0)
-    celesta = p.track("celesta", gain_db=-6, pan=0.3, send=0.45, ring=1.5)
-    harp = p.track("harp", gain_db=-11, pan=-0.3, spread=0.5, send=0.35, ring=1.1)
-    choir = p.track("choir", gain_db=-16, pan=0.05, send=0.55, humanize=0.0)
-    pizz = p.track("pizz", gain_db=-5, send=0.2)
+    cello = p.track("cello", gain_db=-2, pan=-0.1, send=0.4, legato=1.03, humanize=0.0)
+    violins = p.track("strings", gain_db=-6, pan=0.15, send=0.42, legato=1.03, humanize=0.0)
+    celesta = p.track("celesta", gain_db=0, pan=0.3, send=0.45, ring=1.5)
+    harp = p.track("harp", gain_db=-15, pan=-0.3, send=0.35, ring=1.1)
+    choir = p.track("oohs", gain_db=-13, pan=0.05, send=0.55, humanize=0.0)
+    pizz = p.track("pizz", gain_db=-9, send=0.2)
 
     sections = [(0, CHORDS_A), (8, CHORDS_A2), (16, CHORDS_B), (24, CHORDS_A2)]
     for bar, chart in sections:
@@ -42,7 +42,7 @@ def piece():
     return p
 
 
-@sound("HiddenObject/Audio/Music/level3.ogg", lufs=-16, loop=True,
+@music("HiddenObject/Audio/Music/level3.ogg",
        purpose="scene 3 music: a cello song in G minor with celesta and harp (loops)")
 def level3():
-    return piece().render(rt60=2.5)
+    return piece()

@@ -2,7 +2,7 @@
 harp, a distant bell every four bars, strings then the choir singing the
 tune; the middle turns to D flat for a darker shade. 4/4 at 70, 24 bars,
 82 s."""
-from synth.catalog import sound
+from synth.catalog import music
 from synth.score import Piece
 
 HYMN = ("G4:2 C5:1 D5 | Eb5:3 C5:1 | G4:2 Bb4:1 Eb5 | D5:4 | "
@@ -19,18 +19,18 @@ CHORDS_B = "Ab | Eb | Fm | Cm | Db | Ab | Fm | G"
 
 def piece():
     p = Piece("level4", bpm=70, beats_per_bar=4, bars=24)
-    organ = p.track("organ", gain_db=-15, pan=0.1, send=0.5, humanize=0.0)
-    choir_pad = p.track("choir", gain_db=-16, pan=-0.1, send=0.55, humanize=0.0, attack=1.2)
-    choir = p.track("choir", gain_db=-6, pan=0.1, send=0.5, legato=1.05, humanize=0.0, attack=0.25)
-    violins = p.track("strings", gain_db=-7, pan=-0.1, send=0.45, legato=1.03, humanize=0.0)
-    harp = p.track("harp", gain_db=-9, pan=-0.3, spread=0.5, send=0.4, ring=1.3)
-    bass = p.track("bass", gain_db=-10, send=0.2, legato=0.98, humanize=0.0)
-    bell = p.track("bell", gain_db=-6, pan=0.35, send=0.7, ring=6.0, humanize=0.0)
-    flute = p.track("flute", gain_db=-10, pan=0.25, send=0.45, legato=1.02)
+    organ = p.track("organ", gain_db=-10, pan=0.1, send=0.5, humanize=0.0)
+    choir_pad = p.track("choir", gain_db=-20, pan=-0.1, send=0.55, humanize=0.0)
+    choir = p.track("choir", gain_db=-11, pan=0.1, send=0.5, legato=1.05, humanize=0.0)
+    violins = p.track("strings", gain_db=0, pan=-0.1, send=0.45, legato=1.03, humanize=0.0)
+    harp = p.track("harp", gain_db=-10, pan=-0.3, send=0.4, ring=1.3)
+    bass = p.track("contrabass", gain_db=-8, send=0.2, legato=0.98, humanize=0.0)
+    bell = p.track("bell", gain_db=-3, pan=0.35, send=0.7, ring=6.0, humanize=0.0)
+    flute = p.track("flute", gain_db=-6, pan=0.25, send=0.45, legato=1.02)
 
     sections = [(0, CHORDS_A), (8, CHORDS_B), (16, CHORDS_A2)]
     for bar, chart in sections:
-        organ.pads(bar, chart, 48, 67, voices=4, vel=0.5)
+        organ.pads(bar, chart, 48, 67, vel=0.5)
         choir_pad.pads(bar, chart, 55, 72, vel=0.45 if bar == 0 else 0.6)
         harp.arp(bar, chart, [0, 2, 3, 4, 5, 4, 3, 2], 0.5, low=43, vel=0.5)
         bass.bass_line(bar, chart, [(0, "R", 4)], low=36, vel=0.75)
@@ -45,7 +45,7 @@ def piece():
     return p
 
 
-@sound("HiddenObject/Audio/Music/level4.ogg", lufs=-16, loop=True,
+@music("HiddenObject/Audio/Music/level4.ogg", room=0.9,
        purpose="scene 4 music: a slow hymn in C minor with organ, choir and a distant bell (loops)")
 def level4():
-    return piece().render(rt60=3.0)
+    return piece()

@@ -1,6 +1,6 @@
 """Main menu: the Umbravale theme, a slow waltz in D minor. Harp, an 'ooh'
 choir, a flute and a celesta share the tune; 40 bars, 80 seconds, one loop."""
-from synth.catalog import sound
+from synth.catalog import music
 from synth.score import Piece
 
 # the theme: a rising question (a), an answer that stays open (b) or
@@ -23,13 +23,13 @@ ROLL_MID = [0, 2, 4, 3, 5, 3]
 
 def theme_piece(name="menu", bars=40):
     p = Piece(name, bpm=90, beats_per_bar=3, bars=bars)
-    harp = p.track("harp", gain_db=-9, pan=-0.2, spread=0.5, send=0.35, ring=1.2)
-    choir = p.track("choir", gain_db=-17, pan=0.1, send=0.55, humanize=0.0)
-    bass = p.track("bass", gain_db=-9, pan=0.0, send=0.15, legato=0.97, humanize=0.0)
-    pizz = p.track("pizz", gain_db=-6, pan=0.05, send=0.2)
-    flute = p.track("flute", gain_db=-7, pan=0.15, send=0.32, legato=1.02, humanize=0.004)
+    harp = p.track("harp", gain_db=-17, pan=-0.2, send=0.35, ring=1.2)
+    choir = p.track("oohs", gain_db=-15, pan=0.1, send=0.55, humanize=0.0)
+    bass = p.track("contrabass", gain_db=-12, pan=0.0, send=0.15, legato=0.97, humanize=0.0)
+    pizz = p.track("pizz", gain_db=-11, pan=0.05, send=0.2)
+    flute = p.track("flute", gain_db=-10, pan=0.15, send=0.32, legato=1.02, humanize=0.004)
     celesta = p.track("celesta", gain_db=0, pan=0.3, send=0.45, ring=1.5)
-    violins = p.track("strings", gain_db=-9, pan=-0.1, send=0.4, legato=1.03, humanize=0.0)
+    violins = p.track("strings", gain_db=-5, pan=-0.1, send=0.4, legato=1.03, humanize=0.0)
 
     sections = [(0, INTRO), (4, CHORDS_A), (12, CHORDS_A2), (20, CHORDS_MID), (28, CHORDS_A2), (36, OUTRO)]
     for bar, chart in sections:
@@ -51,7 +51,7 @@ def theme_piece(name="menu", bars=40):
     return p
 
 
-@sound("HiddenObject/Audio/Music/mainmenumusic.ogg", lufs=-16, loop=True,
+@music("HiddenObject/Audio/Music/mainmenumusic.ogg",
        purpose="main menu and options music: the Umbravale theme, a D minor waltz (loops)")
 def main_menu():
-    return theme_piece().render(rt60=2.6)
+    return theme_piece()

@@ -26,7 +26,7 @@ def mastermind_win():
     harp_t.roll(4, "D4 A4 D5 F#5 A5", 0.08, 3, vel=0.6)
     choir.pads(4, "D", 57, 74, vel=0.75)
     bass.roll(0, "D3 A2", 4, 1, vel=0.8)
-    x = p.render(rt60=2.0, loop=False)
+    x = p.render(rt60=2.0)
     place(x, glitter(1.2, 18, 3000, 9000, rng, level=0.09), 1.8)
     return fit(x, 3.6, release=0.8)
 
@@ -159,7 +159,7 @@ def wild_card():
     bell = p.track("bell", gain_db=-10, pan=0.2, send=0.6, ring=2.0)
     harp_t.roll(0, "F4 G4 A4 C5 D5 F5 G5 A5 C6 D6 F6", 0.09, 2, vel=0.6)
     bell.roll(1.0, "F6", 0, 2, vel=0.6)
-    x = mono(p.render(rt60=1.8, loop=False))
+    x = mono(p.render(rt60=1.8))
     air = swept_noise(0.8, 900, 6000, 0.5, rng)
     air *= np.sin(np.linspace(0, np.pi, air.shape[0])) ** 2
     place(x, air * 0.1, 0)

@@ -86,7 +86,7 @@ def game_over():
     cel.roll(0, "A5 F5 D5", 0.75, 1.2, vel=0.8)
     harp_t.roll(0, "D3 A3 D4", 0.75, 2.5, vel=0.6)
     choir.pads(0, "Dm", 50, 65, vel=0.7, hold=0.6)
-    return fit(mono(p.render(rt60=2.0, loop=False)), 3.2, release=0.8)
+    return fit(mono(p.render(rt60=2.0)), 3.2, release=0.8)
 
 
 @sound("HiddenObject/Audio/Sfx/levelend.ogg", lufs=-15,
@@ -104,6 +104,6 @@ def level_end():
     choir.pads(0, "D", 57, 74, vel=0.8, hold=1.6)
     bass.add(0, 38, 6, 0.7)
     bell_t.add(4, 74, 4, 0.7)
-    x = p.render(rt60=2.2, loop=False)
+    x = p.render(rt60=2.2)
     place(x, glitter(1.5, 24, 3000, 9000, rng, level=0.1), 0.5)
     return fit(x, 4.0, release=0.9)

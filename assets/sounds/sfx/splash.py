@@ -20,7 +20,7 @@ def developer_sting():
     harp.roll(1, "D4 E4 F#4 A4 B4 D5 E5 F#5 A5 B5 D6", 0.12, 2.5, vel=0.6)
     bell.roll(2.4, "D5", 0, 4, vel=0.8)
     cel.roll(2.5, "A6 D7", 0.25, 2, vel=0.5)
-    x = p.render(rt60=2.4, loop=False)
+    x = p.render(rt60=2.4)
     place(x, glitter(1.2, 18, 3000, 8000, rng, level=0.08), 1.3)
     return fit(x, 3.5, release=0.9)
 
@@ -45,6 +45,6 @@ def logo_theme():
     choir.pads(0, chart, 55, 72, vel=0.6)
     bass.bass_line(0, chart, [(0, "R", 3)], low=38, vel=0.7)
     bell.roll(6, "D5", 0, 3, vel=0.6)
-    x = p.render(rt60=2.6, loop=False)
+    x = p.render(rt60=2.6)
     place(x, glitter(1.4, 16, 3000, 8000, rng, level=0.07), 4.0)
     return fit(x, 6.5, release=1.2)

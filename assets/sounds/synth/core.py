@@ -117,11 +117,10 @@ def filtered_noise(n, gain_of_freq, rng):
     return np.fft.irfft(spec, n=size)[:n]
 
 
-def convolve(x, kernel, circular=False):
+def convolve(x, kernel):
     """Convolution of x (n, or channels x n) with a kernel (m, or channels
     x m), block by block; a mono x with a multi-channel kernel gives one
-    channel per kernel row. Circular folds the tail back onto the start (a
-    loop); otherwise the result is m - 1 samples longer."""
+    channel per kernel row. The result is m - 1 samples longer."""
     n, m = x.shape[-1], kernel.shape[-1]
     block = max(1 << (m - 1).bit_length(), 1 << 16)
     size = 2 * block
@@ -131,13 +130,7 @@ def convolve(x, kernel, circular=False):
     for start in range(0, n, block):
         spec_x = np.fft.rfft(x[..., start:start + block], n=size, axis=-1)
         out[..., start:start + size] += np.fft.irfft(spec_x * spec_k, n=size, axis=-1)
-    if not circular:
-        return out[..., :n + m - 1]
-    if m - 1 > n:
-        raise ValueError("a loop must be longer than the kernel")
-    looped = out[..., :n].copy()
-    looped[..., :m - 1] += out[..., n:n + m - 1]
-    return looped
+    return out[..., :n + m - 1]
 
 
 def band(low=None, high=None, order=2):
@@ -159,25 +152,15 @@ def pan_gains(pan):
     return np.cos(angle), np.sin(angle)
 
 
-def mix_into(buf, sound, start, wrap=False):
+def mix_into(buf, sound, start):
     """Add `sound` (channels x n or n) into `buf` (channels x N) at sample
-    `start`. With wrap the buffer is circular (a loop): what runs past the
-    end comes back at the start."""
+    `start`; what falls outside the buffer is dropped."""
     if sound.ndim == 1:
         sound = np.broadcast_to(sound, (buf.shape[0], sound.shape[0]))
     total = buf.shape[1]
     n = sound.shape[1]
-    if wrap:
-        start %= total
-        pos = 0
-        while pos < n:
-            at = (start + pos) % total
-            k = min(n - pos, total - at)
-            buf[:, at:at + k] += sound[:, pos:pos + k]
-            pos += k
-    else:
-        skip = max(0, -start)
-        start += skip
-        end = min(total, start + n - skip)
-        if end > start:
-            buf[:, start:end] += sound[:, skip:skip + end - start]
+    skip = max(0, -start)
+    start += skip
+    end = min(total, start + n - skip)
+    if end > start:
+        buf[:, start:end] += sound[:, skip:skip + end - start]

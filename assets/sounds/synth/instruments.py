@@ -7,7 +7,7 @@ import zlib
 
 import numpy as np
 
-from .core import SR, adsr, band, fade, filtered_noise, samples, times
+from .core import SR, adsr, band, filtered_noise, samples, times
 
 TABLE = 32768
 
@@ -217,18 +217,6 @@ def _breath(n, rng):
 
 
 @_cached
-def strings(freq, dur, voices=3, attack=0.2, tone=4500):
-    """Bowed strings: a section (voices > 1) or a solo with vibrato; `tone`
-    is where the brightness rolls off (low for soft pads)."""
-    k = _harmonic_count(freq, 9000)
-    kk = np.arange(1, k + 1)
-    body = _formants(freq, [(280, 0.5, 0.8), (900, 0.6, 0.5), (2800, 0.5, 0.3)])(k)
-    amps = body / kk ** 1.15 / (1 + (freq * kk / tone) ** 4)
-    x = _ensemble(freq, dur, amps, voices, 7 if voices > 1 else 0, attack, 0.35, 5.5, 11, 0.25, "strings")
-    return x / (np.abs(x).max() + 1e-9)
-
-
-@_cached
 def flute(freq, dur):
     """Wooden flute: nearly pure, breathy, with a gentle delayed vibrato."""
     rng = _seed("flute", freq, dur)
@@ -248,18 +236,6 @@ def flute(freq, dur):
 
 
 @_cached
-def organ(freq, dur):
-    """Quiet chapel organ: flute stops at 8', 4', 2 2/3' and 2'."""
-    k = _harmonic_count(freq, 9000)
-    amps = np.zeros(min(8, k))
-    for h, a in {1: 1.0, 2: 0.45, 3: 0.12, 4: 0.16, 6: 0.04, 8: 0.03}.items():
-        if h <= amps.shape[0]:
-            amps[h - 1] = a
-    x = _ensemble(freq, dur, amps, 2, 3, 0.07, 0.35, 5.8, 2, 0.0, "organ")
-    return x / (np.abs(x).max() + 1e-9)
-
-
-@_cached
 def bass(freq, dur):
     """Soft sustained bass (bowed, with the bow noise left out)."""
     k = _harmonic_count(freq, 2500)
@@ -270,32 +246,7 @@ def bass(freq, dur):
     return x / (np.abs(x).max() + 1e-9)
 
 
-@_cached
-def frame_drum(freq, dur):
-    """Hand drum, touched softly; `freq` is its final pitch."""
-    rng = _seed("frame_drum", freq, dur)
-    n = samples(0.7)
-    t = times(n)
-    f_inst = freq * (1 + 0.35 * np.exp(-t / 0.03))
-    body = np.sin(2 * np.pi * np.cumsum(f_inst) / SR) * np.exp(-6.9 * t / 0.6)
-    skin = filtered_noise(n, band(150, 1400), rng) * np.exp(-6.9 * t / 0.07)
-    x = body + 0.25 * skin / (np.abs(skin).max() + 1e-9)
-    return fade(x, 0.002, 0.05) / (np.abs(x).max() + 1e-9)
-
-
-@_cached
-def shaker(freq, dur):
-    """Seed shaker; `freq` sets the brightness."""
-    rng = _seed("shaker", freq, dur)
-    n = samples(0.16)
-    t = times(n)
-    env = (1 - np.exp(-t / 0.012)) * np.exp(-t / 0.035)
-    x = filtered_noise(n, band(freq, freq * 2.2, order=2), rng) * env
-    return fade(x, 0.001, 0.02) / (np.abs(x).max() + 1e-9)
-
-
 INSTRUMENTS = {
     "harp": harp, "pizz": pizz, "celesta": celesta, "bell": bell, "marimba": marimba,
-    "choir": choir, "strings": strings, "flute": flute, "organ": organ, "bass": bass,
-    "frame_drum": frame_drum, "shaker": shaker,
+    "choir": choir, "flute": flute, "bass": bass,
 }

@@ -1,6 +1,7 @@
 """Writing music down: note lines, chord charts, arpeggios, pads and bass
 lines placed on tracks of a piece, and the rendering of a piece into a
-stereo buffer (circular when the piece is a loop).
+stereo buffer on the synthesizer; synth.fluid plays the same pieces on
+sampled instruments.
 
 Note lines are written as `A4:1 D5 E5 | F5:2 E5:1`: a note name with its
 length in beats (kept until changed), `r` for a rest, `~` to lengthen the
@@ -106,8 +107,8 @@ class Track:
 
     def __init__(self, piece, instrument, gain_db, pan, send, ring, legato, humanize, spread, args):
         self.piece = piece
-        self.play = INSTRUMENTS[instrument]
         self.name = instrument
+        self.gain_db = gain_db
         self.gain = 10 ** (gain_db / 20)
         self.pan = pan
         self.send = send
@@ -227,12 +228,10 @@ class Piece:
     def length(self):
         return samples(self.bars * self.beats_per_bar * self.spb)
 
-    def render(self, rt60=2.4, loop=True):
-        """The piece as a stereo buffer. A loop is circular: what rings past
-        the end sounds again at the start, so the repeat is seamless."""
-        n = self.length()
-        if not loop:
-            n += samples(max(self._ring_out(), 0.0))
+    def render(self, rt60=2.4):
+        """The piece on the synthesizer (for effects and jingles) as a
+        stereo buffer, with its ring-out; music plays through synth.fluid."""
+        n = self.length() + samples(max(self._ring_out(), 0.0))
         dry = np.zeros((2, n))
         send = np.zeros(n)
         rng = rng_for(self.name)
@@ -240,19 +239,17 @@ class Piece:
             # a track without spread sits at one place: mix it in mono
             buf = np.zeros((2 if tr.spread else 1, n))
             for beat, pitch, beats, vel in tr.notes:
-                at = beat * self.spb + rng.normal(0, tr.humanize)
-                if not loop:
-                    at = max(at, 0.0)
+                at = max(beat * self.spb + rng.normal(0, tr.humanize), 0.0)
                 dur = beats * self.spb * tr.legato + tr.ring
-                note = tr.play(hz(pitch), dur, **tr.args)
+                note = INSTRUMENTS[tr.name](hz(pitch), dur, **tr.args)
                 amp = tr.gain * vel * (1 + rng.normal(0, 0.04))
                 start = int(round(at * SR))
                 if tr.spread:
                     left, right = pan_gains(float(np.clip(tr.pan + tr.spread * (pitch - 64) / 24.0, -1, 1)))
-                    mix_into(buf[:1], note * (amp * left), start, wrap=loop)
-                    mix_into(buf[1:], note * (amp * right), start, wrap=loop)
+                    mix_into(buf[:1], note * (amp * left), start)
+                    mix_into(buf[1:], note * (amp * right), start)
                 else:
-                    mix_into(buf, note * amp, start, wrap=loop)
+                    mix_into(buf, note * amp, start)
             if tr.spread:
                 dry += buf
                 mono = buf[0] + buf[1]
@@ -263,9 +260,7 @@ class Piece:
                 mono = buf[0] * (left + right)
             if tr.send:
                 send += mono * (0.5 * tr.send)
-        wet = reverb(send, rt60, circular=loop)
-        if loop:
-            return dry + wet
+        wet = reverb(send, rt60)
         out = np.pad(dry, ((0, 0), (0, wet.shape[1] - n))) + wet
         return fade(out, 0.001, 0.05)
 

@@ -1,7 +1,5 @@
 """Reverb by convolution with a synthetic hall: decaying noise whose high
-frequencies die sooner, slightly different in each ear. For loops the
-convolution is circular, so the tail of the last bar rings into the first
-exactly as it does when the music repeats."""
+frequencies die sooner, slightly different in each ear."""
 import functools
 
 import numpy as np
@@ -32,8 +30,7 @@ def impulse(rt60=2.2, predelay=0.018, seed=7):
     return ir
 
 
-def reverb(send, rt60=2.2, predelay=0.018, circular=False):
-    """Stereo wet signal (2 x n) of a mono send. Circular for loops;
-    otherwise longer than the send by the tail."""
-    ir = impulse(rt60, predelay)
-    return convolve(send, ir, circular)
+def reverb(send, rt60=2.2, predelay=0.018):
+    """Stereo wet signal (2 x n) of a mono send, longer than the send by
+    the tail."""
+    return convolve(send, impulse(rt60, predelay))

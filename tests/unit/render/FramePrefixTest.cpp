@@ -1,4 +1,4 @@
-// Frames that start with the same full-screen layers are drawn from a stored
+// Frames that start with the same layers and objects are drawn from a stored
 // composite; whatever changes must still show, in drawing order.
 #include "RenderTestSupport.h"
 
@@ -56,6 +56,32 @@ TEST_F(FramePrefixTest, AChangedLayerShowsAtOnce) {
     EXPECT_TRUE(Near(Pixel(400, 50), {0, 0, 200, 255}));
     Frame(1, [] {});
     EXPECT_TRUE(Near(Pixel(400, 50), {128, 0, 100, 255}));
+}
+
+// The objects over the layers are kept with them; one that goes, or one that
+// moves, shows at once, and so does what is drawn after the kept run.
+TEST_F(FramePrefixTest, ObjectsOverTheLayersAreKeptAndTheirChangesShow) {
+    TTextureRef spot = TTexture::Get("spot");
+    const auto objects = [&](bool second, int thirdX) {
+        spot->DrawSprite(50, 500);
+        if (second) spot->DrawSprite(150, 500);
+        spot->DrawSprite(static_cast<float>(thirdX), 500);
+    };
+    for (int frame = 0; frame < 6; ++frame) {
+        const bool second = frame != 3, moved = frame >= 4;
+        Frame(1, [&] {
+            objects(second, moved ? 350 : 250);
+            spot->DrawSprite(static_cast<float>(500 + frame * 40), 200);
+        });
+        EXPECT_TRUE(Near(Pixel(50, 500), {0, 255, 0, 255})) << "frame " << frame;
+        EXPECT_EQ(Near(Pixel(150, 500), {0, 255, 0, 255}), second) << "frame " << frame;
+        EXPECT_EQ(Near(Pixel(250, 500), {0, 255, 0, 255}), !moved) << "frame " << frame;
+        EXPECT_EQ(Near(Pixel(350, 500), {0, 255, 0, 255}), moved) << "frame " << frame;
+        EXPECT_TRUE(Near(Pixel(500 + frame * 40, 200), {0, 255, 0, 255})) << "frame " << frame;
+        if (frame > 0) {
+            EXPECT_TRUE(Near(Pixel(500 + (frame - 1) * 40, 200), {128, 0, 100, 255})) << "frame " << frame;
+        }
+    }
 }
 
 TEST_F(FramePrefixTest, DrawingOrderIsKeptAroundOtherCalls) {

@@ -109,3 +109,34 @@ TEST_F(TextureTest, PictureLoadedBeforeTheDisplayOpensDrawsAfterwards) {
     TDisplay::GetInstance()->Present();
     EXPECT_TRUE(render_test::Near(Pixel(60, 60), {0, 200, 0, 255}));
 }
+
+// Pictures decoded ahead on the picture thread are the same pictures.
+TEST_F(TextureTest, APrefetchedPictureIsThePictureGetWouldLoad) {
+    const auto paint = [](int x, int y) { return Rgba{x * 4, y * 4, 90, (x + y) % 2 ? 255 : 128}; };
+    render_test::WritePicture(data_ / "ahead.png", 60, 40, paint);
+    render_test::WritePicture(data_ / "plain.png", 60, 40, paint);
+    render_test::WritePicture(data_ / "dropped.png", 60, 40, paint);
+    std::ofstream(data_ / "broken-ahead.png") << "not a picture";
+    TTexture::Prefetch("ahead");
+    TTexture::Prefetch("broken-ahead");
+    TTexture::Prefetch("dropped");
+    TTexture::CancelPrefetch("dropped");
+    TTextureRef ahead = TTexture::Get("ahead");
+    TTextureRef plain = TTexture::Get("plain");
+    ASSERT_EQ(ahead->GetWidth(), 60);
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 60; ++x) ASSERT_EQ(ahead->GetAlphaAt(x, y), plain->GetAlphaAt(x, y));
+    }
+    EXPECT_EQ(TTexture::Get("ahead"), ahead) << "shared like any other";
+    EXPECT_EQ(TTexture::Get("dropped")->GetWidth(), 60) << "a cancelled prefetch loads as usual";
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(TTexture::Get("broken-ahead")->IsEmpty());
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("broken-ahead"), std::string::npos);
+    TDisplay::GetInstance()->BeginFrame();
+    ahead->DrawSprite(30, 20);
+    plain->DrawSprite(100, 20);
+    TDisplay::GetInstance()->Present();
+    for (int y = 0; y < 40; y += 7) {
+        for (int x = 0; x < 60; x += 7) EXPECT_TRUE(render_test::Near(Pixel(x, y), Pixel(x + 70, y), 0));
+    }
+}
