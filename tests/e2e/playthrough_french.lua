@@ -1,14 +1,16 @@
 -- The whole game played in French (the system locale says French, so a new
 -- player reads French): the same play as playthrough.lua, with every frame
 -- it waits through checked for drawn lines whose text the French tables did
--- not hand out (figures, the player's name and the game's name aside). The
--- run fails listing each such line once, with the screen it was drawn on.
+-- not hand out (figures, the player's name and the game's name aside), and
+-- for lines wider than their box. The run fails listing each such line
+-- once, with the screen it was drawn on.
 -- Its pictures (main menu, scene, results cards ...) are the French ones.
 -- After the high scores: the credits, the player list and the options, where
 -- the player then chooses English, which the next screen opened speaks.
 -- env: LC_ALL=fr_FR.UTF-8 UMBRAVALE_MARK_STRINGS=1
 -- args: --step 40
 local untabled, order = {}, {}
+local overflowing, overflowOrder = {}, {}
 -- The name the play types: in its box before the player exists.
 local player = "Wren"
 
@@ -18,6 +20,12 @@ local function check()
     if text ~= player and not untabled[text] then
       untabled[text] = top_modal() or "?"
       order[#order + 1] = text
+    end
+  end
+  for _, line in ipairs(game("text_overflows")) do
+    if not overflowing[line.text] then
+      overflowing[line.text] = string.format("%s (%d px in %d)", top_modal() or "?", line.width, line.box)
+      overflowOrder[#overflowOrder + 1] = line.text
     end
   end
 end
@@ -65,8 +73,11 @@ if #order > 0 then
   for _, text in ipairs(order) do lines[#lines + 1] = string.format("  %q on %s", text, untabled[text]) end
   fail(#order .. " drawn text(s) not from the French tables:\n" .. table.concat(lines, "\n"))
 end
-local overflows = game("text_overflows")
-if #overflows > 0 then fail("a French line overflows its box: " .. overflows[1].text) end
+if #overflowOrder > 0 then
+  local lines = {}
+  for _, text in ipairs(overflowOrder) do lines[#lines + 1] = string.format("  %q on %s", text, overflowing[text]) end
+  fail(#overflowOrder .. " French line(s) wider than their box:\n" .. table.concat(lines, "\n"))
+end
 log("every drawn text came from the French tables")
 
 -- English from the next screen on; the options themselves stay French.
