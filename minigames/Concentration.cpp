@@ -196,8 +196,7 @@ void Concentration::HandleMessage(const str& message) {
         GameProgress::Instance()->Save();
     } else if (message == "ok") {
         ShowChild("ok", false);
-        const bool firstVisit = GameFlowController::Instance()->GetOccurrenceOfCurrent() < 2;
-        if (gameAward_ == award_.hints[0] && firstVisit) {
+        if (!award_.OffersRetry(gameAward_, GameFlowController::Instance()->GetOccurrenceOfCurrent())) {
             for (const char* name : {"pause", "skip", "hint"}) ShowChild(name, false);
             FadeToNext();
         } else {

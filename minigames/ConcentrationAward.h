@@ -14,4 +14,8 @@ struct ConcentrationAward {
     // Values that are missing read as 0.
     static ConcentrationAward Read();
     int HintsFor(int elapsedMs, bool timeless) const;
+    // Whether the results card's "ok" offers another try: it moves straight
+    // on only after a finish that earned the first slot's award on the first
+    // Concentration screen of the flow (`occurrence` 1).
+    bool OffersRetry(int earned, int occurrence) const { return earned != hints[0] || occurrence >= 2; }
 };

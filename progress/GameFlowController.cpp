@@ -81,6 +81,11 @@ void GameFlowController::Next() {
     // the screen just left: the new screen's first record starts at 0.
     progress->SetLevelClock(0);
     ScoreManager::Instance()->SetLevelClock(0);
+    // A scene's choice of objects belongs to that scene: the screens after it
+    // save none, so that a record continued after the flow has changed (a
+    // longer game puts a scene where a puzzle was) never hands a finished
+    // choice to another scene.
+    progress->ClearSceneObjects();
     progress->SetFlowIndex(index_);
     progress->Save();
     ScreenAward::Forget();

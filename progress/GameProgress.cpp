@@ -18,6 +18,11 @@ void GameProgress::ClearFoundFlags() {
     for (auto& f : record_.foundFlags) f = 0;
 }
 
+void GameProgress::ClearSceneObjects() {
+    for (auto& index : record_.sceneObjects) index = -1;
+    ClearFoundFlags();
+}
+
 void GameProgress::SetSceneObjects(const int indices[10], const bool flags[10]) {
     for (int i = 0; i < SavableGameData::kObjectCount; ++i) {
         record_.sceneObjects[i] = indices[i];

@@ -36,6 +36,8 @@ public:
     void SetPenalty(int v) { record_.penalty = v; }
 
     void ClearFoundFlags();
+    // No scene choice: every object index -1, every found flag 0.
+    void ClearSceneObjects();
     void SetSceneObjects(const int indices[10], const bool flags[10]);
     void GetSceneObjects(int indices[10], bool flags[10]) const;
 

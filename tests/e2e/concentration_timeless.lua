@@ -1,8 +1,8 @@
 -- The card-pairs puzzle in timeless mode: no clock shown, the results card
 -- without times, the third slot's award, and so, when that is less than the
 -- first slot's, a retry offer even on the first puzzle of the flow;
--- declining it moves on. (The game's settings pay as much in every slot:
--- then the board moves straight on.)
+-- declining it moves on. (The fixture's boards pay 3, 2 and 1 hints by
+-- time; with every slot alike, the board would move straight on.)
 -- data: tests/fixtures/concentration +game
 local C = require "lib.concentration"
 local expect, state = C.expect, C.state

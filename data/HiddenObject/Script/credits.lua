@@ -18,8 +18,11 @@ return Window {
       fontsize = 19, fontcolor = { 0.93, 0.9, 0.83, 1 },
       headerSize = 25, headercolor = { 0.92, 0.77, 0.43, 1 },
       columngap = 40, columnwidth = 190,
-      -- One cycle scrolls one whole copy of the text: adjustment 1.
-      time = 60000, intropause = 3000, adjustment = 1,
+      -- One cycle scrolls one whole copy of the text: adjustment 1. The
+      -- cycle's time grows with the text (79 lines, and a window's height of
+      -- blank ones after them), so that the pace stays that of the first
+      -- edition's 60 seconds for 56 lines.
+      time = 77500, intropause = 3000, adjustment = 1,
     },
   },
   kit.Button("back", "small", 400, 565, "creditsbackbutton", function() PopModal("creditswindow") end),

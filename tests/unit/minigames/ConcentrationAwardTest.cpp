@@ -22,6 +22,23 @@ TEST_F(ConcentrationAwardTest, HintsByTheFirstSlotTheTimeFallsIn) {
     }
 }
 
+TEST_F(ConcentrationAwardTest, RetryOfferedForALesserFinishAndFromTheSecondScreen) {
+    ConcentrationAward award;
+    award.hints = {3, 2, 1};
+    ConcentrationAward even;  // the game's boards: every slot alike
+    const struct {
+        const ConcentrationAward* award;
+        int earned, occurrence;
+        bool retry;
+    } cases[] = {
+        {&award, 3, 1, false}, {&award, 2, 1, true}, {&award, 0, 1, true}, {&award, 3, 2, true},
+        {&award, 3, 3, true},  {&even, 0, 1, false}, {&even, 0, 2, true},  {&even, 0, 3, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.award->OffersRetry(c.earned, c.occurrence), c.retry) << c.earned << " at " << c.occurrence;
+    }
+}
+
 TEST_F(ConcentrationAwardTest, ReadsTheSettingsSection) {
     Write("settings.xml", R"(<settings><Concentration>
         <TimeSlot1>1000</TimeSlot1><TimeSlot2>2000</TimeSlot2><TimeSlot3>3000</TimeSlot3>

@@ -1,5 +1,5 @@
 // The game's own Concentration levels against the pictures the build makes:
-// every picture a level names exists, and every card picture's sides round
+// every level the game flow names exists, every picture it names exists, and every card picture's sides round
 // up to one power of two, the square surface the fold's texture coordinates
 // are taken in.
 #include "minigames/ConcentrationFold.h"
@@ -7,9 +7,11 @@
 
 #include "BuildConfig.h"
 #include "framework/core/DataPaths.h"
+#include "framework/data/XmlNode.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -33,6 +35,21 @@ std::optional<Size> pngSize(const std::filesystem::path& file) {
 
 const std::filesystem::path kPictures = UMBRAVALE_GENERATED_DATA_DIR;
 
+// The level files of the Concentration screens of gameflow.xml, in order.
+std::vector<str> flowLevels() {
+    TXmlNode document;
+    document.ParseFile("gameflow.xml");
+    TXmlNode flow = document.GetChild("GameFlow");
+    flow.ResetChildren();
+    std::vector<str> levels;
+    TXmlNode screen;
+    while (flow.GetNextChild("Screen", &screen)) {
+        if (screen.GetChildContent("Script") == "Concentration/Script/concentration.lua")
+            levels.push_back(screen.GetChildContent("Information"));
+    }
+    return levels;
+}
+
 void expectCardPicture(const std::string& name) {
     const std::optional<Size> size = pngSize(kPictures / (name + ".png"));
     ASSERT_TRUE(size) << name << " is missing";
@@ -55,7 +72,11 @@ private:
 };
 
 TEST_F(ConcentrationShippedLevelsTest, LevelsNameCardAndRebusPicturesThatExist) {
-    for (const char* file : {"Concentration/Levels/level1.xml", "Concentration/Levels/level2.xml"}) {
+    const std::vector<str> files = flowLevels();
+    ASSERT_FALSE(files.empty()) << "gameflow.xml has no Concentration screen";
+    std::vector<str> answers;
+    for (const str& file : files) {
+        ASSERT_TRUE(std::filesystem::exists(std::filesystem::path(UMBRAVALE_SOURCE_DATA_DIR) / file.std())) << file;
         const ConcentrationLevel level = ConcentrationLevel::Read(file);
         for (const str& face : level.faces) {
             ASSERT_FALSE(face.empty()) << file;
@@ -65,7 +86,11 @@ TEST_F(ConcentrationShippedLevelsTest, LevelsNameCardAndRebusPicturesThatExist) 
         EXPECT_FALSE(level.rebusText.empty()) << file;
         EXPECT_GT(level.rebusX, 0) << file;
         EXPECT_GT(level.rebusY, 0) << file;
+        answers.push_back(level.rebusText);
     }
+    // Each board of the flow has a rebus of its own.
+    std::sort(answers.begin(), answers.end());
+    EXPECT_EQ(std::adjacent_find(answers.begin(), answers.end()), answers.end()) << "two boards share a rebus answer";
 }
 
 TEST_F(ConcentrationShippedLevelsTest, CardBacksFoldInASquareSurface) {

@@ -66,6 +66,24 @@ TEST_F(FlowTest, EachScreenStartsWithItsOwnClock) {
     EXPECT_EQ(GameProgress::Instance()->GetLevelClock(), 0);
 }
 
+// A record saved on the screen after a scene holds no choice of objects, so
+// that a scene which a changed flow puts at that index chooses afresh.
+TEST_F(FlowTest, TheScreenAfterASceneKeepsNoChoiceOfItsObjects) {
+    GameProgress* progress = GameProgress::Instance();
+    flow->Next();
+    const int chosen[10] = {3, 1, 4, 15, 9, 2, 6, 5, 35, 8};
+    const bool found[10] = {true, true, true, true, true, true, true, true, true, true};
+    progress->SetSceneObjects(chosen, found);
+    flow->Next();
+    int indices[10];
+    bool flags[10];
+    progress->GetSceneObjects(indices, flags);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(indices[i], -1) << i;
+        EXPECT_FALSE(flags[i]) << i;
+    }
+}
+
 TEST_F(FlowTest, ResumeOutsideTheFlowStartsAfresh) {
     GameProgress::Instance()->SetFlowIndex(7);
     flow->ResumeSavedGame();

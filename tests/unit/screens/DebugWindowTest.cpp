@@ -13,6 +13,10 @@ TEST(DebugWindow, GridAndCells) {
     EXPECT_EQ(DebugWindow::EntryAt(TPoint(210, 160), 10), 5);
     EXPECT_EQ(DebugWindow::EntryAt(TPoint(790, 590), 10), -1);  // cell 15 holds no entry
     EXPECT_EQ(DebugWindow::EntryAt(TPoint(799, 599), 1), 0);    // one cell covers the screen
+    // The game's 25 entries fill a grid of five by five: cells of 160 x 120.
+    EXPECT_EQ(DebugWindow::GridSize(25), 5);
+    EXPECT_EQ(DebugWindow::EntryAt(TPoint(170, 130), 25), 6);
+    EXPECT_EQ(DebugWindow::EntryAt(TPoint(799, 599), 25), 24);
 }
 
 TEST(DebugWindow, TagsCountEachKindOfScreen) {

@@ -167,24 +167,54 @@ def _plus(s, cx, cy):
     s.path(d, fill="#5a3a1a", stroke=OUTLINE, sw=1.2)
 
 
-def clock(s, cx, cy, z):
+def snowflake(s, cx, cy, z):
+    """Six frosted arms with two pairs of barbs each, round a hexagonal heart."""
     k = z / 100
-    s.add(f'<circle cx="{f(cx)}" cy="{f(cy)}" r="{f(42 * k)}" fill="{brass_grad(s, cy - 42 * k, cy + 42 * k)}" stroke="{OUTLINE}" stroke-width="1.6"/>')
-    s.add(f'<circle cx="{f(cx)}" cy="{f(cy)}" r="{f(35 * k)}" fill="#f2ead6" stroke="{OUTLINE}" stroke-width="1.2"/>')
-    for j in range(12):
-        a = j * math.pi / 6
-        r0 = 28 * k if j % 3 else 24 * k
-        s.path(f"M{f(cx + math.cos(a) * r0)},{f(cy + math.sin(a) * r0)} L{f(cx + math.cos(a) * 32 * k)},{f(cy + math.sin(a) * 32 * k)}",
-               stroke="#3a2a1a", sw=2 * k if j % 3 == 0 else 1)
-    s.path(f"M{f(cx)},{f(cy)} L{f(cx)},{f(cy - 24 * k)} M{f(cx)},{f(cy)} L{f(cx + 16 * k)},{f(cy + 6 * k)}", stroke="#1a1008", sw=3 * k)
-    s.add(f'<circle cx="{f(cx)}" cy="{f(cy)}" r="{f(3 * k)}" fill="#1a1008"/>')
+    glow(s, cx, cy, 46 * k, 46 * k, "#e8f4ff", 0.5)
+    arms = []
+    for j in range(6):
+        a = -math.pi / 2 + j * math.pi / 3
+        ux, uy = math.cos(a), math.sin(a)
+        px, py = -uy, ux
+        tip = 42 * k
+        arms.append(f"M{f(cx + ux * 8 * k)},{f(cy + uy * 8 * k)} L{f(cx + ux * tip)},{f(cy + uy * tip)}")
+        for along, reach in ((20 * k, 11 * k), (31 * k, 8 * k)):
+            bx, by = cx + ux * along, cy + uy * along
+            for side in (-1, 1):
+                ex = bx + ux * reach * 0.8 + px * side * reach
+                ey = by + uy * reach * 0.8 + py * side * reach
+                arms.append(f"M{f(bx)},{f(by)} L{f(ex)},{f(ey)}")
+    d = " ".join(arms)
+    s.path(d, stroke=OUTLINE, sw=8 * k)
+    s.path(d, stroke=s.lin([(0, "#ffffff"), (0.5, "#cfe4f6"), (1, "#7fa6cc")], 0, cy - 42 * k, 0, cy + 42 * k, user=True),
+           sw=4.6 * k)
+    heart = poly_d([(cx + math.cos(j * math.pi / 3) * 11 * k, cy + math.sin(j * math.pi / 3) * 11 * k) for j in range(6)])
+    frost = s.lin([(0, "#ffffff"), (1, "#9cc0e0")], 0, cy - 11 * k, 0, cy + 11 * k, user=True)
+    s.path(heart, fill=frost, stroke=OUTLINE, sw=1.4)
+    s.add(f'<circle cx="{f(cx - 3 * k)}" cy="{f(cy - 3 * k)}" r="{f(2.5 * k)}" fill="#fff" opacity="0.8"/>')
 
 
-REBUSES = {1: (icons.moon, icons.lantern), 2: (icons.key, icons.stone), 3: (clock, icons.goblet)}
+def drop(s, cx, cy, z):
+    """A falling drop of meltwater: a round belly drawn up to a point."""
+    k = z / 100
+    glow(s, cx, cy + 6 * k, 36 * k, 36 * k, "#d8ecff", 0.45)
+    top, belly, r = cy - 40 * k, cy + 14 * k, 25 * k
+    d = (f"M{f(cx)},{f(top)} C{f(cx + 6 * k)},{f(top + 20 * k)} {f(cx + r)},{f(belly - 22 * k)} {f(cx + r)},{f(belly)} "
+         f"A{f(r)},{f(r)} 0 0 1 {f(cx - r)},{f(belly)} "
+         f"C{f(cx - r)},{f(belly - 22 * k)} {f(cx - 6 * k)},{f(top + 20 * k)} {f(cx)},{f(top)} Z")
+    s.path(d, fill=s.rad([(0, "#f4fbff"), (0.45, "#8ec2ea"), (1, "#2a5a8e")], cx - 8 * k, belly - 8 * k, 40 * k),
+           stroke=OUTLINE, sw=1.5)
+    s.path(f"M{f(cx - 14 * k)},{f(belly - 4 * k)} Q{f(cx - 14 * k)},{f(belly + 10 * k)} {f(cx - 2 * k)},{f(belly + 16 * k)}",
+           stroke="#ffffff", sw=3 * k, extra='opacity="0.7"')
+    s.add(f'<ellipse cx="{f(cx - 8 * k)}" cy="{f(belly - 14 * k)}" rx="{f(4 * k)}" ry="{f(7 * k)}" fill="#fff" opacity="0.75" '
+          f'transform="rotate(20 {f(cx - 8 * k)} {f(belly - 14 * k)})"/>')
+
+
+REBUSES = {1: (icons.moon, icons.lantern), 2: (icons.key, icons.stone), 3: (snowflake, drop)}
 
 
 def rebus(n):
-    """Two emblems joined by a plus: the answer (moonlight, keystone, hourglass) is typed by the level file."""
+    """Two emblems joined by a plus: the answer (moonlight, keystone, snowdrop) is typed by the level file."""
     s = Svg(425, 400)
     d = "M0,0 H425 V400 H0 Z"
     parchment(s, d, 0, 0, 425, 400, 860 + n, burn=0.7)
