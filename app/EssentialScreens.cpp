@@ -37,8 +37,11 @@ void ReportBroken(TPlatform* platform, const str& file) {
     // would open its next screen in place of the notice.
     TWindowManager* windows = TWindowManager::GetInstance();
     while (TModalWindow* top = windows->GetTopModalWindow()) windows->PopModal(top);
-    notice_screen::Show("The game cannot go on: its file\n" + file + "\nis damaged.\n\nPlease reinstall the game.",
-                        "Quit", [platform] {
+    notice_screen::Show(notice_screen::TableText("brokenfilenotice",
+                                                 "The game cannot go on: its file\n%1\nis damaged.\n\n"
+                                                 "Please reinstall the game.",
+                                                 file),
+                        notice_screen::TableText("quitbutton", "Quit"), [platform] {
                             TEvent quit;
                             quit.kind = TEvent::kQuit;
                             platform->PostEvent(quit);

@@ -25,29 +25,26 @@
 namespace {
 using namespace screen_names;
 
-// settings.xml's hint count (given to the saved game) and language.
-str readSettings() {
-    str language;
+// settings.xml's hint count (given to the saved game).
+void readSettings() {
     TXmlNode document;
     document.ParseFile("settings.xml");
     if (document.HasChildren()) {
         TXmlNode settings = document.GetChild("settings");
         settings.ResetChildren();
         GameProgress::Instance()->SetHintCount(settings.GetChildContent("HintCount").to_int());
-        language = settings.GetChildContent("Language");
     }
-    return language;
 }
 
 void startUp(TPlatform* platform) {
     GameFlowController::Instance()->Load();
     TRenderer::GetInstance()->SetOption("new_subtractive", "1");
     TRenderer::GetInstance()->SetOption("new_render_blend", "1");
-    const str language = readSettings();
-    TStringTable* strings = platform->GetStringTable();
-    strings->LoadStringTable("strings" + language + ".xml");
-    platform->SetWindowTitle(strings->GetString("windowtitle"));
+    readSettings();
+    // Making the stored player current loads the string table in its language.
     PlayerPrefs::Create()->ApplyDisplayMode();
+    TStringTable* strings = platform->GetStringTable();
+    platform->SetWindowTitle(strings->GetString("windowtitle"));
     platform->SetCursor(TTexture::GetSimple("HiddenObject/UI/Cursor/cursor"), TPoint(1, 1), true);
     RegisterWindowTypes();
     HighScoreTable::Instance().LoadFromFile();
@@ -62,9 +59,10 @@ void startUp(TPlatform* platform) {
         runMainLoop();
     } else {
         // Said before anything else, so that the player knows before playing.
-        notice_screen::Show("Your progress cannot be saved on this computer:\nplayers, options and games\n"
-                            "will be forgotten when the game ends.",
-                            "OK", runMainLoop);
+        notice_screen::Show(notice_screen::TableText("unsavednotice",
+                                                     "Your progress cannot be saved on this computer:\n"
+                                                     "players, options and games\nwill be forgotten when the game ends."),
+                            notice_screen::TableText("okbutton", "OK"), runMainLoop);
     }
 }
 

@@ -1,4 +1,4 @@
 #pragma once
 // Inspections of the game's state for test-driver scripts: "score", "hints",
-// "flow_index" and "timeless".
+// "flow_index", "timeless", "text_overflows" and "untabled_texts".
 void RegisterGameQueries();

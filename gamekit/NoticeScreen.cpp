@@ -1,5 +1,6 @@
 #include "gamekit/NoticeScreen.h"
 
+#include "framework/data/StringTable.h"
 #include "framework/window/Button.h"
 #include "framework/window/ModalWindow.h"
 #include "framework/window/Text.h"
@@ -54,5 +55,9 @@ void Show(const str& text, const str& buttonLabel, std::function<void()> onClose
     });
     notice->PostChildrenInit(style);
     windows->PushModal(notice);
+}
+
+str TableText(const str& id, const char* fallback, const str& argument) {
+    return TStringTable::GetInstance()->GetStringOr(id, fallback).replace("%1", argument);
 }
 }  // namespace notice_screen

@@ -25,21 +25,12 @@ str playerName() {
     return prefs ? prefs->GetCurrentUserName() : str();
 }
 
-// settings.xml's language ("" when the file has no content).
-str readLanguage() {
-    TXmlNode document;
-    document.ParseFile("settings.xml");
-    if (!document.HasChildren()) return str();
-    return document.GetChild("settings").GetChildContent("Language");
-}
-
 // The string table in the player's language, with the names of the level's
 // objects merged over it; they lie beside the level file.
 void prepareStringTables(const str& levelFile) {
-    const str language = readLanguage();
     TStringTable* strings = TStringTable::GetInstance();
-    strings->LoadStringTable("strings" + language + ".xml");
-    strings->MergeStringTable(levelFile.replace("Level.xml", "objectNameList" + language + ".xml"));
+    strings->LoadLocalStringTable("strings.xml");
+    strings->MergeLocalStringTable(levelFile.replace("Level.xml", "objectNameList.xml"));
 }
 }  // namespace
 
@@ -50,7 +41,7 @@ HiddenObjectGame::HiddenObjectGame() {
     TPlatform::SetConfig("vsync", "1");
 
     TXmlNode messages;
-    messages.ParseFile("messagestrings.xml");
+    messages.ParseFile(TStringTable::GetInstance()->LocalFile("messagestrings.xml"));
     const TXmlNode texts = messages.GetChild("statistics").GetChild("messages");
     hurryUpText_ = texts.GetChildContent("hurryup");
     oneMinuteText_ = texts.GetChildContent("underminuteLeft");

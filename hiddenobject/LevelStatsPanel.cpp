@@ -16,6 +16,7 @@ constexpr int kRows = 8;
 constexpr ResultsCardLayout::Offset kShadow{-1, 2};
 
 str label(const char* key) { return TStringTable::GetInstance()->GetString(key, "", "", "", "", ""); }
+str notApplicable() { return " " + TStringTable::GetInstance()->GetStringOr("notapplicable", "N/A"); }
 str number(int value) { return str::format(" %d", value); }
 }  // namespace
 
@@ -55,8 +56,8 @@ std::vector<ResultsCard::Row> LevelStatsPanel::GetRows() const {
     const ScoreManager* score = ScoreManager::Instance();
     const bool timeless = progress->IsTimeless();
     return {
-        {label("goaltime"), timeless ? str(" N/A") : GoalTimeText(goalTime_)},
-        {label("timetaken"), timeless ? str(" N/A") : TakenTimeText(timeTaken)},
+        {label("goaltime"), timeless ? notApplicable() : GoalTimeText(goalTime_)},
+        {label("timetaken"), timeless ? notApplicable() : TakenTimeText(timeTaken)},
         {label(timeless ? "penalty" : "timebonus"), number(timeless ? progress->GetPenalty() : progress->GetTimeBonus())},
         {label("levelscore"), number(progress->GetLevelScore())},
         {label("quickbonus"), number(progress->GetQuickBonus())},

@@ -5,6 +5,7 @@
 #include "gamekit/GameFont.h"
 #include "gamekit/GreyedControl.h"
 #include "gamekit/ScriptBridge.h"
+#include "framework/data/StringTable.h"
 #include "framework/core/Event.h"
 #include "framework/core/Random.h"
 #include "framework/data/XmlNode.h"
@@ -41,7 +42,7 @@ Concentration::Concentration() {
     LoadConfig();
 
     TXmlNode messages;
-    messages.ParseFile("messagestrings.xml");
+    messages.ParseFile(TStringTable::GetInstance()->LocalFile("messagestrings.xml"));
     const TXmlNode texts = messages.GetChild("statistics").GetChild("messages");
     retryHeader_ = texts.GetChildContent("retryheader");
     const TXmlNode offers = messages.GetChild("statistics").GetChild("concentration");

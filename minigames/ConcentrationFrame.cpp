@@ -3,6 +3,7 @@
 #include "minigames/Concentration.h"
 
 #include "framework/core/Event.h"
+#include "framework/data/StringTable.h"
 #include "framework/render/Renderer.h"
 #include "framework/window/FocusGlow.h"
 #include "framework/window/ModalWindow.h"
@@ -218,9 +219,10 @@ void Concentration::DrawTexts() {
     drawText(hintAndTimeText_, counter, hintCounterX(hints), 552, 32, kBlack);
     // The time line sits in the middle of the bar.
     constexpr int timeTop = 544;
-    drawText(hintAndTimeText_, "Time :", 220, timeTop, 32, kParchment);
+    const TStringTable* strings = TStringTable::GetInstance();
+    drawText(hintAndTimeText_, strings->GetString("concentrationtime"), 220, timeTop, 32, kParchment);
     const int clockX = ClockTextX();
     drawText(hintAndTimeText_, clock_.GetText(), clockX, timeTop, 32, kParchment);
-    drawText(matchText_, "MATCH", 135, 510, 16, kLampWords);
-    drawText(noMatchText_, "NOMATCH", 614, 510, 16, kLampWords);
+    drawText(matchText_, strings->GetString("concentrationmatch"), 135, 510, 16, kLampWords);
+    drawText(noMatchText_, strings->GetString("concentrationnomatch"), 622, 510, 16, kLampWords);
 }

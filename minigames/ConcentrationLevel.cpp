@@ -1,5 +1,6 @@
 #include "minigames/ConcentrationLevel.h"
 
+#include "framework/data/StringTable.h"
 #include "framework/data/XmlNode.h"
 
 ConcentrationLevel ConcentrationLevel::Read(const str& file) {
@@ -16,7 +17,13 @@ ConcentrationLevel ConcentrationLevel::Read(const str& file) {
         level.faces[pair] = section.GetChildContent(str::format("file%02d", static_cast<int>(pair)));
     }
     level.rebusImage = section.GetChildContent("rebusImage");
-    level.rebusText = section.GetChildContent("rebusText");
+    // The answer in the player's language: rebusText<Language>, else the
+    // English rebusText.
+    TStringTable* strings = TStringTable::GetInstance();
+    const str local = strings->GetLanguage().empty() ? str()
+                                                      : section.GetChildContent("rebusText" + strings->GetLanguage());
+    level.rebusText = local.empty() ? section.GetChildContent("rebusText") : local;
+    if (!local.empty()) strings->Mark(local);
     level.rebusX = section.GetChildContent("rebusXPos").to_int();
     level.rebusY = section.GetChildContent("rebusYPos").to_int();
     return level;

@@ -1,5 +1,6 @@
 #include "minigames/ConcentrationStatsPanel.h"
 
+#include "framework/data/StringTable.h"
 #include "framework/data/XmlNode.h"
 #include "progress/GameProgress.h"
 #include "progress/ScoreManager.h"
@@ -12,7 +13,7 @@ constexpr float kRowPitch = 33;
 
 ConcentrationStatsPanel::ConcentrationStatsPanel() {
     TXmlNode document;
-    document.ParseFile("messagestrings.xml");
+    document.ParseFile(TStringTable::GetInstance()->LocalFile("messagestrings.xml"));
     const TXmlNode section = document.GetChild("statistics").GetChild("concentration");
     labels_ = {section.GetChildContent("goaltime"), section.GetChildContent("timetaken"),
                section.GetChildContent("hintsearned"), section.GetChildContent("totalhints")};
@@ -46,7 +47,7 @@ void ConcentrationStatsPanel::Reset() {
 std::vector<ResultsCard::Row> ConcentrationStatsPanel::GetRows() const {
     const bool timeless = GameProgress::Instance()->IsTimeless();
     return {
-        {labels_[0], timeless ? str("N/A") : str("03:00")},
+        {labels_[0], timeless ? TStringTable::GetInstance()->GetStringOr("notapplicable", "N/A") : str("03:00")},
         {labels_[1], timeTaken_},
         {labels_[2], str::format("%d", hintsEarned_)},
         {labels_[3], str::format("%d", ScoreManager::Instance()->GetHintCount())},

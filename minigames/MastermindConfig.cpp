@@ -1,5 +1,6 @@
 #include "minigames/MastermindConfig.h"
 
+#include "framework/data/StringTable.h"
 #include "framework/data/XmlNode.h"
 
 namespace {
@@ -29,7 +30,7 @@ void readSettings(MastermindConfig& config, int colourCount) {
 
 void readTexts(MastermindConfig& config) {
     TXmlNode document;
-    document.ParseFile("messagestrings.xml");
+    document.ParseFile(TStringTable::GetInstance()->LocalFile("messagestrings.xml"));
     const TXmlNode statistics = document.GetChild("statistics");
     const TXmlNode texts = statistics.GetChild("mastermind");
     config.rightPlaceText = texts.GetChildContent("rightcolorrightpos");

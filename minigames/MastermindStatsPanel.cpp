@@ -1,5 +1,6 @@
 #include "minigames/MastermindStatsPanel.h"
 
+#include "framework/data/StringTable.h"
 #include "framework/data/XmlNode.h"
 #include "progress/ScoreManager.h"
 
@@ -13,7 +14,7 @@ constexpr ResultsCardLayout::Offset kShadow{2, 2};
 
 MastermindStatsPanel::MastermindStatsPanel() {
     TXmlNode document;
-    document.ParseFile("messagestrings.xml");
+    document.ParseFile(TStringTable::GetInstance()->LocalFile("messagestrings.xml"));
     const TXmlNode texts = document.GetChild("statistics").GetChild("mastermind");
     attemptsLabel_ = texts.GetChildContent("attempts");
     hintBonusLabel_ = texts.GetChildContent("hintbonus");

@@ -6,6 +6,7 @@
 #include "gamekit/ScriptBridge.h"
 #include "framework/core/Event.h"
 #include "framework/core/GameState.h"
+#include "framework/data/StringTable.h"
 #include "framework/data/XmlNode.h"
 #include "framework/platform/Platform.h"
 #include "framework/window/ModalWindow.h"
@@ -35,7 +36,7 @@ Simon::Simon() : effect_(nullptr) {
 
     roundsValue_ = TTextGraphic::Create("0", 500, 100, 0, kGameFont, 30, kParchment);
     hintText_ = TTextGraphic::Create("0", 500, 100, 0, kGameFont, 26, kBlack);
-    roundsLabel_ = TTextGraphic::Create("Rounds :", 500, 100, 0, kGameFont, 30, kParchment);
+    roundsLabel_ = TTextGraphic::Create(TStringTable::GetInstance()->GetString("simonrounds"), 500, 100, 0, kGameFont, 30, kParchment);
     results_.CreateGraphics();
 
     TXmlNode common;

@@ -12,6 +12,8 @@
 #include "progress/ScreenAward.h"
 #include "progress/ScreenFader.h"
 
+#include <algorithm>
+
 namespace {
 // Where the win's flourish flies to.
 constexpr float kFlourishX = 209;
@@ -137,7 +139,11 @@ void Simon::Draw() {
     if (frame_) frame_->DrawSprite(400, 300, 1, 1, 0, 0);
     // The rounds line sits in the middle of the bar.
     constexpr int roundsTop = 549;
-    roundsValue_->Draw(TRect(TPoint(330, roundsTop), TPoint(450, 450)), 1, 0, 1, TTextureRef());
+    // The count follows the label, however long the label is in the player's language.
+    TRect label;
+    roundsLabel_->GetTextBounds(label);
+    const int valueX = std::max(330, 214 + label.right + 8);
+    roundsValue_->Draw(TRect(TPoint(valueX, roundsTop), TPoint(valueX + 120, 450)), 1, 0, 1, TTextureRef());
     const int hints = ScoreManager::Instance()->GetHintCount();
     hintText_->SetText(hints >= ScoreManager::kMaxHints ? str("999") : str::format("%3d", hints));
     hintText_->Draw(TPoint(530, 556), 26, 1, 0, 1, TTextureRef());

@@ -1,5 +1,6 @@
 #include "minigames/SimonStatsPanel.h"
 
+#include "framework/data/StringTable.h"
 #include "framework/data/XmlNode.h"
 #include "progress/ScoreManager.h"
 
@@ -11,7 +12,7 @@ const TColor kBlack(0, 0, 0, 1);
 
 SimonStatsPanel::SimonStatsPanel() {
     TXmlNode document;
-    document.ParseFile("messagestrings.xml");
+    document.ParseFile(TStringTable::GetInstance()->LocalFile("messagestrings.xml"));
     const TXmlNode texts = document.GetChild("statistics").GetChild("simon");
     hintsEarnedLabel_ = texts.GetChildContent("hintsearned");
     roundsCompletedLabel_ = texts.GetChildContent("roundscompleted");

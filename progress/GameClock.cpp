@@ -1,5 +1,6 @@
 #include "progress/GameClock.h"
 
+#include "framework/data/StringTable.h"
 #include "progress/GameProgress.h"
 
 str GameClock::FormatTime(int t) {
@@ -10,6 +11,7 @@ str GameClock::FormatTime(int t) {
 
 bool GameClock::Update(int ms, bool countingDown) {
     if (!paused_) AddTime(ms);
+    started_ = true;
     if (countingDown) {
         if (elapsed_ > limit_) {
             text_ = "00:00";
@@ -25,5 +27,7 @@ bool GameClock::Update(int ms, bool countingDown) {
 }
 
 str GameClock::GetText() const {
-    return GameProgress::Instance()->IsTimeless() ? str("N/A") : text_;
+    const TStringTable* strings = TStringTable::GetInstance();
+    if (GameProgress::Instance()->IsTimeless()) return strings->GetStringOr("notapplicable", "N/A");
+    return started_ ? text_ : strings->GetStringOr("clockstart", "Start");
 }

@@ -11,7 +11,7 @@ public:
     void SetLimit(int ms) { limit_ = ms; }
     // Returns whether the limit is reached (counting down), or true (up).
     bool Update(int ms, bool countingDown);
-    // "N/A" in timeless mode.
+    // "N/A" in timeless mode (the string table's words for both).
     str GetText() const;
 
     void Pause() { paused_ = true; }
@@ -32,6 +32,7 @@ private:
     bool paused_ = false;
     int elapsed_ = 0;
     int limit_ = 0;
-    str text_ = "Start";
+    bool started_ = false;  // before the first update the clock reads "Start"
+    str text_;
     int shown_ = 0;
 };

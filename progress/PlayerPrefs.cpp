@@ -1,5 +1,7 @@
 #include "progress/PlayerPrefs.h"
 
+#include "progress/PlayerLanguage.h"
+
 #include "gamekit/DialogSweep.h"
 #include "gamekit/ScriptBridge.h"
 #include "framework/audio/SoundManager.h"
@@ -107,6 +109,7 @@ void PlayerPrefs::SetCurrentUser(int i) {
     GameProgress::Instance()->SetPlayer(i);
     const bool full = store_->GetInt("fullscreen", IsDisplayFullscreen() ? 1 : 0, i) == 1;
     if (TPlatform* platform = TPlatform::GetInstance()) platform->SetDisplay(800, 600, full);
+    player_language::Apply();
 }
 
 void PlayerPrefs::CreateNewUser(const str& name) {

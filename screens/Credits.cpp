@@ -1,5 +1,6 @@
 #include "screens/Credits.h"
 
+#include "framework/data/StringTable.h"
 #include "framework/core/Warning.h"
 #include "gamekit/ScriptBridge.h"
 #include "gamekit/ScreenNames.h"
@@ -31,7 +32,7 @@ void TCredits::Init(TWindowStyle& style) {
 
     const int height = GetWindowRect().Height();
     CreditsColumns columns(style_.headingColour, style_.headingSize);
-    if (!columns.ReadFile(style_.file))
+    if (!columns.ReadFile(TStringTable::GetInstance()->LocalFile(style_.file)))
         Warn(str::format("%s: cannot open the credits text \"%s\"", style_.where.c_str(), style_.file.c_str()));
     // The end of the credits scrolls right out of the window before they
     // start again.

@@ -7,6 +7,7 @@
 #include "framework/window/Button.h"
 #include "framework/window/Message.h"
 #include "framework/window/Slider.h"
+#include "progress/PlayerLanguage.h"
 #include "progress/PlayerPrefs.h"
 
 namespace {
@@ -28,6 +29,8 @@ bool isFullscreen() {
 void setDisplay(bool fullscreen) {
     if (TPlatform* platform = TPlatform::GetInstance()) platform->SetDisplay(800, 600, fullscreen);
 }
+
+str languageBox(std::size_t index) { return str::format("language%d", static_cast<int>(index)); }
 }  // namespace
 
 TOptions::TOptions() {
@@ -35,6 +38,7 @@ TOptions::TOptions() {
     BindFunction("OnApply", this, &TOptions::OnApply);
     BindFunction("OnClose", this, &TOptions::OnClose);
     BindFunction("OnReset", this, &TOptions::OnReset);
+    BindFunction("ChooseLanguage", this, &TOptions::ChooseLanguage);
     opening_.effectsVolume = sound()->GetVolume(TSound::kEffectsType);
     opening_.musicVolume = sound()->GetVolume(TSound::kMusicType);
     opening_.soundLevel = ReadPlayerInt("soundlevel", kDefaultLevel);
@@ -79,6 +83,7 @@ void TOptions::PostChildrenInit(TWindowStyle&) {
     SetToggle("fullscreen", isFullscreen());
     SetToggle("mutebox", ReadPlayerInt("soundoff", 0) == 1);
     SetToggle("symbolsbox", ReadPlayerInt("symbolsoncolours", 0) == 1);
+    ChooseLanguage(player_language::CurrentIndex());
     if (TSlider* effects = FindSlider("sfxlevelslider"))
         effects->SetValue(ReadPlayerInt("soundlevel", kDefaultLevel) / 1000.0f, false);
     if (TSlider* music = FindSlider("musiclevelslider"))
@@ -109,7 +114,24 @@ void TOptions::SaveVolumes() {
         StorePlayerInt("musiclevel", static_cast<int>(music->GetValue() * 1000));
 }
 
+// The language boxes behave as one choice: the one clicked is on, the others off.
+void TOptions::ChooseLanguage(int index) {
+    for (std::size_t i = 0; i < player_language::Languages().size(); ++i)
+        SetToggle(languageBox(i).c_str(), static_cast<int>(i) == index);
+}
+
+int TOptions::ChosenLanguage() const {
+    for (std::size_t i = 0; i < player_language::Languages().size(); ++i) {
+        TWindow* box = GetChildWindow(languageBox(i), -1);
+        if (box && box->IsKindOf(TButton::ClassId()) && static_cast<TButton*>(box)->IsOn())
+            return static_cast<int>(i);
+    }
+    return player_language::CurrentIndex();
+}
+
 void TOptions::OnApply() {
+    player_language::StoreCurrentIndex(ChosenLanguage());
+    player_language::Apply();
     if (TWindow* symbols = GetChildWindow("symbolsbox", -1); symbols && symbols->IsKindOf(TButton::ClassId()))
         StorePlayerInt("symbolsoncolours", static_cast<TButton*>(symbols)->IsOn() ? 1 : 0);
     TWindow* box = GetChildWindow("fullscreen", -1);

@@ -1,6 +1,8 @@
 #pragma once
 // The options window: sound-effect and music volume sliders, a mute box, a
-// full-screen box and the "Symbols on colours" box (stored on Save). The sliders change the volumes at once; SaveVolumes
+// full-screen box, the "Symbols on colours" box and the language boxes
+// ("language<index>", one on at a time; stored on Save, read from the next
+// screen opened). The sliders change the volumes at once; SaveVolumes
 // stores them. OnClose (cancel) puts back what was heard, stored and shown
 // when the window opened, whatever Defaults or the boxes stored meanwhile.
 #include "framework/audio/Sound.h"
@@ -22,12 +24,14 @@ public:
     void OnApply();
     void OnClose();
     void OnReset();
+    void ChooseLanguage(int index);
 
 private:
     TSlider* FindSlider(const char* name) const;
     void SetToggle(const char* name, bool on);
     int ReadPlayerInt(const char* key, int fallback) const;
     void StorePlayerInt(const char* key, int value);
+    int ChosenLanguage() const;
 
     // What OnClose puts back.
     struct Opening {

@@ -5,6 +5,7 @@
 #                                    "tests/fixtures/NAME +game" lays the fixture
 #                                    over the game's own data
 #   -- args: --step 10               extra options (default: --step 16)
+#   -- env: LC_ALL=fr_FR.UTF-8       environment settings of the run
 #   -- expect: 1                     exit status (default 0)
 #   -- expect-stderr: some text      text that stderr must contain (may
 #                                    repeat: each must appear)
@@ -22,6 +23,7 @@ mkdir -p "$out"
 header() { sed -n "s/^-- $1: *//p" "$driver" | head -n 1; }
 data=$(header data)
 args=$(header args)
+runenv=$(header env)
 expect=$(header expect)
 : "${expect:=0}"
 : "${args:=--step 16}"
@@ -41,8 +43,11 @@ esac
 # shellcheck disable=SC2206
 cmd+=($args)
 
+# The language comes from the script (its env line) or settings.xml, never from the machine.
+unset LC_ALL LC_MESSAGES LANG
 export E2E_OUT=$out SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-"${cmd[@]}" >"$out/stdout" 2>"$out/stderr"
+# shellcheck disable=SC2086
+env $runenv "${cmd[@]}" >"$out/stdout" 2>"$out/stderr"
 status=$?
 cat "$out/stderr" >&2
 if [ "$status" -ne "$expect" ]; then

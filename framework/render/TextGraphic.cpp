@@ -96,7 +96,7 @@ struct TTextGraphic::Impl {
                     if (dst.w <= 0 || dst.h <= 0) continue;
                     SDL_RenderCopy(renderer, texture, nullptr, &dst);
                 }
-                if (box > 0 && fit.width > 0) {
+                if (fit.width > 0) {
                     fit.box = box;
                     TextFitLog::Record(std::move(fit));
                 }

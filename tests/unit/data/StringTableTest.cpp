@@ -103,6 +103,55 @@ TEST_F(StringTableTest, EntriesWithoutIdAreSkippedWithAReport) {
     EXPECT_EQ(strings_.GetString("k"), "v");
 }
 
+// The local files: stringsFrench.xml in place of strings.xml, and the
+// English object names where the room has no French list yet.
+TEST_F(StringTableTest, LocalTablesAreReadAgainInAnotherLanguage) {
+    TempFolder::Write(folder_.data() / "stringsFrench.xml", table("<string id=\"windowtitle\">Umbravale (fr)</string>\n"));
+    TempFolder::Write(folder_.data() / "creditsFrench.txt", "[Générique]\n");
+    ASSERT_TRUE(strings_.LoadLocalStringTable("strings.xml"));
+    ASSERT_TRUE(strings_.MergeLocalStringTable("HiddenObject/objectNameList.xml"));
+    EXPECT_EQ(strings_.GetString("windowtitle"), "Umbravale: scene");
+    EXPECT_EQ(strings_.LocalFile("credits.txt"), "credits.txt");
+
+    strings_.SetLanguage("French");
+    EXPECT_EQ(strings_.GetString("windowtitle"), "Umbravale: scene") << "the merged list still overrides";
+    EXPECT_EQ(strings_.GetString("key_lamp"), "Oil lamp") << "no French list: the English one stands in";
+    quietly([&] { EXPECT_EQ(strings_.GetString("score"), "score") << "the English table is gone"; });
+    EXPECT_EQ(strings_.LocalFile("credits.txt"), "creditsFrench.txt");
+    EXPECT_EQ(strings_.LocalFile("messagestrings.xml"), "messagestrings.xml") << "no French file";
+
+    ASSERT_TRUE(strings_.LoadLocalStringTable("strings.xml"));
+    EXPECT_EQ(strings_.GetString("windowtitle"), "Umbravale (fr)");
+    strings_.SetLanguage("");
+    EXPECT_EQ(strings_.GetString("windowtitle"), "Umbravale");
+}
+
+// With marking on, the texts handed out from the language's own files are
+// known as table texts, pieces of them (a wrapped line) too; an English file
+// standing in for a missing French one marks nothing.
+TEST_F(StringTableTest, MarkingKnowsTheTextsOfTheLanguagesOwnFiles) {
+    TempFolder::Write(folder_.data() / "stringsFrench.xml",
+                      table("<string id=\"score\">%1 points sur %2</string>\n<string id=\"help\">Cherchez bien les objets</string>\n"));
+    TempFolder::Write(folder_.data() / "creditsFrench.txt", "[Générique]\nMusique | Aurelian Cross\n");
+    ::setenv("UMBRAVALE_MARK_STRINGS", "1", 1);
+    strings_.SetLanguage("French");
+    ASSERT_TRUE(strings_.LoadLocalStringTable("strings.xml"));
+    ASSERT_TRUE(strings_.MergeLocalStringTable("HiddenObject/objectNameList.xml"));
+    strings_.GetString("score", "12", "40");
+    strings_.GetString("help");
+    strings_.GetString("key_lamp");
+    strings_.LocalFile("credits.txt");
+    strings_.Mark("Clair de lune");
+    ::unsetenv("UMBRAVALE_MARK_STRINGS");
+    const struct {
+        const char* line;
+        bool marked;
+    } cases[] = {{"12 points sur 40", true}, {"Cherchez bien", true}, {"les objets", true},
+                 {"Générique", true},        {"Musique", true},       {"Clair de lune", true},
+                 {"Oil lamp", false},        {"Hint", false},         {"points sur 41", false}};
+    for (const auto& c : cases) EXPECT_EQ(strings_.IsMarked(c.line), c.marked) << c.line;
+}
+
 TEST(StringTableInstance, IsOneTableForTheProcess) {
     EXPECT_EQ(TStringTable::GetInstance(), TStringTable::GetInstance());
 }

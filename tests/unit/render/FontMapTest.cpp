@@ -4,6 +4,7 @@
 
 #include "framework/core/DataPaths.h"
 
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include "BuildConfig.h"
@@ -56,4 +57,24 @@ TEST(FontLibrary, GameFontsMapToInstalledFamilies) {
     const std::string messages = testing::internal::GetCapturedStderr();
     EXPECT_NE(unknown.regular.find("DejaVuSans"), std::string::npos) << unknown.regular;
     EXPECT_NE(messages.find("nosuchfont.mvec"), std::string::npos);
+}
+
+// The French texts need these letters in every face the game draws with
+// (plain and bold); a missing glyph would draw as a box.
+TEST(FontLibrary, GameFontsHaveEveryFrenchLetter) {
+    DataPaths::SetDataRoots({UMBRAVALE_SOURCE_DATA_DIR});
+    const Uint32 letters[] = {0xe9, 0xe8, 0xea, 0xeb, 0xe0, 0xe2, 0xee, 0xef, 0xf4, 0xf9, 0xfb, 0xfc, 0xe7, 0x153,
+                              0xab, 0xbb, 0xc9, 0xc8, 0xca, 0xc0, 0xc7, 0x152, 0x2019, 0x2026, 0x2014, 0xa0};
+    for (const char* name : {"HiddenObject/UI/Font/arial.mvec", "HiddenObject/UI/Font/times.mvec",
+                             "HiddenObject/UI/Font/OptimusPrincepsSemiBold.mvec",
+                             "HiddenObject/UI/Font/storycaption.mvec"}) {
+        const FontFace& face = FontLibrary::Face(name);
+        for (const bool bold : {false, true}) {
+            TTF_Font* font = FontLibrary::Open(face, bold, 24);
+            ASSERT_NE(font, nullptr) << name;
+            for (const Uint32 letter : letters)
+                EXPECT_TRUE(TTF_GlyphIsProvided32(font, letter)) << name << (bold ? " bold" : "") << ": U+" << std::hex
+                                                                 << letter;
+        }
+    }
 }

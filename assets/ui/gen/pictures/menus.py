@@ -127,16 +127,16 @@ def layer3():
 
 # -- panels --------------------------------------------------------------------
 
-@picture("HiddenObject/UI/Background/options", 540, 420)
+@picture("HiddenObject/UI/Background/options", 540, 470)
 def options():
-    """Options window: title plaque, two slider rows and three toggle rows, button rail below."""
-    s = Svg(540, 420)
-    frame_panel(s, 8, 22, 524, 390, seed=64, header=240)
+    """Options window: title plaque, two slider rows and four toggle rows (the last the language), button rail below."""
+    s = Svg(540, 470)
+    frame_panel(s, 8, 22, 524, 440, seed=64, header=240)
     for y in (100, 156):
         _row(s, 50, y, 440, 46)
-    for y in (214, 256, 298):
+    for y in (214, 256, 298, 340):
         _row(s, 50, y, 440, 40)
-    s.path("M60,346 L480,346", stroke=BRASS[3], sw=1, extra='opacity="0.6"')
+    s.path("M60,392 L480,392", stroke=BRASS[3], sw=1, extra='opacity="0.6"')
     return s
 
 
