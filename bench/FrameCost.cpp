@@ -4,6 +4,8 @@
 // places (the two programs' pictures are checked to be the same), and with
 // the framework's particle effect (about 200 particles) against plain SDL
 // drawing 200 quads in one geometry call.
+// It also counts the framework's texture uploads per frame once its frame is
+// under way (none should come: every picture and text is uploaded once).
 // With UMBRAVALE_BENCH_PICTURES=DIR both programs' compared frames are
 // written there as PNG, to look at.
 #include "BenchScene.h"
@@ -13,6 +15,7 @@
 #include "framework/core/DataPaths.h"
 #include "framework/render/Display.h"
 #include "framework/render/FontLibrary.h"
+#include "framework/render/RenderDevice.h"
 
 #include "BuildConfig.h"
 
@@ -94,6 +97,16 @@ bool SameFrames(const BenchScene& made) {
     }
     return true;
 }
+
+// Uploads per frame over 100 frames after the first two.
+double UploadsPerFrame(const BenchScene& made, FrameworkFrame::EParticles particles) {
+    FrameworkFrame frame(made, particles);
+    frame.Draw(0);
+    frame.Draw(1);
+    const unsigned long before = RenderDevice::Uploads();
+    for (int n = 2; n < 102; ++n) frame.Draw(n);
+    return static_cast<double>(RenderDevice::Uploads() - before) / 100;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -117,6 +130,9 @@ int main(int argc, char** argv) {
     if (!SameFrames(made)) return 1;
     std::printf("particles alive in the effect: %zu\n",
                 FrameworkFrame(made, FrameworkFrame::EParticles::kEffect).EffectParticles());
+    std::printf("texture uploads per frame: %.2f with the particles as sprites, %.2f with the effect\n",
+                UploadsPerFrame(made, FrameworkFrame::EParticles::kSprites),
+                UploadsPerFrame(made, FrameworkFrame::EParticles::kEffect));
 
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -26,8 +26,9 @@ void ParticleDrawer::Draw(TRenderer& renderer, const ParticleLayer& layer, const
     const float vMax = static_cast<float>(picture->GetHeight()) / std::max(1, picture->GetSurfaceHeight());
     const float aspect = static_cast<float>(picture->GetHeight()) / std::max(1, picture->GetWidth());
 
+    const bool upright = renderer.DrawsInSoftware() && picture->LooksRound();
     verts_.clear();
-    verts_.reserve(particles.size() * 6);
+    copies_.clear();
     for (const Particle& p : particles) {
         const float fraction = p.age / p.life;
         TColor color = ColorAlongLife(settings.colors, fraction);
@@ -37,10 +38,14 @@ void ParticleDrawer::Draw(TRenderer& renderer, const ParticleLayer& layer, const
         if (color.a <= 0.004f) continue;
         const float half = (p.startSize + (p.endSize - p.startSize) * fraction) / 2;
         if (half <= 0) continue;
+        const TVec2 centre = origin + p.position;
+        if (upright) {
+            copies_.push_back({centre.x - half, centre.y - half * aspect, 2 * half, 2 * half * aspect, color});
+            continue;
+        }
         const float turn = p.rotation * std::numbers::pi_v<float> / 180;
         const TVec2 across = TVec2(std::cos(turn), std::sin(turn)) * half;
         const TVec2 down = TVec2(-std::sin(turn), std::cos(turn)) * (half * aspect);
-        const TVec2 centre = origin + p.position;
         TTransformedLitVert corner[4];
         const TVec2 positions[4] = {centre - across - down, centre + across - down, centre + across + down,
                                     centre - across + down};
@@ -52,12 +57,16 @@ void ParticleDrawer::Draw(TRenderer& renderer, const ParticleLayer& layer, const
         }
         for (int i : {0, 1, 2, 0, 2, 3}) verts_.push_back(corner[i]);
     }
-    if (verts_.empty()) return;
+    if (verts_.empty() && copies_.empty()) return;
 
     const int previousBlend = renderer.GetBlendMode();
     renderer.SetBlendMode(settings.additive ? TRenderer::kBlendAdditive : TRenderer::kBlendNormal);
     renderer.SetTexture(picture);
-    renderer.DrawVertices(TRenderer::kDrawTriangleList, TVertexSet(verts_.data(), static_cast<int>(verts_.size())));
+    if (upright) {
+        renderer.DrawCopies(copies_);
+    } else {
+        renderer.DrawVertices(TRenderer::kDrawTriangleList, TVertexSet(verts_.data(), static_cast<int>(verts_.size())));
+    }
     renderer.SetTexture(TTextureRef());
     renderer.SetBlendMode(previousBlend);
 }

@@ -12,6 +12,7 @@
 #include "framework/platform/SdlSession.h"
 #include "framework/platform/TestDriver.h"
 #include "framework/render/Display.h"
+#include "framework/render/RenderDevice.h"
 #include "framework/window/WindowManager.h"
 
 #include <iostream>
@@ -57,6 +58,12 @@ bool TPlatform::Start() {
         driver_->Load(*options_->driverFile);
         RegisterDriverQuery("frames_drawn", [this](const std::vector<TDriverValue>&) {
             return TDriverValue(static_cast<int>(framesDrawn_));
+        });
+        RegisterDriverQuery("texture_uploads", [](const std::vector<TDriverValue>&) {
+            return TDriverValue(static_cast<int>(RenderDevice::Uploads()));
+        });
+        RegisterDriverQuery("renderer", [](const std::vector<TDriverValue>&) {
+            return TDriverValue(TDisplay::GetInstance()->DescribeRenderer().std());
         });
     }
     instance() = this;

@@ -19,6 +19,7 @@ SDL_Texture* DeviceTexture::Get(SDL_Surface* source) {
     texture_ = SDL_CreateTextureFromSurface(renderer, source);
     generation_ = RenderDevice::Generation();
     if (!texture_) return nullptr;
+    RenderDevice::CountUpload();
     SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
     r_ = g_ = b_ = a_ = 255;
     blend_ = SDL_BLENDMODE_INVALID;

@@ -205,6 +205,14 @@ void TDisplay::SetVSync(bool on) {
     if (state().window && state().renderer) SDL_RenderSetVSync(state().renderer, on ? 1 : 0);
 }
 
+str TDisplay::DescribeRenderer() const {
+    SDL_RendererInfo info;
+    if (!state().renderer || SDL_GetRendererInfo(state().renderer, &info) != 0) return "none";
+    str description = str(info.name) + ((info.flags & SDL_RENDERER_ACCELERATED) ? " accelerated" : " software");
+    if (info.flags & SDL_RENDERER_PRESENTVSYNC) description += " vsync";
+    return description;
+}
+
 void TDisplay::SetCursor(TTextureRef texture, const TPoint& hotSpot, bool show) {
     DisplayState& s = state();
     s.cursorPicture = texture;

@@ -27,6 +27,9 @@ public:
     bool SetFullscreen(bool on);
     void SetTitle(const str& title);
     void SetVSync(bool on);
+    // The renderer in use: SDL's name for it, then "accelerated" or
+    // "software", then "vsync" when presenting waits for the screen.
+    str DescribeRenderer() const;
     // Uses the picture as the mouse cursor with its hot spot; false hides
     // the system cursor's replacement and restores the default.
     void SetCursor(TTextureRef texture, const TPoint& hotSpot, bool show);

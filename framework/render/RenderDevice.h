@@ -10,6 +10,10 @@ public:
     // Null while no display is open.
     static SDL_Renderer* Renderer();
     static unsigned Generation();
+    // Pictures and text made into renderer textures so far (each one an
+    // upload to the graphics card on an accelerated renderer).
+    static unsigned long Uploads();
+    static void CountUpload();
     // Called by the display only.
     static void Attach(SDL_Renderer* renderer);
     static void Detach();

@@ -6,6 +6,7 @@
 #include "framework/render/TextureImpl.h"
 #include "framework/render/TriangleTiler.h"
 
+#include <cmath>
 #include <map>
 
 namespace {
@@ -108,6 +109,38 @@ void TRenderer::DrawVertices(int type, const TVertexSet& verts) {
     }
     const auto& out = s.tiler.Vertices();
     if (!out.empty()) SDL_RenderGeometry(renderer, device, out.data(), static_cast<int>(out.size()), nullptr, 0);
+}
+
+void TRenderer::DrawCopies(const std::vector<TPictureCopy>& copies) {
+    SDL_Renderer* renderer = RenderDevice::Renderer();
+    RendererState& s = state();
+    if (!renderer || !s.texture || copies.empty()) return;
+    TTexture::Impl& picture = *s.texture->GetImpl();
+    SDL_Texture* device = picture.Device();
+    if (!device) return;
+    FramePrefixCache::Get().Flush();
+    // Nearest sampling, as the triangles sample, needs no scaled stand-in
+    // picture per copy in the software renderer.
+    SDL_SetTextureScaleMode(device, SDL_ScaleModeNearest);
+    for (const TPictureCopy& copy : copies) {
+        const float left = std::round(copy.left), top = std::round(copy.top);
+        const SDL_FRect where = {left, top, std::round(copy.left + copy.width) - left,
+                                 std::round(copy.top + copy.height) - top};
+        if (where.w <= 0 || where.h <= 0) continue;
+        const TColor& c = copy.color;
+        picture.device.Apply(device, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a),
+                             ToSdlBlend(s.blendMode, false));
+        SDL_RenderCopyF(renderer, device, nullptr, &where);
+    }
+    // The copies read the mode when they are carried out.
+    SDL_RenderFlush(renderer);
+    SDL_SetTextureScaleMode(device, SDL_ScaleModeLinear);
+}
+
+bool TRenderer::DrawsInSoftware() const {
+    SDL_Renderer* renderer = RenderDevice::Renderer();
+    SDL_RendererInfo info;
+    return renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 void TRenderer::SetOption(const str& key, const str& value) { state().options[key] = value; }

@@ -5,6 +5,15 @@
 #include "framework/render/Texture.h"
 #include "framework/render/Vertex.h"
 
+#include <vector>
+
+// One upright copy of a whole picture into a rectangle of the screen, its
+// colour multiplying the picture.
+struct TPictureCopy {
+    float left, top, width, height;
+    TColor color;
+};
+
 class TRenderer {
 public:
     enum EBlend { kBlendNormal = 0, kBlendAdditive = 2 };
@@ -30,6 +39,12 @@ public:
     // Draws `verts` with the current texture and blend mode; `type` is
     // kDrawTriangleFan (6) or kDrawTriangleList (4).
     void DrawVertices(int type, const TVertexSet& verts);
+    // Draws the current texture as `copies` with the current blend mode, each
+    // placed on whole pixels.
+    void DrawCopies(const std::vector<TPictureCopy>& copies);
+    // True when the frame is drawn by the CPU, where a rectangle copy costs
+    // far less than the textured triangles of the same area.
+    bool DrawsInSoftware() const;
 
     // Named renderer options; unknown ones are kept and ignored.
     void SetOption(const str& key, const str& value);

@@ -6,6 +6,7 @@
 #include "framework/render/PictureDecodeQueue.h"
 #include "framework/render/PictureDrawer.h"
 #include "framework/render/PictureFile.h"
+#include "framework/render/RoundPicture.h"
 #include "framework/render/TextureImpl.h"
 
 #include <boost/weak_ptr.hpp>
@@ -138,6 +139,11 @@ int TTexture::GetAlphaAt(int x, int y) const {
     if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return 0;
     const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
     return static_cast<int>(row[x] >> 24);
+}
+
+bool TTexture::LooksRound() const {
+    if (impl_->round < 0) impl_->round = RoundPicture::LooksRound(impl_->surface) ? 1 : 0;
+    return impl_->round == 1;
 }
 
 void TTexture::DrawSprite(float x, float y, float opacity, float scale, float rotation, int) {

@@ -44,6 +44,9 @@ public:
     int GetSurfaceHeight() const;
     // Opacity 0-255 of the pixel at (x, y) of the picture; 0 outside it.
     int GetAlphaAt(int x, int y) const;
+    // True when the picture looks the same turned any way about its centre
+    // (a round glow), so that it may be drawn upright instead of turned.
+    bool LooksRound() const;
     const str& GetName() const;
 
     // Draws the picture centred at (x, y), with opacity 0-1, uniform scale,

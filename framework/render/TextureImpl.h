@@ -14,6 +14,7 @@ struct TTexture::Impl {
     SDL_Surface* surface = nullptr;  // ARGB8888; null for an empty texture
     bool opaque = false;             // every pixel fully opaque
     uint64_t serial;                 // tells pictures apart even at a reused address
+    int round = -1;                  // LooksRound, found on first use (-1: not yet)
     int heldBack = 0;                // draws of it waiting in the frame's start
     DeviceTexture device;
 
