@@ -33,8 +33,22 @@ std::optional<TPoint> clickablePoint(HiddenObjectGame& scene, int index) {
     };
     std::stable_sort(points.begin(), points.end(),
                      [&distance](const TPoint& a, const TPoint& b) { return distance(a) < distance(b); });
+    const auto finds = [&](const TPoint& p) { return level.ObjectAt(p) == index && scene.IsOpenPlayPoint(p); };
+    // Best a point whose neighbours find the object too, so a pointer that
+    // comes within a pixel of it (the keys' and the pad's) still finds it.
+    const auto findsAround = [&](const TPoint& p) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                if (!finds(TPoint(p.x + dx, p.y + dy))) return false;
+            }
+        }
+        return true;
+    };
     for (const TPoint& p : points) {
-        if (level.ObjectAt(p) == index && scene.IsOpenPlayPoint(p)) return p;
+        if (findsAround(p)) return p;
+    }
+    for (const TPoint& p : points) {
+        if (finds(p)) return p;
     }
     return std::nullopt;
 }
