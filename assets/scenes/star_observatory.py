@@ -455,11 +455,7 @@ sc.layer("dome", make_dome, lit=True)
 # ---------------------------------------------------------------- objects
 
 def on_nail(draw, length=14):
-    def f(s):
-        s.line("M0,%s L0,%s" % (-length - 30, -26), "#8a8aa0", 1.0)
-        s.shape(ellipse(0, -length - 31, 2.2, 2.2), IRON[3], 0.4, sw=0.8)
-        draw(s)
-    return f
+    return props.hung(draw, length, "#8a8aa0", 1.0, 2.2)
 
 
 CANDIDATES = [

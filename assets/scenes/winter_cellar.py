@@ -517,11 +517,7 @@ sc.layer("cellar", make_cellar, lit=True)
 
 def on_string(draw, length=16):
     """Hung by a cord from a peg or nail at the top."""
-    def f(s):
-        s.line("M0,%s L0,%s" % (-length - 30, -26), "#8a7a5a", 1.1)
-        s.shape(ellipse(0, -length - 31, 2.4, 2.4), IRON[3], 0.4, sw=0.8)
-        draw(s)
-    return f
+    return props.hung(draw, length, "#8a7a5a", 1.1, 2.4)
 
 
 def lying(draw, rot):

@@ -295,3 +295,12 @@ def sack(s, w, h, colour="#9a8a68", tied=True, label=None, spill=None, seed=0):
         for _ in range(14):
             x = r.uniform(-hw * 1.3, hw * 1.3)
             s.fill(ellipse(x, r.uniform(-2, 3), r.uniform(1.2, 3.2), r.uniform(0.8, 1.8)), shade(spill, r.uniform(-0.2, 0.2)))
+
+
+def hung(draw, length, cord, width, knot):
+    """draw(s) hung by a cord `length` above it from a nail or peg (a knot of radius `knot`)."""
+    def f(s):
+        s.line("M0,%s L0,%s" % (-length - 30, -26), cord, width)
+        s.shape(ellipse(0, -length - 31, knot, knot), IRON[3], 0.4, sw=0.8)
+        draw(s)
+    return f
