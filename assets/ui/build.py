@@ -1,4 +1,5 @@
-"""Renders every interface picture into OUT/<data path>.png|.jpg, skipping up-to-date ones.
+"""Renders every interface picture into OUT/<data path>.png|.jpg and its twin at twice the
+width and height into OUT/<data path>@2x.png|.jpg, skipping up-to-date ones.
 
 A picture is up to date when its stamp records the hash of the generator files it comes
 from (its own module plus every shared module of gen/)."""
@@ -16,7 +17,11 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 from gen import registry  # noqa: E402
+from gen.svg import raster_density  # noqa: E402
 import gen.pictures  # noqa: E402
+
+# The scales every picture is rendered at, with the suffix of its file name.
+SCALES = ((1, ""), (2, "@2x"))
 
 SHARED = sorted(["build.py"] + [os.path.join("gen", n) for n in os.listdir(os.path.join(HERE, "gen")) if n.endswith(".py")])
 
@@ -38,16 +43,17 @@ def load_modules():
 
 
 def _render(job):
-    name, out_path, stamp_path, digest = job
+    name, scale, out_path, stamp_path, digest = job
     w, h, ext, fn = registry.PICTURES[name]
-    svg = fn().render()
+    with raster_density(scale):
+        svg = fn().render()
     os.makedirs(os.path.dirname(out_path), exist_ok=True)
     with tempfile.TemporaryDirectory() as tmp:
         src = os.path.join(tmp, "p.svg")
         with open(src, "w") as fh:
             fh.write(svg)
         png = os.path.join(tmp, "p.png")
-        subprocess.run(["rsvg-convert", "-w", str(w), "-h", str(h), "-o", png, src], check=True)
+        subprocess.run(["rsvg-convert", "-w", str(w * scale), "-h", str(h * scale), "-o", png, src], check=True)
         if ext == "jpg":
             subprocess.run(["convert", png, "-background", "black", "-flatten", "-quality", "90",
                             "-sampling-factor", "4:2:0", out_path + ".tmp.jpg"], check=True)
@@ -76,20 +82,22 @@ def main():
     for name, (w, h, ext, fn) in sorted(registry.PICTURES.items()):
         if only and name not in only and not any(name.startswith(o.rstrip("*")) for o in only if o.endswith("*")):
             continue
-        mname = fn.__module__.rsplit(".", 1)[1]
-        out_path = os.path.join(out, f"{name}.{ext}")
-        stamp_path = os.path.join(out, ".stamps", "ui", name + ".sha")
-        digest = digests[mname]
-        if os.path.exists(out_path) and os.path.exists(stamp_path):
-            with open(stamp_path) as fh:
-                if fh.read() == digest:
-                    continue
-        jobs.append((name, out_path, stamp_path, digest))
+        digest = digests[fn.__module__.rsplit(".", 1)[1]]
+        for scale, suffix in SCALES:
+            out_path = os.path.join(out, f"{name}{suffix}.{ext}")
+            stamp_path = os.path.join(out, ".stamps", "ui", f"{name}{suffix}.sha")
+            if os.path.exists(out_path) and os.path.exists(stamp_path):
+                with open(stamp_path) as fh:
+                    if fh.read() == digest:
+                        continue
+            jobs.append((name, scale, out_path, stamp_path, digest))
     if not jobs:
         return
+    # Largest first (by pixels), so the long renders do not end up alone at the end.
+    jobs.sort(key=lambda j: -registry.PICTURES[j[0]][0] * registry.PICTURES[j[0]][1] * j[1] ** 2)
     workers = max(1, min(len(jobs), len(os.sched_getaffinity(0))))
     with Pool(workers) as pool:
-        for name in pool.imap_unordered(_render, jobs):
+        for _ in pool.imap_unordered(_render, jobs):
             pass
     print(f"ui: {len(jobs)} pictures rendered")
 

@@ -1,4 +1,5 @@
 """A small SVG writer: a document with defs, gradient/filter/clip helpers and texture overlays."""
+import contextlib
 import math
 
 from . import tex
@@ -11,6 +12,24 @@ _TEXTURES = {
     "noise": lambda w, h, s: tex.fbm(w, h, s, base=4, octaves=6),
     "grain": tex.grain,
 }
+
+
+# Device pixels per SVG unit that embedded rasters (the detail maps) are made for: the
+# build renders each picture once per scale and sets this around the generator call, so
+# a 2x twin carries maps at its own density instead of blurred 1x ones.
+_raster_density = 1
+
+
+@contextlib.contextmanager
+def raster_density(scale):
+    """Within the block, every texture is made for `scale` device pixels per unit."""
+    global _raster_density
+    saved = _raster_density
+    _raster_density = scale
+    try:
+        yield
+    finally:
+        _raster_density = saved
 
 
 def f(v):
@@ -144,8 +163,9 @@ class Svg:
 
     def texture(self, kind, x, y, w, h, seed, dark=0.5, light=0.35, clip=None, opacity=1.0,
                 dark_rgb=(20, 8, 0), light_rgb=(255, 246, 220), scale=1.0):
-        """Lays a procedural detail map over the region, optionally clipped to a path."""
-        tw, th = max(2, int(w / scale)), max(2, int(h / scale))
+        """Lays a procedural detail map over the region, optionally clipped to a path.
+        `scale` is the size of a map pixel in SVG units at 1x."""
+        tw, th = max(2, int(w * _raster_density / scale)), max(2, int(h * _raster_density / scale))
         m = _TEXTURES[kind](tw, th, seed)
         uri = tex.data_uri(tex.overlay(m, dark, light, dark_rgb, light_rgb))
         attrs = f'x="{f(x)}" y="{f(y)}" width="{f(w)}" height="{f(h)}" preserveAspectRatio="none"'
