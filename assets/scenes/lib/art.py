@@ -4,6 +4,13 @@ Every scene is written as SVG text by Python and rendered with rsvg-convert.
 `Svg` keeps the defs and body of one picture and knows where the scene's
 light comes from, so every shape gets the same shading overlay, the same warm
 rim on the lit edge and the same dark outline.
+
+Every picture is drawn in the logical units of the 800x600 screen and
+rendered at SCALE pixels per unit: 1 for the pictures the game has always
+drawn, 2 for their twins (`<name>@2x.<ext>`, twice as wide and high). The
+SVG is rendered at that zoom and the numpy textures are computed on the finer
+grid (`grid`, `noise`, `pixel_shape`), so a twin shows the same picture
+sharper rather than enlarged.
 """
 import base64
 import math
@@ -13,6 +20,26 @@ import cairo
 import numpy as np
 
 OUTLINE = "#2a1804"
+SCALE = 1
+
+
+def set_scale(scale):
+    """Pixels per logical unit for everything rendered from now on (1 or 2)."""
+    global SCALE
+    SCALE = scale
+
+
+def pixel_shape(h, w, *channels):
+    """The array shape of a picture h x w logical units in size at the current scale."""
+    return (h * SCALE, w * SCALE) + channels
+
+
+def twin_name(name):
+    """The file name of a picture at the current scale: name@2x.ext for the twin."""
+    if SCALE == 1:
+        return name
+    stem, dot, ext = name.rpartition(".")
+    return "%s@%dx.%s" % (stem, SCALE, ext)
 
 
 def fmt(v):
@@ -236,10 +263,12 @@ class Svg:
         self.stack.pop()
         self.add("</g>")
 
-    def text(self):
+    def text(self, scale=None):
+        """The SVG document, rendered at `scale` pixels per unit (the current scale by default)."""
+        scale = SCALE if scale is None else scale
         vx, vy, vw, vh = self.view
         return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="%s %s %s %s">'
-                '<defs>%s</defs>%s</svg>' % (self.w, self.h, fmt(vx), fmt(vy), fmt(vw), fmt(vh),
+                '<defs>%s</defs>%s</svg>' % (self.w * scale, self.h * scale, fmt(vx), fmt(vy), fmt(vw), fmt(vh),
                                             "".join(self.defs), "".join(self.body)))
 
 
@@ -291,7 +320,11 @@ def png_bytes(arr):
 # ---------------------------------------------------------------- texture
 
 def noise(h, w, beta=2.0, seed=0):
-    """Fractal noise that tiles in both directions, normalised to -1..1."""
+    """Fractal noise that tiles in both directions, normalised to -1..1, over h x w logical units.
+
+    The field is made on the 1x grid; a twin samples the same field between those points
+    (its spectrum shifted to the twin's pixel centres) and adds the finer octaves the 1x grid
+    cannot hold, from their own seed, so the twin keeps the 1x picture and gains its grain."""
     rng = np.random.default_rng(seed)
     white = rng.standard_normal((h, w))
     fy = np.fft.fftfreq(h)[:, None]
@@ -301,7 +334,29 @@ def noise(h, w, beta=2.0, seed=0):
     spec = np.fft.fft2(white) / f ** (beta / 2)
     spec[0, 0] = 0
     n = np.real(np.fft.ifft2(spec))
-    return n / (np.abs(n).max() + 1e-9)
+    peak = np.abs(n).max() + 1e-9
+    if SCALE == 1:
+        return n / peak
+    return (_finer_noise(spec, beta, seed) / peak).astype(np.float32)
+
+
+def _finer_noise(spec, beta, seed):
+    s = SCALE
+    h, w = spec.shape
+    big = np.zeros((h * s, w * s), np.complex128)
+    ky = np.fft.fftfreq(h, 1 / h).astype(int)
+    kx = np.fft.fftfreq(w, 1 / w).astype(int)
+    # the twin's pixel j sits at 1x coordinate (j + 0.5) / s - 0.5
+    shift = 0.5 / s - 0.5
+    phase = np.exp(2j * np.pi * shift * (ky[:, None] / h + kx[None, :] / w))
+    big[np.ix_(ky % (h * s), kx % (w * s))] = spec * phase * (s * s)
+    fine_y = np.fft.fftfreq(h * s)[:, None] * s
+    fine_x = np.fft.fftfreq(w * s)[None, :] * s
+    beyond = (np.abs(fine_y) >= 0.5) | (np.abs(fine_x) >= 0.5)
+    f = np.sqrt(fine_x * fine_x + fine_y * fine_y)
+    white = np.random.default_rng((seed, s)).standard_normal((h * s, w * s))
+    big += np.where(beyond, np.fft.fft2(white) * s / np.maximum(f, 1e-6) ** (beta / 2), 0)
+    return np.real(np.fft.ifft2(big))
 
 
 def ramp(values, colours):
@@ -316,7 +371,7 @@ def ramp(values, colours):
 def detail(h, w, seed, strength=0.12, beta=2.2):
     """Grey detail map as RGBA: light and dark speckle at low opacity."""
     n = noise(h, w, beta, seed) + 0.35 * noise(h, w, 1.0, seed + 1)
-    out = np.zeros((h, w, 4), np.float32)
+    out = np.zeros(pixel_shape(h, w, 4), np.float32)
     out[..., :3] = (n > 0)[..., None] * 1.0
     out[..., 3] = np.abs(n) * strength
     return out
@@ -325,7 +380,7 @@ def detail(h, w, seed, strength=0.12, beta=2.2):
 def planks(across, along, seed, colours, board=46, gap=0.5):
     """Board texture (h, w, 3) from two coordinate maps: per-board tone, grain, dark seams."""
     rng = np.random.default_rng(seed)
-    h, w = across.shape
+    h, w = across.shape[0] // SCALE, across.shape[1] // SCALE
     idx = np.floor(across / board).astype(int)
     idx -= idx.min()
     nb = idx.max() + 2
@@ -341,6 +396,23 @@ def planks(across, along, seed, colours, board=46, gap=0.5):
     return ramp(v, colours)
 
 
-def grid(h, w):
-    yy, xx = np.mgrid[0:h, 0:w].astype(np.float32)
-    return xx, yy
+def grid(h, w, x0=0, y0=0):
+    """The logical coordinates (xx, yy) of the pixel centres of an h x w picture whose first pixel
+    lies at (x0, y0); a twin's pixels fall a quarter unit either side of the 1x ones."""
+    if SCALE == 1:
+        yy, xx = np.mgrid[y0:y0 + h, x0:x0 + w].astype(np.float32)
+        return xx, yy
+    offset = np.float32(0.5 / SCALE - 0.5)
+    ys = y0 + np.arange(h * SCALE, dtype=np.float32) / SCALE + offset
+    xs = x0 + np.arange(w * SCALE, dtype=np.float32) / SCALE + offset
+    return np.broadcast_to(xs[None, :], (h * SCALE, w * SCALE)).copy(), \
+        np.broadcast_to(ys[:, None], (h * SCALE, w * SCALE)).copy()
+
+
+def sub_pixels(x, y):
+    """The pixels of the current scale covering the 1x pixel (x, y), as (column, row, logical x,
+    logical y): for point textures drawn pixel by pixel with a seeded random stream, which
+    must draw the same numbers at every scale."""
+    for j in range(SCALE):
+        for i in range(SCALE):
+            yield x * SCALE + i, y * SCALE + j, x + (i + 0.5) / SCALE - 0.5, y + (j + 0.5) / SCALE - 0.5
