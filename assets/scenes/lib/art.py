@@ -14,7 +14,9 @@ sharper rather than enlarged.
 """
 import base64
 import math
+import struct
 import subprocess
+import zlib
 
 import cairo
 import numpy as np
@@ -290,7 +292,14 @@ def read_rgba(path):
 
 
 def write_rgba(arr, path):
-    """float array (h, w, 3 or 4), straight alpha, 0..1 -> PNG file."""
+    """float array (h, w, 3 or 4), straight alpha, 0..1 -> PNG file.
+
+    The 1x pictures go through cairo, whose bytes they have always had; the twins, four times
+    the pixels, are encoded straight from the array, in half the time."""
+    if SCALE != 1:
+        with open(path, "wb") as f:
+            f.write(encode_png(arr, 6))
+        return
     h, w = arr.shape[:2]
     if arr.shape[2] == 3:
         arr = np.concatenate([arr, np.ones((h, w, 1), np.float32)], axis=2)
@@ -304,7 +313,33 @@ def write_rgba(arr, path):
     s.write_to_png(path)
 
 
+def encode_png(arr, level):
+    """float array (h, w, 3 or 4), straight alpha, 0..1 -> the bytes of an RGBA PNG, each row
+    filtered against the one above and deflated at zlib's `level`."""
+    h, w = arr.shape[:2]
+    rgba = np.empty((h, w, 4), np.uint8)
+    np.rint(np.clip(arr[..., :3], 0, 1) * 255, out=rgba[..., :3], casting="unsafe")
+    if arr.shape[2] == 4:
+        np.rint(np.clip(arr[..., 3], 0, 1) * 255, out=rgba[..., 3], casting="unsafe")
+        rgba[rgba[..., 3] == 0] = 0
+    else:
+        rgba[..., 3] = 255
+    rows = rgba.reshape(h, w * 4)
+    filtered = np.empty((h, w * 4 + 1), np.uint8)
+    filtered[:, 0] = 2
+    filtered[0, 1:] = rows[0]
+    np.subtract(rows[1:], rows[:-1], out=filtered[1:, 1:])
+
+    def chunk(tag, data):
+        return struct.pack(">I", len(data)) + tag + data + struct.pack(">I", zlib.crc32(tag + data))
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(filtered.tobytes(), level)) + chunk(b"IEND", b""))
+
+
 def png_bytes(arr):
+    """The PNG of a texture to embed in an SVG: quickly deflated for a twin (rsvg only decodes it)."""
+    if SCALE != 1:
+        return encode_png(arr, 1)
     import tempfile
     import os
     fd, p = tempfile.mkstemp(suffix=".png")
@@ -341,22 +376,30 @@ def noise(h, w, beta=2.0, seed=0):
 
 
 def _finer_noise(spec, beta, seed):
+    """The 1x field's spectrum resampled at the twin's pixel centres, plus finer octaves."""
     s = SCALE
     h, w = spec.shape
-    big = np.zeros((h * s, w * s), np.complex128)
-    ky = np.fft.fftfreq(h, 1 / h).astype(int)
-    kx = np.fft.fftfreq(w, 1 / w).astype(int)
-    # the twin's pixel j sits at 1x coordinate (j + 0.5) / s - 0.5
-    shift = 0.5 / s - 0.5
-    phase = np.exp(2j * np.pi * shift * (ky[:, None] / h + kx[None, :] / w))
-    big[np.ix_(ky % (h * s), kx % (w * s))] = spec * phase * (s * s)
-    fine_y = np.fft.fftfreq(h * s)[:, None] * s
-    fine_x = np.fft.fftfreq(w * s)[None, :] * s
-    beyond = (np.abs(fine_y) >= 0.5) | (np.abs(fine_x) >= 0.5)
-    f = np.sqrt(fine_x * fine_x + fine_y * fine_y)
+    shift = 0.5 / s - 0.5                        # the twin's pixel j sits at 1x coordinate (j + 0.5) / s - 0.5
+    kx = np.arange(w // 2 + 1)
+    coarse = spec[:, :w // 2 + 1].copy()
+    coarse[:, w // 2] *= 0.5                     # the Nyquist column stands for +w/2 and its mirror -w/2
+
+    def shifted(row_freq, c):
+        return c * np.exp(2j * np.pi * shift * (row_freq / h + kx / w))
+    big = np.zeros((h * s, w * s // 2 + 1), np.complex128)
+    ky = np.fft.fftfreq(h, 1 / h)
+    big[ky.astype(int) % (h * s), :w // 2 + 1] = shifted(ky[:, None], coarse)
+    # the Nyquist row, -h/2, stands for +h/2 as well: half on each
+    nyquist = coarse[h // 2] * 0.5
+    big[h * s - h // 2, :w // 2 + 1] = shifted(-h / 2, nyquist)
+    big[h // 2, :w // 2 + 1] = shifted(h / 2, nyquist)
+    big *= s * s
+    fy = np.fft.fftfreq(h * s)[:, None] * s
+    fx = np.fft.rfftfreq(w * s)[None, :] * s
+    beyond = (np.abs(fy) > 0.5) | (fx > 0.5)
     white = np.random.default_rng((seed, s)).standard_normal((h * s, w * s))
-    big += np.where(beyond, np.fft.fft2(white) * s / np.maximum(f, 1e-6) ** (beta / 2), 0)
-    return np.real(np.fft.ifft2(big))
+    big += np.where(beyond, np.fft.rfft2(white) * (s / np.maximum(np.hypot(fx, fy), 1e-6) ** (beta / 2)), 0)
+    return np.fft.irfft2(big, s=(h * s, w * s))
 
 
 def ramp(values, colours):
