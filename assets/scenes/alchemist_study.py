@@ -73,7 +73,7 @@ def make_clouds():
     xx, yy = art.grid(600, 800)
     band = np.exp(-((yy - 160) / 90) ** 2)
     a = np.clip((n * 1.6 + 0.1) * band, 0, 0.85)
-    out = np.zeros((600, 800, 4), np.float32)
+    out = np.zeros(art.pixel_shape(600, 800, 4), np.float32)
     lit = np.clip(0.5 - n * 0.4, 0, 1)
     out[..., 0] = 1.0
     out[..., 1] = 0.88 + 0.08 * lit
@@ -108,7 +108,7 @@ def wall_and_floor():
     depth = np.clip((yy - FLOOR_Y) / 195, 0, 1)
     boards *= (0.55 + 0.45 * depth)[..., None] * np.clip(1.2 - np.abs(xx - 330) / 900, 0.5, 1)[..., None]
     img = np.where((yy >= FLOOR_Y)[..., None], boards, wall)
-    alpha = np.ones((600, 800), np.float32)
+    alpha = np.ones(art.pixel_shape(600, 800), np.float32)
     alpha[window_mask(xx, yy)] = 0
     return np.concatenate([img, alpha[..., None]], axis=2)
 

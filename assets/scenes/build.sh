@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
-# Renders the hidden-object scenes into OUT/HiddenObject/Levels/<Scene>/.
+# Renders the hidden-object scenes into OUT/HiddenObject/Levels/<Scene>/, each
+# picture at 1x and as its @2x twin (<name>@2x.png or .jpg: twice as wide and
+# high, the same drawing at twice the pixels; objects cropped to exactly twice
+# their 1x crop about the same point; see lib/art.py).
 # Each scene is one script here (its back layers, objects and front pieces);
 # lib/ holds the drawing helpers they share. A scene is rendered again only
-# when its script, lib/ or this file is newer than its stamp.
+# when the hash of its script, lib/ and this file differs from its stamp's.
+# The scenes render side by side, as many at once as this process may use
+# cores.
 # The level files and name lists in data/ come from the same scripts:
 #   /usr/bin/python3 assets/scenes/<scene>.py --data data
 # and the level_files test (tools/check-level-files.sh) fails when they drift.
-# Each rendered scene is measured for fairness (tools/check-scene-art.sh): its
-# report and contact sheet go to contact-sheets/ beside OUT.
+# Each rendered scene is measured for fairness at 1x (tools/check-scene-art.sh):
+# its report and contact sheet go to contact-sheets/ beside OUT. The twins are
+# checked against their 1x pictures by tools/check-scene-twins.py.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../build-args.sh"
@@ -17,24 +23,30 @@ out=$1
 py=/usr/bin/python3
 stamps="$out/.stamps/scenes"
 sheets="$(dirname "$out")/contact-sheets"
+failed="$stamps/.failed"
 mkdir -p "$stamps"
+rm -f "$failed"
+sources=$(cat "$here"/lib/*.py "$here/build.sh" | sha256sum | cut -d' ' -f1)
 
 build_scene() {
-  local script=$1 stamp=$stamps/$(basename "$1" .py)
-  if [ -e "$stamp" ] && [ -z "$(find "$script" "$here/lib" "$here/build.sh" -newer "$stamp" \
-       \( -name '*.py' -o -name build.sh \) | head -1)" ]; then
+  local script=$1 stamp=$stamps/$(basename "$1" .py) hash
+  hash=$( (echo "$sources"; cat "$script") | sha256sum | cut -d' ' -f1)
+  if [ -e "$stamp" ] && [ "$(cat "$stamp")" = "$hash" ]; then
     return 0
   fi
-  SCENE_JOBS=2 "$py" "$script" "$out" --check "$sheets" && touch "$stamp"
+  rm -f "$stamp"
+  SCENE_JOBS=2 "$py" "$script" "$out" --scales 1,2 --check "$sheets" && echo "$hash" > "$stamp"
 }
 
-status=0
-pids=()
+cores=$(nproc)
 for script in "$here"/*.py; do
-  build_scene "$script" &
-  pids+=($!)
+  while [ "$(jobs -rp | wc -l)" -ge "$cores" ]; do
+    wait -n || true
+  done
+  { build_scene "$script" || touch "$failed"; } &
 done
-for pid in "${pids[@]}"; do
-  wait "$pid" || status=1
-done
-exit $status
+wait
+if [ -e "$failed" ]; then
+  rm -f "$failed"
+  exit 1
+fi

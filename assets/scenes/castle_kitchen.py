@@ -58,18 +58,18 @@ def make_night():
 
 def make_snow():
     rng = np.random.default_rng(5)
-    out = np.zeros((600, 800, 4), np.float32)
+    out = np.zeros(art.pixel_shape(600, 800, 4), np.float32)
     out[..., :3] = 0.92
-    yy, xx = np.mgrid[0:600, 0:800]
     for _ in range(900):
         cx, cy = rng.uniform(0, 800), rng.uniform(40, 240)
         r = rng.uniform(0.8, 2.0)
         x0, x1, y0, y1 = int(cx - 3), int(cx + 4), int(cy - 3), int(cy + 4)
         for y in range(max(y0, 0), min(y1, 600)):
             for x in range(x0, x1):
-                d = math.hypot(x - cx, y - cy)
-                a = max(0.0, 1 - d / r) * rng.uniform(0.6, 0.9)
-                out[y, x % 800, 3] = max(out[y, x % 800, 3], a)
+                bright = rng.uniform(0.6, 0.9)
+                for px, py, lx, ly in art.sub_pixels(x % 800, y):
+                    a = max(0.0, 1 - math.hypot(x + (lx - x % 800) - cx, ly - cy) / r) * bright
+                    out[py, px, 3] = max(out[py, px, 3], a)
     return out
 
 

@@ -57,7 +57,7 @@ def make_sky():
 def make_dust():
     """Motes hanging in the sun shafts, drifting slowly."""
     rng = np.random.default_rng(9)
-    out = np.zeros((600, 800, 4), np.float32)
+    out = np.zeros(art.pixel_shape(600, 800, 4), np.float32)
     out[..., :3] = (1.0, 0.94, 0.78)
     for _ in range(420):
         t = rng.random()
@@ -67,8 +67,10 @@ def make_dust():
         x0, y0 = int(cx), int(cy)
         for y in range(max(y0 - 2, 0), min(y0 + 3, 600)):
             for x in range(max(x0 - 2, 0), min(x0 + 3, 800)):
-                a = max(0.0, 1 - math.hypot(x - cx, y - cy) / r) * rng.uniform(0.4, 0.8)
-                out[y, x, 3] = max(out[y, x, 3], a)
+                bright = rng.uniform(0.4, 0.8)
+                for px, py, lx, ly in art.sub_pixels(x, y):
+                    a = max(0.0, 1 - math.hypot(lx - cx, ly - cy) / r) * bright
+                    out[py, px, 3] = max(out[py, px, 3], a)
     return out
 
 

@@ -76,10 +76,10 @@ def make_clouds():
     n = art.noise(600, 800, 2.4, 71) + 0.5 * art.noise(600, 800, 1.2, 72)
     xx, yy = art.grid(600, 800)
     band = np.exp(-((yy - 140) / 75) ** 2)
-    streak = np.roll(n, 3, axis=1) * 0.5 + n * 0.5
+    streak = np.roll(n, 3 * art.SCALE, axis=1) * 0.5 + n * 0.5
     a = np.clip((streak * 1.6 - 0.05) * band, 0, 0.85)
     under = np.clip((yy - 100) / 120, 0, 1)
-    out = np.zeros((600, 800, 4), np.float32)
+    out = np.zeros(art.pixel_shape(600, 800, 4), np.float32)
     out[..., 0] = 0.5 + 0.45 * under
     out[..., 1] = 0.3 + 0.32 * under
     out[..., 2] = 0.38 + 0.05 * under
@@ -89,7 +89,7 @@ def make_clouds():
 
 def make_shimmer():
     rng = np.random.default_rng(81)
-    out = np.zeros((600, 800, 4), np.float32)
+    out = np.zeros(art.pixel_shape(600, 800, 4), np.float32)
     out[..., 0], out[..., 1], out[..., 2] = 1.0, 0.82, 0.55
     for _ in range(700):
         y = int(HORIZON + 4 + rng.power(2.5) * 0 + rng.uniform(0, 1) ** 1.6 * 150)
@@ -98,7 +98,9 @@ def make_shimmer():
         x = rng.integers(0, 800)
         a = rng.uniform(0.25, 0.6) * (1 - depth * 0.5)
         for k in range(length):
-            out[y, (x + k) % 800, 3] = max(out[y, (x + k) % 800, 3], a * math.sin(math.pi * (k + 0.5) / length))
+            for px, py, lx, _ in art.sub_pixels((x + k) % 800, y):
+                along = k + 0.5 + lx - (x + k) % 800
+                out[py, px, 3] = max(out[py, px, 3], a * math.sin(math.pi * along / length))
     return out
 
 

@@ -68,10 +68,12 @@ def make_sky():
     for _ in range(260):
         x, y = rng.integers(0, 800), rng.integers(0, 300)
         b = rng.uniform(0.3, 1.0)
-        sky[y, x] = np.minimum(sky[y, x] + b * 0.7, 1)
+        for px, py, _, _ in art.sub_pixels(x, y):
+            sky[py, px] = np.minimum(sky[py, px] + b * 0.7, 1)
         if b > 0.85 and 0 < x < 799 and 0 < y < 299:
             for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
-                sky[y + dy, x + dx] = np.minimum(sky[y + dy, x + dx] + 0.25, 1)
+                for px, py, _, _ in art.sub_pixels(x + dx, y + dy):
+                    sky[py, px] = np.minimum(sky[py, px] + 0.25, 1)
     moon = np.hypot(xx - MOON[0], yy - MOON[1])
     disc = np.clip(34 - moon, 0, 1)[..., None]
     mare = art.noise(600, 800, 2.4, 9)
@@ -88,7 +90,7 @@ def make_clouds():
     band = np.exp(-((yy - 130) / 80) ** 2)
     stretch = art.noise(600, 800, 3.0, 33)
     a = np.clip((n * 1.3 + stretch * 0.6 - 0.15) * band, 0, 0.7)
-    out = np.zeros((600, 800, 4), np.float32)
+    out = np.zeros(art.pixel_shape(600, 800, 4), np.float32)
     out[..., 0] = 0.52
     out[..., 1] = 0.62
     out[..., 2] = 0.8

@@ -65,10 +65,12 @@ def make_sky():
     for _ in range(420):
         x, y = rng.integers(300, 500), rng.integers(0, 200)
         b = rng.uniform(0.25, 1.0) ** 2
-        sky[y, x] = np.minimum(sky[y, x] + b * np.array([0.9, 0.9, 1.0]), 1)
+        for px, py, _, _ in art.sub_pixels(x, y):
+            sky[py, px] = np.minimum(sky[py, px] + b * np.array([0.9, 0.9, 1.0]), 1)
         if b > 0.6 and 0 < x < 799 and 0 < y < 599:
             for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
-                sky[y + dy, x + dx] = np.minimum(sky[y + dy, x + dx] + 0.3 * b, 1)
+                for px, py, _, _ in art.sub_pixels(x + dx, y + dy):
+                    sky[py, px] = np.minimum(sky[py, px] + 0.3 * b, 1)
     return np.clip(sky, 0, 1)
 
 
@@ -99,7 +101,7 @@ def shell():
     boards = art.planks(across, along, 43, ["#140e16", "#22182a", "#342638", "#46364a", "#584658"], board=40)
     boards *= (0.55 + 0.45 * np.clip((yy - FLOOR_Y) / 200, 0, 1))[..., None]
     img = np.where((yy >= FLOOR_Y)[..., None], boards, img)
-    alpha = np.ones((600, 800), np.float32)
+    alpha = np.ones(art.pixel_shape(600, 800), np.float32)
     alpha[(xx > SLIT[0]) & (xx < SLIT[1]) & (yy < RING_Y - 20)] = 0
     return np.concatenate([img, alpha[..., None]], axis=2)
 

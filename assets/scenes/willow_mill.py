@@ -74,7 +74,7 @@ def make_fog():
     n = art.noise(600, 800, 2.4, 31) + 0.4 * art.noise(600, 800, 1.4, 32)
     xx, yy = art.grid(600, 800)
     band = np.exp(-((yy - 200) / 50) ** 2) + 0.6 * np.exp(-((yy - 120) / 40) ** 2)
-    out = np.zeros((600, 800, 4), np.float32)
+    out = np.zeros(art.pixel_shape(600, 800, 4), np.float32)
     out[..., 0], out[..., 1], out[..., 2] = 0.9, 0.93, 0.92
     out[..., 3] = np.clip((n * 1.2 + 0.35) * band, 0, 0.8)
     return out

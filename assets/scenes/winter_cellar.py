@@ -115,7 +115,7 @@ def masonry():
     img[seam & in_vault(xx, yy) & (frost_reach > 0.3)] = img[seam & in_vault(xx, yy) & (frost_reach > 0.3)] * 0.7 \
         + frost_col * 0.3 * 0.6
     l, t, r, b = WIN
-    alpha = np.ones((600, 800), np.float32)
+    alpha = np.ones(art.pixel_shape(600, 800), np.float32)
     alpha[(xx > l) & (xx < r) & (yy > t) & (yy < b)] = 0
     return np.concatenate([img, alpha[..., None]], axis=2)
 

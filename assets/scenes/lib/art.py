@@ -4,15 +4,44 @@ Every scene is written as SVG text by Python and rendered with rsvg-convert.
 `Svg` keeps the defs and body of one picture and knows where the scene's
 light comes from, so every shape gets the same shading overlay, the same warm
 rim on the lit edge and the same dark outline.
+
+Every picture is drawn in the logical units of the 800x600 screen and
+rendered at SCALE pixels per unit: 1 for the pictures the game has always
+drawn, 2 for their twins (`<name>@2x.<ext>`, twice as wide and high). The
+SVG is rendered at that zoom and the numpy textures are computed on the finer
+grid (`grid`, `noise`, `pixel_shape`), so a twin shows the same picture
+sharper rather than enlarged.
 """
 import base64
 import math
+import struct
 import subprocess
+import zlib
 
 import cairo
 import numpy as np
 
 OUTLINE = "#2a1804"
+SCALE = 1
+
+
+def set_scale(scale):
+    """Pixels per logical unit for everything rendered from now on (1 or 2)."""
+    global SCALE
+    SCALE = scale
+
+
+def pixel_shape(h, w, *channels):
+    """The array shape of a picture h x w logical units in size at the current scale."""
+    return (h * SCALE, w * SCALE) + channels
+
+
+def twin_name(name):
+    """The file name of a picture at the current scale: name@2x.ext for the twin."""
+    if SCALE == 1:
+        return name
+    stem, dot, ext = name.rpartition(".")
+    return "%s@%dx.%s" % (stem, SCALE, ext)
 
 
 def fmt(v):
@@ -236,10 +265,12 @@ class Svg:
         self.stack.pop()
         self.add("</g>")
 
-    def text(self):
+    def text(self, scale=None):
+        """The SVG document, rendered at `scale` pixels per unit (the current scale by default)."""
+        scale = SCALE if scale is None else scale
         vx, vy, vw, vh = self.view
         return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="%s %s %s %s">'
-                '<defs>%s</defs>%s</svg>' % (self.w, self.h, fmt(vx), fmt(vy), fmt(vw), fmt(vh),
+                '<defs>%s</defs>%s</svg>' % (self.w * scale, self.h * scale, fmt(vx), fmt(vy), fmt(vw), fmt(vh),
                                             "".join(self.defs), "".join(self.body)))
 
 
@@ -261,7 +292,14 @@ def read_rgba(path):
 
 
 def write_rgba(arr, path):
-    """float array (h, w, 3 or 4), straight alpha, 0..1 -> PNG file."""
+    """float array (h, w, 3 or 4), straight alpha, 0..1 -> PNG file.
+
+    The 1x pictures go through cairo, whose bytes they have always had; the twins, four times
+    the pixels, are encoded straight from the array, in half the time."""
+    if SCALE != 1:
+        with open(path, "wb") as f:
+            f.write(encode_png(arr, 6))
+        return
     h, w = arr.shape[:2]
     if arr.shape[2] == 3:
         arr = np.concatenate([arr, np.ones((h, w, 1), np.float32)], axis=2)
@@ -275,7 +313,33 @@ def write_rgba(arr, path):
     s.write_to_png(path)
 
 
+def encode_png(arr, level):
+    """float array (h, w, 3 or 4), straight alpha, 0..1 -> the bytes of an RGBA PNG, each row
+    filtered against the one above and deflated at zlib's `level`."""
+    h, w = arr.shape[:2]
+    rgba = np.empty((h, w, 4), np.uint8)
+    np.rint(np.clip(arr[..., :3], 0, 1) * 255, out=rgba[..., :3], casting="unsafe")
+    if arr.shape[2] == 4:
+        np.rint(np.clip(arr[..., 3], 0, 1) * 255, out=rgba[..., 3], casting="unsafe")
+        rgba[rgba[..., 3] == 0] = 0
+    else:
+        rgba[..., 3] = 255
+    rows = rgba.reshape(h, w * 4)
+    filtered = np.empty((h, w * 4 + 1), np.uint8)
+    filtered[:, 0] = 2
+    filtered[0, 1:] = rows[0]
+    np.subtract(rows[1:], rows[:-1], out=filtered[1:, 1:])
+
+    def chunk(tag, data):
+        return struct.pack(">I", len(data)) + tag + data + struct.pack(">I", zlib.crc32(tag + data))
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(filtered.tobytes(), level)) + chunk(b"IEND", b""))
+
+
 def png_bytes(arr):
+    """The PNG of a texture to embed in an SVG: quickly deflated for a twin (rsvg only decodes it)."""
+    if SCALE != 1:
+        return encode_png(arr, 1)
     import tempfile
     import os
     fd, p = tempfile.mkstemp(suffix=".png")
@@ -291,7 +355,11 @@ def png_bytes(arr):
 # ---------------------------------------------------------------- texture
 
 def noise(h, w, beta=2.0, seed=0):
-    """Fractal noise that tiles in both directions, normalised to -1..1."""
+    """Fractal noise that tiles in both directions, normalised to -1..1, over h x w logical units.
+
+    The field is made on the 1x grid; a twin samples the same field between those points
+    (its spectrum shifted to the twin's pixel centres) and adds the finer octaves the 1x grid
+    cannot hold, from their own seed, so the twin keeps the 1x picture and gains its grain."""
     rng = np.random.default_rng(seed)
     white = rng.standard_normal((h, w))
     fy = np.fft.fftfreq(h)[:, None]
@@ -301,7 +369,37 @@ def noise(h, w, beta=2.0, seed=0):
     spec = np.fft.fft2(white) / f ** (beta / 2)
     spec[0, 0] = 0
     n = np.real(np.fft.ifft2(spec))
-    return n / (np.abs(n).max() + 1e-9)
+    peak = np.abs(n).max() + 1e-9
+    if SCALE == 1:
+        return n / peak
+    return (_finer_noise(spec, beta, seed) / peak).astype(np.float32)
+
+
+def _finer_noise(spec, beta, seed):
+    """The 1x field's spectrum resampled at the twin's pixel centres, plus finer octaves."""
+    s = SCALE
+    h, w = spec.shape
+    shift = 0.5 / s - 0.5                        # the twin's pixel j sits at 1x coordinate (j + 0.5) / s - 0.5
+    kx = np.arange(w // 2 + 1)
+    coarse = spec[:, :w // 2 + 1].copy()
+    coarse[:, w // 2] *= 0.5                     # the Nyquist column stands for +w/2 and its mirror -w/2
+
+    def shifted(row_freq, c):
+        return c * np.exp(2j * np.pi * shift * (row_freq / h + kx / w))
+    big = np.zeros((h * s, w * s // 2 + 1), np.complex128)
+    ky = np.fft.fftfreq(h, 1 / h)
+    big[ky.astype(int) % (h * s), :w // 2 + 1] = shifted(ky[:, None], coarse)
+    # the Nyquist row, -h/2, stands for +h/2 as well: half on each
+    nyquist = coarse[h // 2] * 0.5
+    big[h * s - h // 2, :w // 2 + 1] = shifted(-h / 2, nyquist)
+    big[h // 2, :w // 2 + 1] = shifted(h / 2, nyquist)
+    big *= s * s
+    fy = np.fft.fftfreq(h * s)[:, None] * s
+    fx = np.fft.rfftfreq(w * s)[None, :] * s
+    beyond = (np.abs(fy) > 0.5) | (fx > 0.5)
+    white = np.random.default_rng((seed, s)).standard_normal((h * s, w * s))
+    big += np.where(beyond, np.fft.rfft2(white) * (s / np.maximum(np.hypot(fx, fy), 1e-6) ** (beta / 2)), 0)
+    return np.fft.irfft2(big, s=(h * s, w * s))
 
 
 def ramp(values, colours):
@@ -316,7 +414,7 @@ def ramp(values, colours):
 def detail(h, w, seed, strength=0.12, beta=2.2):
     """Grey detail map as RGBA: light and dark speckle at low opacity."""
     n = noise(h, w, beta, seed) + 0.35 * noise(h, w, 1.0, seed + 1)
-    out = np.zeros((h, w, 4), np.float32)
+    out = np.zeros(pixel_shape(h, w, 4), np.float32)
     out[..., :3] = (n > 0)[..., None] * 1.0
     out[..., 3] = np.abs(n) * strength
     return out
@@ -325,7 +423,7 @@ def detail(h, w, seed, strength=0.12, beta=2.2):
 def planks(across, along, seed, colours, board=46, gap=0.5):
     """Board texture (h, w, 3) from two coordinate maps: per-board tone, grain, dark seams."""
     rng = np.random.default_rng(seed)
-    h, w = across.shape
+    h, w = across.shape[0] // SCALE, across.shape[1] // SCALE
     idx = np.floor(across / board).astype(int)
     idx -= idx.min()
     nb = idx.max() + 2
@@ -341,6 +439,23 @@ def planks(across, along, seed, colours, board=46, gap=0.5):
     return ramp(v, colours)
 
 
-def grid(h, w):
-    yy, xx = np.mgrid[0:h, 0:w].astype(np.float32)
-    return xx, yy
+def grid(h, w, x0=0, y0=0):
+    """The logical coordinates (xx, yy) of the pixel centres of an h x w picture whose first pixel
+    lies at (x0, y0); a twin's pixels fall a quarter unit either side of the 1x ones."""
+    if SCALE == 1:
+        yy, xx = np.mgrid[y0:y0 + h, x0:x0 + w].astype(np.float32)
+        return xx, yy
+    offset = np.float32(0.5 / SCALE - 0.5)
+    ys = y0 + np.arange(h * SCALE, dtype=np.float32) / SCALE + offset
+    xs = x0 + np.arange(w * SCALE, dtype=np.float32) / SCALE + offset
+    return np.broadcast_to(xs[None, :], (h * SCALE, w * SCALE)).copy(), \
+        np.broadcast_to(ys[:, None], (h * SCALE, w * SCALE)).copy()
+
+
+def sub_pixels(x, y):
+    """The pixels of the current scale covering the 1x pixel (x, y), as (column, row, logical x,
+    logical y): for point textures drawn pixel by pixel with a seeded random stream, which
+    must draw the same numbers at every scale."""
+    for j in range(SCALE):
+        for i in range(SCALE):
+            yield x * SCALE + i, y * SCALE + j, x + (i + 0.5) / SCALE - 0.5, y + (j + 0.5) / SCALE - 0.5

@@ -28,7 +28,7 @@ def _opaque_pixels(scene, key):
     fd, path = tempfile.mkstemp(suffix=".png")
     os.close(fd)
     try:
-        art.render_png(s.text(), path)
+        art.render_png(s.text(1), path)
         a = art.read_rgba(path)[..., 3]
     finally:
         os.remove(path)

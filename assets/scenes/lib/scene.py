@@ -4,10 +4,16 @@ A scene script fills a `Scene` and calls `main()`. Objects are drawn around
 their own centre and placed with a transform; each is rendered into its own
 PNG cropped symmetrically about that centre, so the centre written into the
 level file is exactly the placement point of the source.
+
+The pictures are rendered at 1x, and at 2x as twins (`<name>@2x.<ext>`):
+the same drawing at twice the pixels, an object's twin cropped to exactly
+twice its 1x crop about the same point. The level files name the 1x
+pictures only; the game picks the twin when it draws at scale 2.
 """
 import argparse
 import math
 import os
+import struct
 import sys
 from concurrent.futures import ThreadPoolExecutor
 from xml.sax.saxutils import escape
@@ -52,6 +58,7 @@ class Scene:
         self.layers = []
         self.pieces = []
         self.layer_props = {}
+        self.crops = {}
 
     def svg(self, w=800, h=600):
         return art.Svg(w, h, self.light, self.rim)
@@ -67,8 +74,7 @@ class Scene:
         if self.lighting is None:
             return a
         grey = self.grey if grey is None else grey
-        h, w = a.shape[:2]
-        yy, xx = np.mgrid[y0:y0 + h, x0:x0 + w].astype(np.float32)
+        xx, yy = art.grid(a.shape[0] // art.SCALE, a.shape[1] // art.SCALE, x0, y0)
         if grey:
             luma = a[..., :3] @ np.array([0.3, 0.59, 0.11], np.float32)
             a[..., :3] = a[..., :3] * (1 - grey) + luma[..., None] * grey
@@ -102,7 +108,7 @@ class Scene:
         pic = make()
         self.layer_props[name] = pic.props if isinstance(pic, art.Svg) else 0
         d = self.folder(out)
-        png = os.path.join(d, name + ".png")
+        png = os.path.join(d, art.twin_name(name + ".png"))
         if isinstance(pic, art.Svg):
             art.render_png(pic.text(), png)
             if lit:
@@ -123,9 +129,20 @@ class Scene:
 
     def render_piece(self, out, p):
         s, r = self.piece_svg(p)
-        path = os.path.join(self.folder(out), p.file + ".png")
+        path = os.path.join(self.folder(out), art.twin_name(p.file + ".png"))
         art.render_png(s.text(), path)
         a = art.read_rgba(path)
+        if art.SCALE == 1:
+            hw, hh = self.crop(p, a, r)
+        else:
+            hw, hh = self.crops.get(p.key) or self.crop_of_1x(out, p)
+        k = art.SCALE
+        a = a[k * (r - hh):k * (r + hh), k * (r - hw):k * (r + hw)].copy()
+        x0, y0 = int(round(p.x)) - hw, int(round(p.y)) - hh
+        art.write_rgba(self.light_pixels(a, x0, y0, *((self.object_grey, self.object_knee) if p.listed else ())), path)
+
+    def crop(self, p, a, r):
+        """Half the width and height of the 1x crop: the drawing's box, symmetric about its centre."""
         ys, xs = np.nonzero(a[..., 3] > 0.004)
         if len(xs) == 0:
             raise SystemExit("%s: %s draws nothing" % (self.name, p.key))
@@ -133,17 +150,31 @@ class Scene:
             sys.stderr.write("%s: %s touches its box edge; raise its reach\n" % (self.name, p.key))
         hw = int(max(r - xs.min(), xs.max() + 1 - r)) + 1
         hh = int(max(r - ys.min(), ys.max() + 1 - r)) + 1
-        hw, hh = min(hw, r), min(hh, r)
-        a = a[r - hh:r + hh, r - hw:r + hw].copy()
-        x0, y0 = int(round(p.x)) - hw, int(round(p.y)) - hh
-        art.write_rgba(self.light_pixels(a, x0, y0, *((self.object_grey, self.object_knee) if p.listed else ())), path)
+        self.crops[p.key] = min(hw, r), min(hh, r)
+        return self.crops[p.key]
 
-    def render(self, out, jobs=2):
-        with ThreadPoolExecutor(jobs) as pool:
-            work = [pool.submit(self.render_layer, out, l) for l in self.layers]
-            work += [pool.submit(self.render_piece, out, p) for p in self.pieces]
-            for w in work:
-                w.result()
+    def crop_of_1x(self, out, p):
+        """The crop of a piece rendered at 1x by an earlier run, from its PNG header."""
+        path = os.path.join(self.folder(out), p.file + ".png")
+        try:
+            with open(path, "rb") as f:
+                w, h = struct.unpack(">II", f.read(24)[16:24])
+        except (OSError, struct.error):
+            raise SystemExit("%s: %s has no 1x picture to size its twin by; render 1x first" % (self.name, path))
+        return w // 2, h // 2
+
+    def render(self, out, jobs=2, scales=(1,)):
+        """Renders every layer and piece at each scale in turn (1x first: the twins take its crops)."""
+        for scale in sorted(scales):
+            art.set_scale(scale)
+            try:
+                with ThreadPoolExecutor(jobs) as pool:
+                    work = [pool.submit(self.render_layer, out, l) for l in self.layers]
+                    work += [pool.submit(self.render_piece, out, p) for p in self.pieces]
+                    for w in work:
+                        w.result()
+            finally:
+                art.set_scale(1)
 
     # the fairness check ------------------------------------------------------
     def props(self):
@@ -214,7 +245,16 @@ class Scene:
                             help="measure the room in OUT and write its report and contact sheet here")
         parser.add_argument("--strict", action="store_true", help="with --check, fail when a rule is broken")
         parser.add_argument("--skip-render", action="store_true", help="with --check, measure the pictures OUT has")
+        parser.add_argument("--scales", default="1", metavar="LIST",
+                            help="the scales to render, comma-separated: 1 (the default), 2 (the @2x twins, "
+                                 "sized by the 1x pictures in OUT) or 1,2")
         args = parser.parse_args()
+        try:
+            scales = sorted({int(v) for v in args.scales.split(",")})
+        except ValueError:
+            scales = []
+        if not scales or not set(scales) <= {1, 2}:
+            parser.error("--scales takes 1, 2 or 1,2")
         if args.out is None and args.data is None:
             parser.error("give OUT, --data DATA_DIR or both")
         if (args.check or args.skip_render) and args.out is None:
@@ -225,7 +265,7 @@ class Scene:
         if args.data is not None:
             self.write_data(args.data)
         if args.out is not None and not args.skip_render:
-            self.render(args.out, int(os.environ.get("SCENE_JOBS", "2")))
+            self.render(args.out, int(os.environ.get("SCENE_JOBS", "2")), scales)
         if args.check:
             text, faults = self.run_check(args.out, args.check)
             if args.strict:
