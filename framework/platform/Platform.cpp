@@ -80,7 +80,9 @@ TEvent TPlatform::GetEvent() {
             events_.pop_front();
             if (event.kind == TEvent::kQuit) quitting_ = true;
             // Texts naming controls name the other device's from now on.
-            if (InputSource::Note(event)) TWindowManager::GetInstance()->InvalidateScreen();
+            if (InputSource::Note(event)) {
+                if (TWindowManager* windows = TWindowManager::GetExisting()) windows->InvalidateScreen();
+            }
             return event;
         }
         if (quitting_) return quitEvent();

@@ -104,6 +104,14 @@ function P.run(language)
   pad_button("up")
   bothWordings("simon", language)
   closeHelp()
+  -- As the help says: the d-pad presses the pad lying its way.
+  wait_until(function() local s = game("simon"); return s and s.phase == "input" end, 900)
+  local ways = { "up", "right", "down", "left" }
+  for _, pad in ipairs(game("simon").sequence) do
+    pad_button(ways[pad])
+    frames(2)
+  end
+  wait_until(function() return game("simon").phase == "roundpause" end, 300)
   K.press("skip")
   wait_until(function() return top_modal() == "skipWindow" end, 60)
   K.press("yes")
