@@ -1,5 +1,6 @@
 #include "gamekit/ResultsCard.h"
 
+#include "framework/render/TextFitLog.h"
 #include "framework/render/TextGraphic.h"
 #include "gamekit/GameFont.h"
 
@@ -7,8 +8,22 @@
 #include <cmath>
 
 namespace {
+// The brass moulding round every card picture; a value runs as far as the
+// face inside it.
+constexpr int kCardFrame = 17;
+
 TTextGraphic* makeText(int size, const TColor& color) {
     return TTextGraphic::Create("", 500, 200, 0, kGameFont, size, color);
+}
+
+// The text as the graphic lays it out, against the room `box` it has on the
+// card: the graphic itself is wide enough for any row, so without this a
+// label running into its value would never show as too wide.
+void recordFit(TTextGraphic& graphic, const str& text, int box) {
+    graphic.SetText(text);
+    TRect bounds;
+    graphic.GetTextBounds(bounds);
+    TextFitLog::Record({text.std(), bounds.right, box});
 }
 }  // namespace
 
@@ -71,6 +86,11 @@ void ResultsCard::Draw() {
         const float y = layout_.rowTops[i];
         DrawText(text_, rows[i].label, layout_.labelX, y, layout_.labelColor, layout_.textSize, layout_.labelShadow);
         DrawText(text_, rows[i].value, layout_.valueX, y, layout_.valueColor, layout_.textSize, layout_.valueShadow);
+        recordFit(*text_, rows[i].label, static_cast<int>(layout_.valueX - layout_.labelX));
+        if (card_ && card_->GetWidth() > 0) {
+            const float faceRight = kCardX + card_->GetWidth() / 2.0f - kCardFrame;
+            recordFit(*text_, rows[i].value, static_cast<int>(faceRight - layout_.valueX));
+        }
     }
     DrawText(title_, GetTitle(), layout_.titleX, layout_.titleY, layout_.titleColor, layout_.titleSize,
              layout_.titleShadow);

@@ -20,11 +20,6 @@ str pictureName(const char* stem, int colour, bool signs = false) {
     return str::format("%s%d%s", stem, colour + 1, signs ? "_signs" : "");
 }
 
-bool symbolsOnColours() {
-    PlayerPrefs* prefs = PlayerPrefs::Instance();
-    return prefs && prefs->IsSymbolsOnColours();
-}
-
 // The buttons that act on a game in play; each has a greyed twin.
 const char* const kPlayControls[] = {"reveal", "go", "pause", "skip"};
 }  // namespace
@@ -125,7 +120,7 @@ void Mastermind::LoadConfig() {
 }
 
 void Mastermind::LoadPictures() {
-    signs_ = symbolsOnColours();
+    signs_ = PlayerPrefs::SymbolsOnColours();
     hintPegs_.LoadPictures(signs_);
     for (int i = 0; i < kColourPictures; ++i) {
         palettePegs_[i].Load(pictureName("Mastermind/Image/color0", i, signs_));
@@ -174,7 +169,7 @@ void Mastermind::HoldForPause(bool held) {
     if (held) return;
     StartWindowAnimation(0, true, true, false);
     // The options of the pause menu may have turned the signs on or off.
-    if (symbolsOnColours() != signs_) LoadPictures();
+    if (PlayerPrefs::SymbolsOnColours() != signs_) LoadPictures();
 }
 
 void Mastermind::HandleMessage(const str& message) {

@@ -13,6 +13,7 @@
 #include "framework/window/WindowManager.h"
 #include "minigames/SimonCursor.h"
 #include "minigames/SimonMilestone.h"
+#include "minigames/SimonPadToward.h"
 #include "minigames/SimonQueries.h"
 #include "progress/GameFlowController.h"
 #include "progress/GameProgress.h"
@@ -24,6 +25,11 @@
 namespace {
 const TColor kParchment(0.8f, 0.77f, 0.71f, 1);
 const TColor kBlack(0, 0, 0, 1);
+
+constexpr int kPadNumberSize = 28;
+// Where a pad's number key is shown from its centre: on the brass rim at
+// the lower right of its window.
+const TVec2 kPadNumberOffset(44, 40);
 
 // Every button the screen script gives the puzzle.
 const char* const kGameButtons[] = {"statistics_ok", "pause", "skip", "simonhint", "pause_Disabled", "skip_Disabled"};
@@ -37,6 +43,8 @@ Simon::Simon() : effect_(nullptr) {
     roundsValue_ = TTextGraphic::Create("0", 500, 100, 0, kGameFont, 30, kParchment);
     hintText_ = TTextGraphic::Create("0", 500, 100, 0, kGameFont, 26, kBlack);
     roundsLabel_ = TTextGraphic::Create(TStringTable::GetInstance()->GetString("simonrounds"), 500, 100, 0, kGameFont, 30, kParchment);
+    padNumber_ = TTextGraphic::Create("", 100, 100, 0, kGameFont, kPadNumberSize, kParchment);
+    padNumbers_ = PlayerPrefs::SymbolsOnColours();
     results_.CreateGraphics();
 
     TXmlNode common;
@@ -60,7 +68,7 @@ Simon::Simon() : effect_(nullptr) {
 Simon::~Simon() {
     UnregisterSimonQueries(this);
     ScriptBridge::Forget(this);
-    for (TTextGraphic* graphic : {roundsValue_, hintText_, roundsLabel_}) {
+    for (TTextGraphic* graphic : {roundsValue_, hintText_, roundsLabel_, padNumber_}) {
         if (graphic) TTextGraphic::Destroy(graphic);
     }
     pads_.clear();
@@ -158,6 +166,22 @@ void Simon::HoldForPause(bool held) {
         SetSimonCursor(SimonCursor::ArrowFile);
     } else {
         StartWindowAnimation(0, true, true, false);
+        // The options of the pause menu may have turned the signs on or off.
+        padNumbers_ = PlayerPrefs::SymbolsOnColours();
+    }
+}
+
+// With "Symbols on colours" each pad shows the number key that presses it.
+void Simon::DrawPadNumbers() {
+    if (!padNumbers_ || !padNumber_) return;
+    for (std::size_t i = 0; i < pads_.size(); ++i) {
+        const TVec2 at = pads_[i]->GetCentre() + kPadNumberOffset;
+        const TPoint place(static_cast<int>(at.x), static_cast<int>(at.y) - kPadNumberSize / 2);
+        padNumber_->SetText(str::format("%d", static_cast<int>(i) + 1));
+        padNumber_->SetColor(kBlack);
+        padNumber_->Draw(TPoint(place.x + 2, place.y + 2), kPadNumberSize);
+        padNumber_->SetColor(kParchment);
+        padNumber_->Draw(place, kPadNumberSize);
     }
 }
 
@@ -190,10 +214,21 @@ bool Simon::OnKeyDown(char key, unsigned flags) {
     if (key == static_cast<char>(TEvent::kEscape) && !results_.IsRunning()) HandleMessage("pause");
     const TWindowManager* manager = TWindowManager::GetExisting();
     const bool onBoard = manager && manager->GetFocusWindow() == this && !(flags & (TEvent::kControl | TEvent::kAlt));
-    const int pad = key - '1';
-    if (!onBoard || pad < 0 || pad >= static_cast<int>(pads_.size())) return false;
+    if (!onBoard) return false;
+    const int pad = key >= TEvent::kLeft && key <= TEvent::kDown ? ArrowPad(key) : key - '1';
+    if (pad < 0 || pad >= static_cast<int>(pads_.size())) return false;
     if (phase_ == SimonState::Input) PressPad(pad);
     return true;
+}
+
+// While the tune is repeated the arrows press the pads; the rest of the
+// time they move the focus ring.
+int Simon::ArrowPad(char key) const {
+    if (phase_ != SimonState::Input) return -1;
+    static const TVec2 kWays[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};  // left, right, up, down
+    std::vector<TVec2> centres;
+    for (const auto& pad : pads_) centres.push_back(pad->GetCentre());
+    return SimonPadToward(centres, kWays[key - TEvent::kLeft]);
 }
 
 void Simon::OnSetFocus(TWindow*) {

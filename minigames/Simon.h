@@ -38,7 +38,8 @@ public:
     void Draw() override;
     bool OnTaskAnimate() override;
     bool OnMouseDown(const TPoint& point) override;
-    // Number keys press the pads, 1 for the first of settings.xml's Buttons.
+    // Number keys press the pads, 1 for the first of settings.xml's Buttons;
+    // while the tune is repeated the arrow keys (the d-pad) do too.
     bool OnKeyDown(char key, unsigned flags) override;
     // A stop of the focus ring; the pads light as the keys press them.
     bool TakesKeyFocus() const override { return true; }
@@ -84,6 +85,8 @@ private:
     void CompleteRound();
     void StartNextRound();
     void PressPad(int pad);
+    int ArrowPad(char key) const;
+    void DrawPadNumbers();
     void Fail();
     void Restart();
 
@@ -106,6 +109,8 @@ private:
     TTextGraphic* roundsValue_ = nullptr;
     TTextGraphic* hintText_ = nullptr;
     TTextGraphic* roundsLabel_ = nullptr;
+    TTextGraphic* padNumber_ = nullptr;
+    bool padNumbers_ = false;  // "Symbols on colours": the pads show their number keys
     SimonStatsPanel results_;
     TLuaParticleSystem effect_;
 };

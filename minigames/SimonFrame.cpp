@@ -137,6 +137,7 @@ void Simon::Draw() {
     const bool began = renderer->Begin2d();
     for (const auto& pad : pads_) pad->Draw();
     if (frame_) frame_->DrawSprite(400, 300, 1, 1, 0, 0);
+    DrawPadNumbers();
     // The rounds line sits in the middle of the bar.
     constexpr int roundsTop = 549;
     // The count follows the label, however long the label is in the player's language.

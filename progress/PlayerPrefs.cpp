@@ -204,6 +204,11 @@ void PlayerPrefs::SetFullscreenPref(bool on) { StoreCurrentPlayerInt("fullscreen
 
 bool PlayerPrefs::IsSymbolsOnColours() { return ReadCurrentPlayerInt("symbolsoncolours", 0) == 1; }
 
+bool PlayerPrefs::SymbolsOnColours() {
+    PlayerPrefs* prefs = Instance();
+    return prefs && prefs->IsSymbolsOnColours();
+}
+
 void PlayerPrefs::SetSymbolsOnColours(bool on) { StoreCurrentPlayerInt("symbolsoncolours", on ? 1 : 0); }
 
 void PlayerPrefs::ResetOptions() {

@@ -56,6 +56,8 @@ public:
     // "Symbols on colours": the puzzles draw their colours with a sign each.
     bool IsSymbolsOnColours();
     void SetSymbolsOnColours(bool on);
+    // The same for the puzzles: false before the players are loaded.
+    static bool SymbolsOnColours();
     bool ToggleFullScreen();
     void ToggleSoundMute();
     void ToggleSaveInfo();

@@ -32,11 +32,22 @@ str substitute(const str& text, const str* arguments[5]) {
     return str(std::move(result));
 }
 
-// Lines break and join at spaces, so marked texts are compared without them.
-std::string withoutSpaces(const std::string& text) {
+// Lines break and join at spaces, and inline pictures (<img> tags) leave
+// nothing of themselves in a drawn line, so marked texts are compared
+// without either.
+std::string comparable(const std::string& text) {
     std::string result;
-    for (const char c : text)
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '<' && text.compare(i, 4, "<img") == 0) {
+            const size_t end = text.find('>', i);
+            if (end != std::string::npos) {
+                i = end;
+                continue;
+            }
+        }
         if (c != ' ' && c != '\t' && c != '\n' && c != '\r') result += c;
+    }
     return result;
 }
 
@@ -103,7 +114,7 @@ str TStringTable::GetString(const str& id, const str& a1, const str& a2, const s
     }
     const str* arguments[5] = {&a1, &a2, &a3, &a4, &a5};
     str text = substitute(hit->second, arguments);
-    if (IsMarking() && unmarkedIds_.count(id) == 0) marked_.insert(withoutSpaces(text.std()));
+    if (IsMarking() && unmarkedIds_.count(id) == 0) marked_.insert(comparable(text.std()));
     return text;
 }
 
@@ -157,11 +168,11 @@ bool TStringTable::IsMarking() {
 }
 
 void TStringTable::Mark(const str& text) {
-    if (IsMarking()) marked_.insert(withoutSpaces(text.std()));
+    if (IsMarking()) marked_.insert(comparable(text.std()));
 }
 
 bool TStringTable::IsMarked(const str& line) const {
-    const std::string wanted = withoutSpaces(line.std());
+    const std::string wanted = comparable(line.std());
     if (wanted.empty()) return true;
     for (const std::string& text : marked_)
         if (text.find(wanted) != std::string::npos) return true;

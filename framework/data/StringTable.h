@@ -51,7 +51,7 @@ public:
     static bool IsMarking();
     void Mark(const str& text);
     // Whether a drawn line is part of a marked text (spaces ignored, since
-    // lines break and join at them).
+    // lines break and join at them, and inline pictures, which draw no text).
     bool IsMarked(const str& line) const;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "framework/audio/SoundManager.h"
 #include "framework/core/Clock.h"
+#include "framework/core/InputSource.h"
 #include "framework/core/Warning.h"
 #include "framework/data/StringTable.h"
 #include "framework/fx/FlashHost.h"
@@ -78,6 +79,10 @@ TEvent TPlatform::GetEvent() {
             TEvent event = std::move(events_.front());
             events_.pop_front();
             if (event.kind == TEvent::kQuit) quitting_ = true;
+            // Texts naming controls name the other device's from now on.
+            if (InputSource::Note(event)) {
+                if (TWindowManager* windows = TWindowManager::GetExisting()) windows->InvalidateScreen();
+            }
             return event;
         }
         if (quitting_) return quitEvent();

@@ -53,6 +53,15 @@ struct TTextGraphic::Impl {
         return *layouts.front().layout;
     }
 
+    // An inline picture with its top-left at (left, top), at its piece's
+    // height enlarged by `scale`.
+    void DrawPicture(const TextPiece& piece, int left, int top, float alpha, float scale) {
+        const float height = piece.height * scale;
+        const float size = height / static_cast<float>(piece.picture->GetHeight());
+        const TColor& c = piece.style.hasColor ? piece.style.color : color;
+        piece.picture->DrawSprite(left + piece.width * scale / 2, top + height / 2, c.a * alpha, size);
+    }
+
     // Lines from (x, y), `pitch` apart (0: each line's own height), enlarged
     // by `scale` from (x, y); only those meeting the rows from `top` to
     // `bottom` are drawn, and logged against the width `box` they were set in.
@@ -76,15 +85,23 @@ struct TTextGraphic::Impl {
                 }
                 TextFit fit;
                 int coveredLeft = 0, coveredRight = 0;
+                const auto cover = [&](int left, int width) {
+                    coveredLeft = fit.width == 0 ? left : std::min(coveredLeft, left);
+                    coveredRight = std::max(coveredRight, left + width);
+                    fit.width = coveredRight - coveredLeft;
+                };
                 for (int i = line.firstPiece; i < line.firstPiece + line.pieceCount; ++i) {
                     TextPiece& piece = layout.Piece(i);
+                    if (piece.picture) {
+                        cover(line.x + piece.x, piece.width);
+                        DrawPicture(piece, x + scaled(line.x + piece.x), y + scaled(lineTop + piece.top),
+                                    lineAlpha, scale);
+                        continue;
+                    }
                     SDL_Texture* texture = piece.Texture();
                     if (!texture) continue;
                     fit.text += piece.text;
-                    const int pieceLeft = line.x + piece.x;
-                    coveredLeft = fit.width == 0 ? pieceLeft : std::min(coveredLeft, pieceLeft);
-                    coveredRight = std::max(coveredRight, pieceLeft + piece.surface->w);
-                    fit.width = coveredRight - coveredLeft;
+                    cover(line.x + piece.x, piece.surface->w);
                     const TColor& c = piece.style.hasColor ? piece.style.color : color;
                     const Uint8 a = ToByte(c.a * lineAlpha);
                     if (a == 0) continue;

@@ -1,6 +1,7 @@
 #pragma once
 // A block of text laid out in a box: wrapped to its width, with optional
-// inline markup (<b>, <font color='rrggbbaa' size='n'>) and a vertical scroll.
+// inline markup (<b>, <font color='rrggbbaa' size='n'>, <img src='name'>)
+// and a vertical scroll.
 #include "framework/core/Geometry.h"
 #include "framework/core/Str.h"
 #include "framework/render/Texture.h"

@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 
 struct TextLayout::Atom {
     enum EKind { kWord, kSpace, kBreak };
@@ -13,6 +14,7 @@ struct TextLayout::Atom {
     TextStyle style;
     TTF_Font* font = nullptr;
     int width = 0;
+    TTextureRef picture;  // a word that is an inline picture
 };
 
 namespace {
@@ -57,6 +59,17 @@ TextLayout::TextLayout(const std::vector<TextSpan>& spans, const FontFace& face,
     for (const TextSpan& span : spans) {
         TTF_Font* font = FontLibrary::Open(face, span.style.bold, span.style.size > 0 ? span.style.size : baseSize);
         if (!font) continue;
+        if (!span.picture.empty()) {
+            Atom atom;
+            atom.style = span.style;
+            atom.font = font;
+            atom.picture = TTexture::Get(span.picture);
+            if (atom.picture->IsEmpty() || atom.picture->GetHeight() <= 0) continue;
+            atom.width = static_cast<int>(std::lround(static_cast<double>(TTF_FontHeight(font)) *
+                                                      atom.picture->GetWidth() / atom.picture->GetHeight()));
+            atoms.push_back(std::move(atom));
+            continue;
+        }
         const std::string& text = span.text;
         size_t pos = 0;
         while (pos < text.size()) {
@@ -93,7 +106,8 @@ TextLayout::TextLayout(const std::vector<TextSpan>& spans, const FontFace& face,
 std::vector<TextLayout::Atom> TextLayout::Runs(const std::vector<Atom>& line) {
     std::vector<Atom> runs;
     for (const Atom& atom : line) {
-        if (!runs.empty() && runs.back().font == atom.font && runs.back().style == atom.style) {
+        if (!runs.empty() && !runs.back().picture && !atom.picture && runs.back().font == atom.font &&
+            runs.back().style == atom.style) {
             runs.back().text += atom.text;
         } else {
             runs.push_back(atom);
@@ -107,7 +121,7 @@ std::vector<TextLayout::Atom> TextLayout::Runs(const std::vector<Atom>& line) {
 // filled by their sum would be drawn wider than the box it was wrapped to.
 int TextLayout::Width(const std::vector<Atom>& line) {
     int width = 0;
-    for (const Atom& run : Runs(line)) width += measure(run.font, run.text);
+    for (const Atom& run : Runs(line)) width += run.picture ? run.width : measure(run.font, run.text);
     return width;
 }
 
@@ -150,6 +164,11 @@ void TextLayout::Place(const std::vector<Atom>& atoms, int wrapWidth) {
         if (wrapWidth > 0 && width > wrapWidth) {
             // A word wider than the box is broken between characters.
             for (const Atom* a : word) {
+                if (a->picture) {
+                    if (x > 0 && x + a->width > wrapWidth) endLine(true);
+                    append(*a);
+                    continue;
+                }
                 std::string rest = a->text;
                 while (!rest.empty()) {
                     int extent = 0, count = 0;
@@ -200,7 +219,9 @@ void TextLayout::AddPiece(const Atom& atom, int x) {
     piece->style = atom.style;
     piece->font = atom.font;
     piece->x = x;
-    piece->width = measure(atom.font, atom.text);
+    piece->picture = atom.picture;
+    piece->width = atom.picture ? atom.width : measure(atom.font, atom.text);
+    if (atom.picture) piece->height = TTF_FontHeight(atom.font);
     pieces_.push_back(std::move(piece));
 }
 

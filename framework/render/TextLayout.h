@@ -2,11 +2,14 @@
 // Styled text set into lines: wrapped at a width, aligned, measured with the
 // fonts it is drawn with. Each piece (a run of one style on one line) renders
 // its picture once and keeps it, so drawing the same layout again costs only
-// the copies.
+// the copies. An inline picture is a piece of its own, as high as its font's
+// letters and as wide as its proportions make it; one that is missing is left
+// out.
 #include "framework/core/Geometry.h"
 #include "framework/render/DeviceTexture.h"
 #include "framework/render/FontLibrary.h"
 #include "framework/render/TextMarkup.h"
+#include "framework/render/Texture.h"
 
 #include <memory>
 #include <string>
@@ -21,6 +24,8 @@ struct TextPiece {
     int top = 0;     // from the line's top, lining up baselines
     SDL_Surface* surface = nullptr;  // white glyphs, made on first draw
     DeviceTexture device;
+    TTextureRef picture;  // an inline picture instead of text
+    int height = 0;       // the inline picture's
 
     TextPiece() = default;
     ~TextPiece();

@@ -1,10 +1,12 @@
 #include "framework/render/TextMarkup.h"
 
+#include "framework/core/Warning.h"
+
 #include <cctype>
 #include <cstdlib>
 
 namespace {
-enum class Tag { kNone, kBold, kFont, kCloseBold, kCloseFont };
+enum class Tag { kNone, kBold, kFont, kCloseBold, kCloseFont, kPicture, kBrokenPicture };
 
 struct OpenTag {
     Tag kind;
@@ -51,9 +53,9 @@ bool readAttributes(const std::string& body, size_t pos, Visit visit) {
     }
 }
 
-// Classifies the text between '<' and '>' and, for a font tag, applies its
-// attributes to `style`.
-Tag readTag(const std::string& body, TextStyle& style) {
+// Classifies the text between '<' and '>'; for a font tag applies its
+// attributes to `style`, for a picture sets `picture` to its source.
+Tag readTag(const std::string& body, TextStyle& style, std::string& picture) {
     size_t start = 0;
     while (start < body.size() && isSpace(body[start])) ++start;
     size_t end = body.size();
@@ -66,6 +68,14 @@ Tag readTag(const std::string& body, TextStyle& style) {
     if (name == "b" && bare) return Tag::kBold;
     if (name == "/b" && bare) return Tag::kCloseBold;
     if (name == "/font" && bare) return Tag::kCloseFont;
+    if (name == "img") {
+        // Written <img src='name'> or, closed at once, <img src='name'/>.
+        const std::string attributes = !inner.empty() && inner.back() == '/' ? inner.substr(0, inner.size() - 1) : inner;
+        const bool read = readAttributes(attributes, nameEnd, [&](const std::string& key, const std::string& value) {
+            if (key == "src") picture = value;
+        });
+        return read && !picture.empty() ? Tag::kPicture : Tag::kBrokenPicture;
+    }
     if (name != "font") return Tag::kNone;
     TextStyle changed = style;
     const bool wellFormed = readAttributes(inner, nameEnd, [&](const std::string& key, const std::string& value) {
@@ -88,7 +98,7 @@ Tag readTag(const std::string& body, TextStyle& style) {
 
 void append(std::vector<TextSpan>& spans, const TextStyle& style, const std::string& text) {
     if (text.empty()) return;
-    if (!spans.empty() && spans.back().style == style) {
+    if (!spans.empty() && spans.back().style == style && spans.back().picture.empty()) {
         spans.back().text += text;
     } else {
         spans.push_back({text, style});
@@ -145,7 +155,8 @@ std::vector<TextSpan> TextMarkup::Parse(const std::string& text, bool markup) {
             continue;
         }
         TextStyle style = current();
-        switch (readTag(text.substr(lt + 1, gt - lt - 1), style)) {
+        std::string picture;
+        switch (readTag(text.substr(lt + 1, gt - lt - 1), style, picture)) {
             case Tag::kBold:
                 style.bold = true;
                 open.push_back({Tag::kBold, style});
@@ -158,6 +169,12 @@ std::vector<TextSpan> TextMarkup::Parse(const std::string& text, bool markup) {
                 break;
             case Tag::kCloseFont:
                 close(open, Tag::kFont);
+                break;
+            case Tag::kPicture:
+                spans.push_back({"", style, picture});
+                break;
+            case Tag::kBrokenPicture:
+                Warn("text markup: an <img> tag without a picture (src='name'), left out: " + text.substr(lt, gt - lt + 1));
                 break;
             case Tag::kNone:
                 append(spans, current(), text.substr(lt, gt - lt + 1));

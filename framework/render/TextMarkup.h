@@ -1,8 +1,10 @@
 #pragma once
 // Inline markup of text graphics: <b>...</b> and
-// <font color='rrggbbaa' size='n'>...</font>, nestable. Anything else that
-// looks like a tag is kept as text, so a stray "<" never hides words; closing
-// tags that match nothing open are dropped.
+// <font color='rrggbbaa' size='n'>...</font>, nestable, and <img src='name'>,
+// a picture of the data folder drawn in the line at the height of the text
+// around it (an <img> without a source is dropped, with a line on stderr).
+// Anything else that looks like a tag is kept as text, so a stray "<" never
+// hides words; closing tags that match nothing open are dropped.
 #include "framework/core/Geometry.h"
 
 #include <string>
@@ -19,8 +21,9 @@ struct TextStyle {
 };
 
 struct TextSpan {
-    std::string text;  // UTF-8, may hold line breaks
+    std::string text;     // UTF-8, may hold line breaks
     TextStyle style;
+    std::string picture;  // an inline picture's name (and no text)
 };
 
 namespace TextMarkup {

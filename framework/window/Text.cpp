@@ -1,5 +1,6 @@
 #include "framework/window/Text.h"
 
+#include "framework/core/InputSource.h"
 #include "framework/data/StringTable.h"
 #include "framework/window/WidgetPaint.h"
 #include "framework/window/WindowManager.h"
@@ -32,14 +33,21 @@ void TText::Init(TWindowStyle& style) {
     TWindow::Init(style);
     ApplyTextStyle(label_, style, TTextLabel::kLeft, false);
     label_.SetText(StyleText(style, "text"));
+    if (style.Has("padtextkey")) {
+        keysText_ = label_.GetText();
+        padText_ = TStringTable::GetInstance()->GetString(style.GetString("padtextkey"));
+    }
 }
 
 void TText::Draw() {
     TWindow::Draw();
+    if (!padText_.empty()) label_.SetText(InputSource::PadInUse() ? padText_ : keysText_);
     label_.Draw(GetScreenRect(), IsEnabled() ? 1 : widget_look::kDisabledAlpha);
 }
 
 void TText::SetText(const str& text) {
+    // The script's text holds whatever the input.
+    padText_ = str();
     if (text == label_.GetText()) return;
     label_.SetText(text);
     if (TWindowManager* manager = TWindowManager::GetExisting()) manager->InvalidateScreen();

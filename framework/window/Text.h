@@ -4,7 +4,9 @@
 //
 // Style keys: "text" (literal), "textkey" (string-table id, wins over
 // "text"), "font", "size", "textcolor", "align" ("left", "center", "right"),
-// "valign" ("top", "center"), "markup" (inline <b> and <font> tags), and
+// "valign" ("top", "center"), "markup" (inline <b>, <font> and <img> tags),
+// "padtextkey" (string-table id of the text shown instead while the last
+// input came from a game controller: one that names the pad's controls), and
 // TWindow's "color" (backdrop).
 #include "framework/window/TextLabel.h"
 #include "framework/window/WindowClass.h"
@@ -24,6 +26,9 @@ protected:
 
 private:
     TTextLabel label_;
+    // With a pad's text, the two texts the label shows by the input in use;
+    // empty: one text for every device.
+    str keysText_, padText_;
 };
 
 // A text from the style: key + "key" looked up in the string table, else

@@ -8,7 +8,8 @@ return Window {
            style = { picture = "HiddenObject/UI/HelpWindow/background" } },
   kit.Title("title", 280, 29, 240, 32, "concentrationhelptitle"),
   Window { type = "Text", name = "page", x = 150, y = 85, w = 495, h = 330,
-           style = { textkey = "concentrationhelptext", font = kit.titleFont, size = 20, textcolor = kit.ink } },
+           style = { textkey = "concentrationhelptext", padtextkey = "concentrationhelptextpad", markup = true,
+                     font = kit.titleFont, size = 20, textcolor = kit.ink } },
   kit.Button("close", "medium", 400, 448, "concentrationhelpclose", function()
     PopModal("help")
     SendGameMessage("resume")

@@ -8,7 +8,8 @@ return Window {
            style = { picture = "HiddenObject/UI/HelpWindow/background" } },
   kit.Title("title", 300, 29, 200, 32, "helptitle"),
   Window { type = "Text", name = "page", x = 140, y = 85, w = 515, h = 330,
-           style = { textkey = "helptext", font = kit.titleFont, size = 21, textcolor = kit.ink } },
+           style = { textkey = "helptext", padtextkey = "helptextpad", markup = true,
+                     font = kit.titleFont, size = 21, textcolor = kit.ink } },
   kit.Button("close", "medium", 400, 448, "startsearchbutton", function()
     PopModal("help")
     SendGameMessage("resume")

@@ -8,7 +8,8 @@ return Window {
            style = { picture = "HiddenObject/UI/HelpWindow/background" } },
   kit.Title("title", 280, 29, 240, 32, "mastermindhelptitle"),
   Window { type = "Text", name = "page", x = 150, y = 80, w = 495, h = 340,
-           style = { textkey = "mastermindhelptext", font = kit.titleFont, size = 18, textcolor = kit.ink } },
+           style = { textkey = "mastermindhelptext", padtextkey = "mastermindhelptextpad", markup = true,
+                     font = kit.titleFont, size = 18, textcolor = kit.ink } },
   kit.Button("close", "medium", 400, 448, "mastermindhelpclose", function()
     PopModal("help")
     SendGameMessage("resume")

@@ -9,7 +9,8 @@ return Window {
            style = { picture = "HiddenObject/UI/Background/dialog" } },
   kit.Title("title", 300, 80, 200, 32, "penaltyhelptitle"),
   Window { type = "Text", name = "message", x = 180, y = 140, w = 440, h = 170,
-           style = { textkey = "penaltyhelptext", font = kit.titleFont, size = 22, textcolor = blueGrey,
+           style = { textkey = "penaltyhelptext", padtextkey = "penaltyhelptextpad", markup = true,
+                     font = kit.titleFont, size = 22, textcolor = blueGrey,
                      align = "center" } },
   kit.CheckBox("dontshow", 200, 316, "dontshowagain", 320, function() ToggleForcedPenaltyHelp() end),
   kit.Button("ok", "small", 400, 390, "okbutton", function()

@@ -8,7 +8,8 @@ return Window {
            style = { picture = "HiddenObject/UI/HelpWindow/background" } },
   kit.Title("title", 280, 29, 240, 32, "simonhelptitle"),
   Window { type = "Text", name = "page", x = 140, y = 80, w = 515, h = 340,
-           style = { textkey = "simonhelptext", font = kit.titleFont, size = 20, textcolor = kit.ink } },
+           style = { textkey = "simonhelptext", padtextkey = "simonhelptextpad", markup = true,
+                     font = kit.titleFont, size = 20, textcolor = kit.ink } },
   kit.Button("close", "medium", 400, 448, "simonhelpclose", function()
     PopModal("help")
     SendGameMessage("resume")

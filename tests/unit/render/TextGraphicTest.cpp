@@ -165,3 +165,27 @@ TEST_F(TextGraphicTest, WrappedLinesAreDrawnWithinTheirBox) {
         graphic_ = nullptr;
     }
 }
+
+// An <img> is drawn in the line at the text's height, as wide as its
+// proportions make it, and pushes the words after it along; a missing one
+// leaves the text as it would be without it.
+TEST_F(TextGraphicTest, InlinePictureSitsInTheLineAtTheTextsHeight) {
+    render_test::WritePicture(data_ / "Pad" / "wide.png", 64, 32, [](int, int) { return render_test::Rgba{255, 255, 255, 255}; });
+    Make("press now", 500, TTextGraphic::kMarkup, 20);
+    const TRect plain = Bounds();
+    graphic_->SetText("press <img src='Pad/wide'/> now");
+    const TRect pictured = Bounds();
+    EXPECT_EQ(pictured.bottom, plain.bottom) << "the picture takes no more height than the text";
+    const int pictureWidth = pictured.right - plain.right;
+    EXPECT_GE(pictureWidth, 2 * 18);
+    EXPECT_LE(pictureWidth, 2 * 26 + 8) << "twice as wide as the font's letters are high, and a space";
+
+    graphic_->SetColor(TColor(0, 0, 0, 1));
+    Frame([&] { graphic_->Draw(TPoint(100, 200), 0); });
+    EXPECT_GT(LitPixels(TRect(100, 200, 100 + pictured.right, 200 + pictured.bottom)), 18 * 2 * 18)
+        << "only the white picture shows in black text";
+    EXPECT_EQ(LitPixels(TRect(0, 200 + pictured.bottom, 800, 260)), 0);
+
+    graphic_->SetText("press <img src='Pad/none'/> now");
+    EXPECT_NEAR(Bounds().right, plain.right, 8) << "a missing picture is left out";
+}

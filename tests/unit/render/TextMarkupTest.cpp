@@ -68,3 +68,29 @@ TEST(TextMarkup, MalformedMarkupNeverLosesText) {
 TEST(TextMarkup, WithoutTheFlagTagsAreText) {
     EXPECT_EQ(describe(TextMarkup::Parse("<b>x</b>", false)), "<b>x</b>");
 }
+
+TEST(TextMarkup, PicturesAreSpansOfTheirOwn) {
+    struct Case {
+        const char* markup;
+        const char* spans;
+    };
+    // A picture shows as {name} in the description.
+    const auto described = [](const std::vector<TextSpan>& spans) {
+        std::string out;
+        for (const TextSpan& span : spans) {
+            if (!out.empty()) out += "|";
+            out += span.picture.empty() ? span.text : "{" + span.picture + "}";
+            if (span.style.bold) out += "[b]";
+        }
+        return out;
+    };
+    const Case cases[] = {
+        {"press <img src='Pad/a'> now", "press |{Pad/a}| now"},
+        {"<img src=\"Pad/a\"/><img src='Pad/b'/>", "{Pad/a}|{Pad/b}"},
+        {"<b>with <IMG SRC='x'></b>", "with [b]|{x}[b]"},
+        {"left <img> out", "left  out"},
+        {"left <img alt='a'/> out", "left  out"},
+        {"<imgs src='x'> kept", "<imgs src='x'> kept"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(described(TextMarkup::Parse(c.markup, true)), c.spans) << c.markup;
+}
