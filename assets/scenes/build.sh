@@ -13,7 +13,7 @@
 # and the level_files test (tools/check-level-files.sh) fails when they drift.
 # Each rendered scene is measured for fairness at 1x (tools/check-scene-art.sh):
 # its report and contact sheet go to contact-sheets/ beside OUT. The twins are
-# checked against their 1x pictures by tools/check-scene-twins.py.
+# checked against their 1x pictures by tools/check-twins.py (the picture_twins test).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../build-args.sh"

@@ -17,7 +17,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 from gen import registry  # noqa: E402
-from gen.svg import raster_density  # noqa: E402
+from gen.svg import merge_blur_runs, raster_density  # noqa: E402
 import gen.pictures  # noqa: E402
 
 # The scales every picture is rendered at, with the suffix of its file name.
@@ -47,6 +47,8 @@ def _render(job):
     w, h, ext, fn = registry.PICTURES[name]
     with raster_density(scale):
         svg = fn().render()
+    if scale != 1:
+        svg = merge_blur_runs(svg)
     os.makedirs(os.path.dirname(out_path), exist_ok=True)
     with tempfile.TemporaryDirectory() as tmp:
         src = os.path.join(tmp, "p.svg")

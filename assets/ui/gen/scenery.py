@@ -6,8 +6,9 @@ import random
 
 import numpy as np
 
+from . import raster, tex, turbulence
 from .kit import CANDLE, glow, moon
-from .svg import f, poly_d
+from .svg import Svg, current_raster_density, f, merge_blur_runs, poly_d
 
 
 def noise1d(n, seed, octaves=5, base=3):
@@ -337,7 +338,14 @@ def vignette(s, w, h, strength=0.6, cx=None, cy=None):
 
 
 def painterly_open(s, w, h, scale=0.018, amount=3.0, seed=7):
-    """Begins a group whose edges are wobbled like brush strokes (closed by painterly_close)."""
+    """Begins a group whose edges are wobbled like brush strokes (closed by painterly_close).
+
+    At 1x librsvg's filter draws the wobble. Its displacement map costs seconds per
+    picture at 2x, so a twin's group is rendered plain and displaced here by the same
+    noise instead."""
+    if current_raster_density() != 1:
+        s.painterly_start = (len(s.body), scale, amount, seed)
+        return
     fid = s.uid("pf")
     s.defs.append(f'<filter id="{fid}" x="0" y="0" width="100%" height="100%" filterUnits="userSpaceOnUse">'
                   f'<feTurbulence type="fractalNoise" baseFrequency="{scale}" numOctaves="2" seed="{seed}" result="t"/>'
@@ -345,8 +353,27 @@ def painterly_open(s, w, h, scale=0.018, amount=3.0, seed=7):
     s.add(f'<g filter="url(#{fid})">')
 
 
+def _wobble_here(s, w, h):
+    """Replaces the group begun by painterly_open with a picture of it, wobbled."""
+    start, freq, amount, seed = s.painterly_start
+    density = current_raster_density()
+    plain = Svg(w, h)
+    plain.defs = s.defs
+    plain.body = s.body[start:]
+    del s.body[start:]
+    dw, dh = int(w * density), int(h * density)
+    noise = turbulence.fractal_noise(dw, dh, freq, 2, seed, density, channels=(0, 1))
+    reach = amount * density
+    wobbled = raster.displace(raster.rasterize(merge_blur_runs(plain.render()), dw, dh),
+                              reach * (noise[..., 0] / 255 - 0.5), reach * (noise[..., 1] / 255 - 0.5))
+    s.add(f'<image x="0" y="0" width="{w}" height="{h}" preserveAspectRatio="none" href="{tex.data_uri(wobbled)}"/>')
+
+
 def painterly_close(s, w, h, seed=11, canvas=0.55):
-    s.add("</g>")
+    if current_raster_density() != 1:
+        _wobble_here(s, w, h)
+    else:
+        s.add("</g>")
     s.texture("noise", 0, 0, w, h, seed, dark=0.18 * canvas, light=0.12 * canvas, scale=2.0, dark_rgb=(10, 5, 20),
               light_rgb=(255, 240, 220))
     s.texture("grain", 0, 0, w, h, seed + 1, dark=0.08 * canvas, light=0.06 * canvas)

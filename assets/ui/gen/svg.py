@@ -1,6 +1,7 @@
 """A small SVG writer: a document with defs, gradient/filter/clip helpers and texture overlays."""
 import contextlib
 import math
+import re
 
 from . import tex
 
@@ -30,6 +31,46 @@ def raster_density(scale):
         yield
     finally:
         _raster_density = saved
+
+
+def current_raster_density():
+    return _raster_density
+
+
+# Two or more adjacent shapes blurred by the same filter, none clipped or scaled (a
+# Gaussian blur is the same after a move or a turn, not after a scale).
+_SHAPE = r'<(?:path|ellipse|circle|rect|polygon|polyline|line)\b[^<>]*?\sfilter="url\(#{}\)"[^<>]*/>'
+_BLUR_RUN = re.compile(_SHAPE.format("([^)]+)") + "(?:" + _SHAPE.format(r"\1") + ")+")
+
+
+# Filters that are one Gaussian blur, alike in every direction.
+_ROUND_BLUR = re.compile(r'<filter id="([^"]+)"[^<>]*><feGaussianBlur stdDeviation="[^" ]+"/></filter>')
+_BLUR_KEEPING = re.compile(r"(\s*(translate|rotate)\([^()]*\))*\s*")
+
+
+def _transform(element):
+    found = re.search(r' transform="([^"]*)"', element)
+    return found.group(1) if found else ""
+
+
+def merge_blur_runs(svg_text):
+    """Gives each run of adjacent shapes under one filter a single filtered group.
+
+    librsvg's work for every filtered element grows with the whole picture's size, so a
+    twin with its hundred glows and soft shadows took seconds more; blurring the run at
+    once is the same picture except where the blurred shapes overlap, and there it
+    differs only by how their soft edges add up. Only the twins are rendered this way:
+    the 1x pictures stay as they were."""
+    blurs = set(_ROUND_BLUR.findall(svg_text))
+
+    def group(run):
+        shapes = re.findall(r"<[^<>]*/>", run.group(0))
+        if run.group(1) not in blurs or any(" clip-path=" in e or " mask=" in e or not _BLUR_KEEPING.fullmatch(_transform(e))
+                                            for e in shapes):
+            return run.group(0)
+        attr = f' filter="url(#{run.group(1)})"'
+        return f'<g{attr}>{"".join(e.replace(attr, "", 1) for e in shapes)}</g>'
+    return _BLUR_RUN.sub(group, svg_text)
 
 
 def f(v):
