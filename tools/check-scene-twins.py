@@ -11,13 +11,14 @@ import glob
 import os
 import sys
 import xml.etree.ElementTree as ET
+from concurrent.futures import ThreadPoolExecutor
 
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(here, "..", "assets", "scenes", "lib"))
 import roomcheck  # noqa: E402
 
 # What a faithful twin stays under: finer edges, finer grain and JPEG blocks move a few levels.
-TOLERANCE = 6.0
+TOLERANCE = 5.0
 
 
 def twin_path(path):
@@ -36,26 +37,27 @@ def difference(one, two):
     return 255 * max(per_channel)
 
 
-def check_room(level, generated):
+def check_picture(generated, name):
+    """(difference, fault or None) of one picture's twin."""
+    one_path = os.path.join(generated, name)
+    two_path = twin_path(one_path)
+    if not os.path.exists(two_path):
+        return None, "%s: no twin %s" % (name, os.path.basename(two_path))
+    one, two = roomcheck.load_picture(one_path), roomcheck.load_picture(two_path)
+    if two.shape[:2] != (2 * one.shape[0], 2 * one.shape[1]):
+        return None, "%s: twin is %dx%d, not twice %dx%d" % (name, two.shape[1], two.shape[0], one.shape[1],
+                                                              one.shape[0])
+    d = difference(one, two)
+    return d, ("%s: twin differs by %.2f (at most %.1f)" % (name, d, TOLERANCE) if d > TOLERANCE else None)
+
+
+def check_room(level, generated, pool):
     root = ET.parse(level).getroot()
     names = [e.text.strip() for e in root.iter("Texture")] + [e.text.strip() for e in root.iter("file")]
-    faults, worst = [], (0.0, None)
-    for name in names:
-        one_path = os.path.join(generated, name)
-        two_path = twin_path(one_path)
-        if not os.path.exists(two_path):
-            faults.append("%s: no twin %s" % (name, os.path.basename(two_path)))
-            continue
-        one, two = roomcheck.load_picture(one_path), roomcheck.load_picture(two_path)
-        if two.shape[:2] != (2 * one.shape[0], 2 * one.shape[1]):
-            faults.append("%s: twin is %dx%d, not twice %dx%d"
-                          % (name, two.shape[1], two.shape[0], one.shape[1], one.shape[0]))
-            continue
-        d = difference(one, two)
-        if d > TOLERANCE:
-            faults.append("%s: twin differs by %.2f (at most %.1f)" % (name, d, TOLERANCE))
-        worst = max(worst, (d, name), key=lambda v: v[0])
-    return faults, worst, len(names)
+    results = list(pool.map(lambda name: check_picture(generated, name), names))
+    faults = [fault for _, fault in results if fault]
+    measured = [(d, name) for (d, _), name in zip(results, names) if d is not None]
+    return faults, max(measured, default=(0.0, None)), len(names)
 
 
 def main():
@@ -67,9 +69,10 @@ def main():
     if not levels:
         sys.exit("check-scene-twins: no level files under %s" % data)
     faults = []
+    pool = ThreadPoolExecutor(min(4, len(os.sched_getaffinity(0))))
     for level in levels:
         room = os.path.basename(os.path.dirname(level))
-        room_faults, (d, name), count = check_room(level, generated)
+        room_faults, (d, name), count = check_room(level, generated, pool)
         print("%-18s %3d pictures, worst %.2f (%s)" % (room, count, d, name and os.path.basename(name)))
         faults += ["%s: %s" % (room, f) for f in room_faults]
     for f in faults:
