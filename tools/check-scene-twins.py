@@ -22,7 +22,7 @@ TOLERANCE = 5.0
 
 
 def twin_path(path):
-    stem, dot, ext = path.rpartition(".")
+    stem, _, ext = path.rpartition(".")
     return "%s@2x.%s" % (stem, ext)
 
 
