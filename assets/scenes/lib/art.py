@@ -40,7 +40,7 @@ def twin_name(name):
     """The file name of a picture at the current scale: name@2x.ext for the twin."""
     if SCALE == 1:
         return name
-    stem, dot, ext = name.rpartition(".")
+    stem, _, ext = name.rpartition(".")
     return "%s@%dx.%s" % (stem, SCALE, ext)
 
 
@@ -382,17 +382,19 @@ def _finer_noise(spec, beta, seed):
     shift = 0.5 / s - 0.5                        # the twin's pixel j sits at 1x coordinate (j + 0.5) / s - 0.5
     kx = np.arange(w // 2 + 1)
     coarse = spec[:, :w // 2 + 1].copy()
-    coarse[:, w // 2] *= 0.5                     # the Nyquist column stands for +w/2 and its mirror -w/2
+    if w % 2 == 0:
+        coarse[:, w // 2] *= 0.5                 # the Nyquist column stands for +w/2 and its mirror -w/2
 
     def shifted(row_freq, c):
         return c * np.exp(2j * np.pi * shift * (row_freq / h + kx / w))
     big = np.zeros((h * s, w * s // 2 + 1), np.complex128)
     ky = np.fft.fftfreq(h, 1 / h)
     big[ky.astype(int) % (h * s), :w // 2 + 1] = shifted(ky[:, None], coarse)
-    # the Nyquist row, -h/2, stands for +h/2 as well: half on each
-    nyquist = coarse[h // 2] * 0.5
-    big[h * s - h // 2, :w // 2 + 1] = shifted(-h / 2, nyquist)
-    big[h // 2, :w // 2 + 1] = shifted(h / 2, nyquist)
+    if h % 2 == 0:
+        # the Nyquist row, -h/2, stands for +h/2 as well: half on each
+        nyquist = coarse[h // 2] * 0.5
+        big[h * s - h // 2, :w // 2 + 1] = shifted(-h / 2, nyquist)
+        big[h // 2, :w // 2 + 1] = shifted(h / 2, nyquist)
     big *= s * s
     fy = np.fft.fftfreq(h * s)[:, None] * s
     fx = np.fft.rfftfreq(w * s)[None, :] * s
