@@ -101,7 +101,7 @@ void append(std::vector<TextSpan>& spans, const TextStyle& style, const std::str
     if (!spans.empty() && spans.back().style == style && spans.back().picture.empty()) {
         spans.back().text += text;
     } else {
-        spans.push_back({text, style});
+        spans.push_back({text, style, {}});
     }
 }
 

@@ -175,6 +175,18 @@ class Scene:
                         w.result()
             finally:
                 art.set_scale(1)
+        self.drop_stale(out)
+
+    def drop_stale(self, out):
+        """Removes pictures an earlier version of the room wrote and this one no longer does, so they
+        are neither installed nor taken for pictures without twins."""
+        names = [name + (".jpg" if jpeg else ".png") for name, _, _, jpeg, _ in self.layers]
+        names += [p.file + ".png" for p in self.pieces]
+        keep = set(names) | {"%s@2x%s" % os.path.splitext(n) for n in names}
+        folder = self.folder(out)
+        for f in os.listdir(folder):
+            if f.endswith((".png", ".jpg")) and f not in keep:
+                os.remove(os.path.join(folder, f))
 
     # the fairness check ------------------------------------------------------
     def props(self):
