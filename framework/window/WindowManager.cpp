@@ -248,7 +248,11 @@ void TWindowManager::Animate() {
         if (!anim->IsRunning()) continue;
         if (anim->RunsOnlyWhenOnTop() && !HasInput(window)) continue;
         const bool redraw = anim->RedrawsEachFrame();
-        if (window->OnTaskAnimate() || redraw) InvalidateScreen();
+        const bool loadingBefore = loadingFrame_;
+        loadingFrame_ = false;
+        const bool changed = window->OnTaskAnimate();
+        if (changed || (redraw && !loadingFrame_)) InvalidateScreen();
+        loadingFrame_ = loadingFrame_ || loadingBefore;
     }
     animating_ = nullptr;
     if (ringShown_ && !stack_.empty()) InputModal()->PlaceRing();
@@ -272,6 +276,7 @@ TWindow* TWindowManager::GetRingWindow() const {
 void TWindowManager::Draw() {
     CallbackScope scope(*this);
     invalid_ = false;
+    stale_ = false;
     TRenderer* renderer = TRenderer::GetInstance();
     const bool began = renderer->Begin2d();
     const std::vector<TModalWindow*> open = stack_;

@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class TModalWindow;
@@ -107,6 +108,16 @@ public:
     void Draw();
     void InvalidateScreen() { invalid_ = true; }
     bool IsScreenInvalid() const { return invalid_; }
+    // Called from OnTaskAnimate by a screen that brought one of its pictures
+    // in while it loads: the frame runs on at once (the pacer does not hold
+    // it), and what it changed, the window's own redraw included, waits for
+    // the next display refresh instead of being drawn now, so that frames in
+    // between only take pictures. InvalidateScreen still draws at once.
+    void InvalidateScreenForLoading() { loadingFrame_ = stale_ = true; }
+    // Whether this frame brought a picture in; the next frame starts afresh.
+    bool TakeLoadingFrame() { return std::exchange(loadingFrame_, false); }
+    // Something changed that waits for the display refresh (cleared by Draw).
+    bool IsScreenStale() const { return stale_; }
 
     TScript* GetScript() { return script_.get(); }
 
@@ -146,6 +157,8 @@ private:
     TInputRouter input_;
     int callbackDepth_ = 0;
     bool invalid_ = true;
+    bool loadingFrame_ = false;
+    bool stale_ = false;
     bool ringShown_ = false;
     TVec2 padStick_;
 };
