@@ -64,7 +64,10 @@ public:
     // Runs a screen script and draws the windows it describes (its modal
     // window's backdrop left out) into `picture` without opening it: the dialog as it will look when it
     // opens, for its zoom. False (picture empty) with no display or when
-    // the script does not describe a screen.
+    // the script does not describe a screen. The screen is kept: DoModal of
+    // the same file over the same top window opens it as drawn, its pictures
+    // and texts already on the renderer, instead of running the script
+    // again; any other change of the stack lets it go.
     bool DrawScreenPreview(const str& file, TOffscreenPicture& picture);
     // Called with the file of every screen that DoModal or SwapToModal could
     // not open (after the error is on stderr), so that the game can stop
@@ -139,6 +142,16 @@ private:
         TWindowManager& manager_;
     };
 
+    // The screen of the last preview, kept for its DoModal.
+    struct Preview {
+        str file;
+        const TModalWindow* under = nullptr;
+        std::unique_ptr<TModalWindow> screen;
+    };
+    // The preview's screen if it is of `file` and drawn over the top window;
+    // else null, and the preview goes.
+    std::unique_ptr<TModalWindow> TakePreview(const str& file);
+    void DropPreview();
     void Close(std::size_t stackIndex);
     void DestroyClosed();
     void CollectAnimating(TWindow* window, std::vector<TWindow*>& out) const;
@@ -152,6 +165,7 @@ private:
     std::unique_ptr<TScript> script_;
     std::vector<TModalWindow*> stack_;  // owned; [0] is the root
     std::vector<std::unique_ptr<TModalWindow>> closed_;
+    Preview preview_;
     std::function<void(const str&)> onScreenFailure_;
     std::vector<TWindow*>* animating_ = nullptr;  // the list Animate is walking
     TInputRouter input_;
