@@ -31,9 +31,18 @@ bool HiddenObjectGame::OnTaskAnimate() {
         return false;
     }
 
-    TWindowManager::GetInstance()->InvalidateScreen();
     if (level_.IsComplete()) clock_.Pause();
-    if (level_.LoadNextObjectImage()) loadScreen_.Step();
+    // A load-screen frame that brought in a picture but not the last one
+    // changed only the bar (and the fade under way): it is drawn at the next
+    // display refresh, and frames in between only take pictures. The last
+    // picture turns the line to "click anywhere", drawn at once.
+    const bool tookPicture = level_.LoadNextObjectImage();
+    const bool loadingFrame = tookPicture && !loadScreen_.Step() && !loadScreen_.IsHidden();
+    if (loadingFrame) {
+        TWindowManager::GetInstance()->InvalidateScreenForLoading();
+    } else {
+        TWindowManager::GetInstance()->InvalidateScreen();
+    }
 
     const unsigned now = GetWindowAnim()->GetTime();
     ScreenFader* fader = ScreenFader::Instance();
@@ -46,7 +55,7 @@ bool HiddenObjectGame::OnTaskAnimate() {
             TWindowManager::GetInstance()->InvalidateScreen();
             loadScreen_.Hide();
         }
-        return true;
+        return !loadingFrame;
     }
 
     if (startCounter_ > 0 && faderIsIdle() && !tutorialChecked_) {

@@ -14,6 +14,7 @@
 #include "framework/render/TextGraphic.h"
 #include "framework/render/Texture.h"
 #include "framework/window/WindowClass.h"
+#include "minigames/SimonCursor.h"
 #include "minigames/SimonPad.h"
 #include "minigames/SimonSequence.h"
 #include "minigames/SimonStatsPanel.h"
@@ -90,6 +91,7 @@ private:
     void Fail();
     void Restart();
 
+    SimonCursorPictures cursorPictures_;
     SimonState phase_ = SimonState::IntroWait;
     std::vector<std::unique_ptr<SimonPad>> pads_;
     SimonSequence sequence_;

@@ -21,3 +21,6 @@ void SetSimonCursor(SimonCursor cursor) {
         break;
     }
 }
+
+SimonCursorPictures::SimonCursorPictures()
+    : arrow_(TTexture::Get("HiddenObject/UI/Cursor/cursor", 0)), hand_(TTexture::Get("HiddenObject/UI/Cursor/thumb.png", 0)) {}

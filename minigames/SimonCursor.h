@@ -1,6 +1,8 @@
 #pragma once
 // The mouse cursors of the Simon screen: the brass arrow, and the pointing
 // hand while the player repeats the sequence.
+#include "framework/render/Texture.h"
+
 enum class SimonCursor {
     Arrow,       // the arrow, tip at (1, 1)
     ArrowFile,   // the same picture named by its file, set with the hand's hot spot
@@ -9,3 +11,13 @@ enum class SimonCursor {
 };
 
 void SetSimonCursor(SimonCursor cursor);
+
+// The cursors' pictures, held while the Simon screen is open: a change of
+// cursor then finds them made instead of decoding and uploading one again.
+class SimonCursorPictures {
+public:
+    SimonCursorPictures();
+
+private:
+    TTextureRef arrow_, hand_;
+};

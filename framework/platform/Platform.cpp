@@ -35,7 +35,7 @@ TPlatform::TPlatform(const LaunchOptions& options)
     : options_(std::make_unique<LaunchOptions>(options)),
       sdl_(std::make_unique<SdlSession>()),
       pacer_(std::make_unique<FramePacer>(options.stepMs)),
-      driverHost_(std::make_unique<PlatformDriverHost>(events_)) {}
+      driverHost_(std::make_unique<PlatformDriverHost>(events_, [this] { drawStaleScreen(); })) {}
 
 TPlatform::~TPlatform() {
     if (instance() == this) instance() = nullptr;
@@ -112,19 +112,32 @@ void TPlatform::endFrame() {
     frameOpen_ = false;
     TWindowManager* windows = TWindowManager::GetInstance();
     windows->Animate();
-    TDisplay* display = TDisplay::GetInstance();
-    const bool changed = !presentedSinceOpen_ || windows->IsScreenInvalid() || TFlashHost::IsAnyShowing();
-    if (display->IsOpen() && changed) {
-        display->BeginFrame();
-        windows->Draw();
-        // Splash movies lie over the window tree.
-        TFlashHost::DrawPlaying();
-        display->Present();
-        presentedSinceOpen_ = true;
-        ++framesDrawn_;
-    }
-    pacer_->EndFrame();
+    const bool loading = windows->TakeLoadingFrame();
+    const bool changed = !presentedSinceOpen_ || windows->IsScreenInvalid() || TFlashHost::IsAnyShowing() ||
+                         (windows->IsScreenStale() && pacer_->IsRefreshDue());
+    if (TDisplay::GetInstance()->IsOpen() && changed) drawFrame();
+    pacer_->EndFrame(loading);
     ++framesRun_;
+}
+
+void TPlatform::drawFrame() {
+    TDisplay* display = TDisplay::GetInstance();
+    display->BeginFrame();
+    TWindowManager::GetInstance()->Draw();
+    // Splash movies lie over the window tree.
+    TFlashHost::DrawPlaying();
+    display->Present();
+    pacer_->NotePresented();
+    presentedSinceOpen_ = true;
+    ++framesDrawn_;
+}
+
+// A screen whose drawing waits for the display refresh is drawn now, for a
+// driver that looks at it: it sees what the last frame left, as if that
+// frame had been drawn.
+void TPlatform::drawStaleScreen() {
+    TWindowManager* windows = TWindowManager::GetExisting();
+    if (windows && windows->IsScreenStale() && TDisplay::GetInstance()->IsOpen()) drawFrame();
 }
 
 void TPlatform::runDriver() {

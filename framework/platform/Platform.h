@@ -88,6 +88,8 @@ public:
 private:
     void beginFrame();
     void endFrame();
+    void drawFrame();
+    void drawStaleScreen();
     void runDriver();
     void quit();
     void noticeDisplayMode();

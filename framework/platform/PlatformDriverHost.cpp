@@ -38,10 +38,14 @@ std::optional<TDriverWindowInfo> PlatformDriverHost::FindWindow(const std::strin
 }
 
 bool PlatformDriverHost::SaveScreenshot(const std::string& path) {
+    drawStale_();
     return TDisplay::GetInstance()->SaveScreenshot(path);
 }
 
-std::array<uint8_t, 4> PlatformDriverHost::Pixel(int x, int y) { return TDisplay::GetInstance()->GetPixel(x, y); }
+std::array<uint8_t, 4> PlatformDriverHost::Pixel(int x, int y) {
+    drawStale_();
+    return TDisplay::GetInstance()->GetPixel(x, y);
+}
 
 std::optional<std::string> PlatformDriverHost::RingWindowName() {
     const TWindow* ring = TWindowManager::GetInstance()->GetRingWindow();

@@ -1,13 +1,17 @@
 #pragma once
 // The test driver's view of the running program: it queues events for the
-// frame loop and reads the window manager's tree and the display's frame.
+// frame loop and reads the window manager's tree and the display's frame
+// (drawn first if its drawing waits for the display refresh: `drawStale`).
 #include "framework/platform/DriverHost.h"
 
 #include <deque>
+#include <functional>
+#include <utility>
 
 class PlatformDriverHost : public TDriverHost {
 public:
-    explicit PlatformDriverHost(std::deque<TEvent>& events) : events_(events) {}
+    PlatformDriverHost(std::deque<TEvent>& events, std::function<void()> drawStale)
+        : events_(events), drawStale_(std::move(drawStale)) {}
 
     void PostEvent(const TEvent& event) override;
     std::optional<std::string> TopModalName() override;
@@ -23,6 +27,7 @@ public:
 
 private:
     std::deque<TEvent>& events_;
+    std::function<void()> drawStale_;
     int padIndex_ = -1;      // SDL's device index of the virtual pad
     void* pad_ = nullptr;    // its SDL_Joystick, opened to set its state
 };

@@ -54,6 +54,7 @@ TWindowManager::~TWindowManager() {
     // destructors find nothing to act on.
     std::vector<TModalWindow*> open;
     open.swap(stack_);
+    closed_.push_back(std::move(preview_.screen));
     DestroyClosed();
     for (auto it = open.rbegin(); it != open.rend(); ++it) delete *it;
     DestroyClosed();
@@ -100,6 +101,7 @@ bool TWindowManager::HasInput(const TWindow* window) const {
 
 void TWindowManager::PushModal(TModalWindow* window) {
     if (!window || IsOnStack(window) || stack_.empty()) return;
+    DropPreview();
     window->SetParentModal(stack_.back());
     stack_.push_back(window);
     InvalidateScreen();
@@ -139,6 +141,7 @@ bool TWindowManager::PopModal(TModalWindow* window) {
 
 // Takes the modal window off the stack and keeps it until no callback runs.
 void TWindowManager::Close(std::size_t stackIndex) {
+    DropPreview();
     TModalWindow* modal = stack_[stackIndex];
     if (stackIndex + 1 < stack_.size()) stack_[stackIndex + 1]->SetParentModal(modal->GetParentModal());
     stack_.erase(stack_.begin() + static_cast<std::ptrdiff_t>(stackIndex));
@@ -168,7 +171,8 @@ void TWindowManager::DestroyClosed() {
 bool TWindowManager::DoModal(const str& file) {
     if (stack_.empty()) return false;
     CallbackScope scope(*this);
-    std::unique_ptr<TModalWindow> screen = LoadScreen(*script_, file, stack_.back());
+    std::unique_ptr<TModalWindow> screen = TakePreview(file);
+    if (!screen) screen = LoadScreen(*script_, file, stack_.back());
     if (!screen) {
         if (onScreenFailure_) onScreenFailure_(file);
         return false;
@@ -181,6 +185,7 @@ bool TWindowManager::DrawScreenPreview(const str& file, TOffscreenPicture& pictu
     picture.Clear();
     if (stack_.empty() || !RenderDevice::Renderer()) return false;
     CallbackScope scope(*this);
+    DropPreview();
     std::unique_ptr<TModalWindow> screen = LoadScreen(*script_, file, stack_.back());
     if (!screen || !picture.BeginDrawing()) return false;
     TRenderer* renderer = TRenderer::GetInstance();
@@ -190,7 +195,23 @@ bool TWindowManager::DrawScreenPreview(const str& file, TOffscreenPicture& pictu
     for (TWindow* child : screen->GetChildren()) DrawTree(child);
     if (began) renderer->End2d();
     picture.EndDrawing();
+    preview_ = Preview{file, stack_.back(), std::move(screen)};
     return true;
+}
+
+std::unique_ptr<TModalWindow> TWindowManager::TakePreview(const str& file) {
+    if (preview_.screen && preview_.file == file && preview_.under == stack_.back()) {
+        return std::move(preview_.screen);
+    }
+    DropPreview();
+    return nullptr;
+}
+
+// Destroyed once no callback runs, like a closed window.
+void TWindowManager::DropPreview() {
+    if (!preview_.screen) return;
+    CallbackScope scope(*this);
+    closed_.push_back(std::move(preview_.screen));
 }
 
 bool TWindowManager::SwapToModal(const str& file) {
@@ -248,7 +269,11 @@ void TWindowManager::Animate() {
         if (!anim->IsRunning()) continue;
         if (anim->RunsOnlyWhenOnTop() && !HasInput(window)) continue;
         const bool redraw = anim->RedrawsEachFrame();
-        if (window->OnTaskAnimate() || redraw) InvalidateScreen();
+        const bool loadingBefore = loadingFrame_;
+        loadingFrame_ = false;
+        const bool changed = window->OnTaskAnimate();
+        if (changed || (redraw && !loadingFrame_)) InvalidateScreen();
+        loadingFrame_ = loadingFrame_ || loadingBefore;
     }
     animating_ = nullptr;
     if (ringShown_ && !stack_.empty()) InputModal()->PlaceRing();
@@ -272,6 +297,7 @@ TWindow* TWindowManager::GetRingWindow() const {
 void TWindowManager::Draw() {
     CallbackScope scope(*this);
     invalid_ = false;
+    stale_ = false;
     TRenderer* renderer = TRenderer::GetInstance();
     const bool began = renderer->Begin2d();
     const std::vector<TModalWindow*> open = stack_;

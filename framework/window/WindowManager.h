@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class TModalWindow;
@@ -63,7 +64,10 @@ public:
     // Runs a screen script and draws the windows it describes (its modal
     // window's backdrop left out) into `picture` without opening it: the dialog as it will look when it
     // opens, for its zoom. False (picture empty) with no display or when
-    // the script does not describe a screen.
+    // the script does not describe a screen. The screen is kept: DoModal of
+    // the same file over the same top window opens it as drawn, its pictures
+    // and texts already on the renderer, instead of running the script
+    // again; any other change of the stack lets it go.
     bool DrawScreenPreview(const str& file, TOffscreenPicture& picture);
     // Called with the file of every screen that DoModal or SwapToModal could
     // not open (after the error is on stderr), so that the game can stop
@@ -107,6 +111,16 @@ public:
     void Draw();
     void InvalidateScreen() { invalid_ = true; }
     bool IsScreenInvalid() const { return invalid_; }
+    // Called from OnTaskAnimate by a screen that brought one of its pictures
+    // in while it loads: the frame runs on at once (the pacer does not hold
+    // it), and what it changed, the window's own redraw included, waits for
+    // the next display refresh instead of being drawn now, so that frames in
+    // between only take pictures. InvalidateScreen still draws at once.
+    void InvalidateScreenForLoading() { loadingFrame_ = stale_ = true; }
+    // Whether this frame brought a picture in; the next frame starts afresh.
+    bool TakeLoadingFrame() { return std::exchange(loadingFrame_, false); }
+    // Something changed that waits for the display refresh (cleared by Draw).
+    bool IsScreenStale() const { return stale_; }
 
     TScript* GetScript() { return script_.get(); }
 
@@ -128,6 +142,16 @@ private:
         TWindowManager& manager_;
     };
 
+    // The screen of the last preview, kept for its DoModal.
+    struct Preview {
+        str file;
+        const TModalWindow* under = nullptr;
+        std::unique_ptr<TModalWindow> screen;
+    };
+    // The preview's screen if it is of `file` and drawn over the top window;
+    // else null, and the preview goes.
+    std::unique_ptr<TModalWindow> TakePreview(const str& file);
+    void DropPreview();
     void Close(std::size_t stackIndex);
     void DestroyClosed();
     void CollectAnimating(TWindow* window, std::vector<TWindow*>& out) const;
@@ -141,11 +165,14 @@ private:
     std::unique_ptr<TScript> script_;
     std::vector<TModalWindow*> stack_;  // owned; [0] is the root
     std::vector<std::unique_ptr<TModalWindow>> closed_;
+    Preview preview_;
     std::function<void(const str&)> onScreenFailure_;
     std::vector<TWindow*>* animating_ = nullptr;  // the list Animate is walking
     TInputRouter input_;
     int callbackDepth_ = 0;
     bool invalid_ = true;
+    bool loadingFrame_ = false;
+    bool stale_ = false;
     bool ringShown_ = false;
     TVec2 padStick_;
 };

@@ -1,5 +1,8 @@
 #include "framework/platform/LaunchOptions.h"
 #include "framework/platform/Platform.h"
+#include "framework/render/Renderer.h"
+#include "framework/window/ModalWindow.h"
+#include "framework/window/WindowManager.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +13,23 @@
 namespace fs = std::filesystem;
 
 namespace {
+// A screen that brings a picture in on every frame and shows how many it has
+// (40 levels of red a picture): its drawing waits for the display refresh.
+class LoadingScreen : public TModalWindow {
+public:
+    bool OnTaskAnimate() override {
+        ++pictures_;
+        TWindowManager::GetInstance()->InvalidateScreenForLoading();
+        return false;
+    }
+    void Draw() override {
+        TRenderer::GetInstance()->FillRect(TRect(0, 0, 800, 600), TColor(pictures_ * 40 / 255.0f, 0, 0, 1));
+    }
+
+private:
+    int pictures_ = 0;
+};
+
 LaunchOptions headless(uint64_t stepMs) {
     LaunchOptions options;
     options.headless = true;
@@ -75,5 +95,25 @@ TEST(PlatformFrameLoop, DriverEventsArriveInTheFramesTheyWereSentIn) {
         {TEvent::kKeyDown, 4},   {TEvent::kChar, 4},      {TEvent::kKeyUp, 5},
     };
     EXPECT_EQ(seen, expected);
+    EXPECT_EQ(platform.GetExitStatus(), 0);
+}
+
+TEST(PlatformFrameLoop, TheDriverSeesTheLastFrameOfAScreenWhoseDrawingWaits) {
+    const fs::path script = fs::temp_directory_path() / ("umbravale-stale-" + std::to_string(::getpid()) + ".lua");
+    std::ofstream(script) << "frames(3)\nlocal r = pixel(10, 10)\nassert(r == 120, 'red ' .. r)\n"
+                             "frames(1)\nr = pixel(10, 10)\nassert(r == 160, 'red ' .. r)\n";
+    LaunchOptions options = headless(16);
+    options.driverFile = script.string();
+    TPlatform platform(options);
+    ASSERT_TRUE(platform.Start());
+    ASSERT_TRUE(platform.SetDisplay(800, 600, false));
+    auto* screen = new LoadingScreen;
+    screen->SetName("loading");
+    screen->SetWindowPos(TRect(0, 0, 800, 600));
+    TWindowManager::GetInstance()->PushModal(screen);
+    screen->StartWindowAnimation(0, false, true, false);
+    while (platform.GetEvent().kind != TEvent::kQuit) {
+    }
+    fs::remove(script);
     EXPECT_EQ(platform.GetExitStatus(), 0);
 }

@@ -1,5 +1,7 @@
 #include "framework/core/DataPaths.h"
 #include "framework/core/Event.h"
+#include "framework/render/Display.h"
+#include "framework/render/OffscreenPicture.h"
 #include "framework/script/Script.h"
 #include "framework/window/Button.h"
 #include "framework/window/ModalWindow.h"
@@ -167,4 +169,48 @@ TEST_F(Layout, GetTextReadsTextsAndLabels) {
     EXPECT_EQ(script->GetGlobalString("b"), "OK");
     EXPECT_EQ(script->GetGlobalString("c"), "");
     EXPECT_EQ(script->GetGlobalString("d"), "");
+}
+
+// A dialog's zoom draws it before it opens; opening it then takes the drawn
+// screen (its pictures and texts already made) instead of building another.
+TEST_F(Layout, ADialogOpensAsItsPreviewDrewIt) {
+    ASSERT_TRUE(TDisplay::GetInstance()->Open(800, 600, false, true));
+    Manager().AddWindowType("Probe", Probe::ClassId());
+    const str order = "HiddenObject/script/order.lua";
+    const std::size_t oneBuild = 4;  // init and post, parent and child
+    {
+        TOffscreenPicture picture;
+        ASSERT_TRUE(Manager().DrawScreenPreview(order, picture));
+        EXPECT_TRUE(picture.HasPicture());
+    }
+    EXPECT_EQ(calls.size(), oneBuild);
+    Run("DoModal('HiddenObject/script/order.lua')");
+    EXPECT_EQ(calls.size(), oneBuild);
+    ASSERT_NE(Manager().GetTopModalWindow(), nullptr);
+    EXPECT_EQ(Manager().GetTopModalWindow()->GetName(), "order");
+
+    // Opened again without a preview, it is built again.
+    ASSERT_TRUE(Manager().PopModal("order"));
+    Run("DoModal('HiddenObject/script/order.lua')");
+    EXPECT_EQ(calls.size(), 2 * oneBuild);
+    ASSERT_TRUE(Manager().PopModal("order"));
+
+    // A preview is let go when the stack changes before it opens, and when
+    // another screen opens instead.
+    const struct {
+        const char* meanwhile;
+    } cases[] = {{"DoModal('HiddenObject/script/dialog.lua'); PopModal('okDialog')"},
+                 {"DoModal('HiddenObject/script/dialog.lua')"}};
+    for (const auto& c : cases) {
+        calls.clear();
+        TOffscreenPicture picture;
+        ASSERT_TRUE(Manager().DrawScreenPreview(order, picture));
+        Run(c.meanwhile);
+        Run("DoModal('HiddenObject/script/order.lua')");
+        EXPECT_EQ(calls.size(), 2 * oneBuild) << c.meanwhile;
+        ASSERT_TRUE(Manager().PopModal("order"));
+        Manager().PopModal("okDialog");
+    }
+    TWindowManager::DestroyInstance();
+    TDisplay::GetInstance()->Close();
 }

@@ -54,3 +54,37 @@ TEST_F(WindowAnim, ManagerAnimatesRunningWindowsAndRespectsTheFlags) {
     EXPECT_EQ(always->Count("animate"), 2);
     EXPECT_EQ(onTop->Count("animate"), 1);
 }
+
+TEST_F(WindowAnim, ALoadingFrameLeavesItsRedrawForTheDisplayRefresh) {
+    TModalWindow* screen = MakeModal("screen");
+    Manager().PushModal(screen);
+    auto* loading = AddChild(screen, "loading", TRect(0, 0, 10, 10));
+    bool tookPicture = true;
+    loading->onAnimate = [&] {
+        if (tookPicture) Manager().InvalidateScreenForLoading();
+    };
+    loading->StartWindowAnimation(0, false, true, false);  // a window that redraws every frame
+    Manager().Draw();
+
+    Manager().Animate();
+    EXPECT_FALSE(Manager().IsScreenInvalid());
+    EXPECT_TRUE(Manager().IsScreenStale());
+    EXPECT_TRUE(Manager().TakeLoadingFrame());
+    EXPECT_FALSE(Manager().TakeLoadingFrame());
+
+    // Another window's redraw is not held back by it.
+    auto* other = AddChild(screen, "other", TRect(0, 0, 10, 10));
+    other->StartWindowAnimation(0, false, true, false);
+    Manager().Animate();
+    EXPECT_TRUE(Manager().IsScreenInvalid());
+    EXPECT_TRUE(Manager().TakeLoadingFrame());
+    Manager().Draw();
+    EXPECT_FALSE(Manager().IsScreenStale());
+    other->StopWindowAnimation();
+
+    // Once loaded, the window's redraw is at once again.
+    tookPicture = false;
+    Manager().Animate();
+    EXPECT_TRUE(Manager().IsScreenInvalid());
+    EXPECT_FALSE(Manager().TakeLoadingFrame());
+}
