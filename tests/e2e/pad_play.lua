@@ -5,7 +5,7 @@
 -- is held), A clicks at it, the right shoulder takes a hint and B pauses. The
 -- pad is pulled out and plugged in again on the way, and goes on working.
 local K = require "lib.keys"
-local expect, shown = K.expect, K.shown
+local expect = K.expect
 
 wait_until(function() return top_modal() == "FlashContainer" end, 60)
 for _ = 1, 3 do key("escape") end
@@ -27,18 +27,7 @@ while ring() ~= "newgame" do
   expect(guard < 10, "the d-pad never reached New Game")
 end
 screenshot("pad_main_menu.png")
-pad_button("a")
-wait_until(function() return top_modal() == "storyscreen" end, 300)
-wait_until(function() return shown("skip") end, 300)
-guard = 0
-while ring() ~= "skip" do
-  pad_button("right")
-  guard = guard + 1
-  expect(guard < 10, "the d-pad never reached Skip")
-end
-pad_button("a")
-wait_until(function() local s = top_modal() == "thegame" and game("scene_state"); return s and s.phase == "waiting" end, 900)
-pad_button("a")
+K.padIntoFirstScene()
 -- The first scene's help opens on the frame after the fade: settled is
 -- three calm frames (the help closed with A, the ring on its button).
 local calm = 0

@@ -66,4 +66,22 @@ function K.pointTo(x, y)
   fail(string.format("the pointer did not reach %d, %d", x, y))
 end
 
+-- With the ring on the main menu's New Game: the pad's A starts the game,
+-- the d-pad takes the ring to the story's Skip and A skips it, and A clicks
+-- away the first scene's "click anywhere".
+function K.padIntoFirstScene()
+  pad_button("a")
+  wait_until(function() return top_modal() == "storyscreen" end, 300)
+  wait_until(function() return K.shown("skip") end, 300)
+  local guard = 0
+  while ring() ~= "skip" do
+    pad_button("right")
+    guard = guard + 1
+    K.expect(guard < 10, "the d-pad never reached Skip")
+  end
+  pad_button("a")
+  wait_until(function() local s = top_modal() == "thegame" and game("scene_state"); return s and s.phase == "waiting" end, 900)
+  pad_button("a")
+end
+
 return K

@@ -57,18 +57,7 @@ function P.run(language)
     guard = guard + 1
     expect(guard < 10, "the d-pad never reached New Game")
   until ring() == "newgame"
-  pad_button("a")
-  wait_until(function() return top_modal() == "storyscreen" end, 300)
-  wait_until(function() return K.shown("skip") end, 300)
-  guard = 0
-  while ring() ~= "skip" do
-    pad_button("right")
-    guard = guard + 1
-    expect(guard < 10, "the d-pad never reached Skip")
-  end
-  pad_button("a")
-  wait_until(function() local s = top_modal() == "thegame" and game("scene_state"); return s and s.phase == "waiting" end, 900)
-  pad_button("a")
+  K.padIntoFirstScene()
 
   waitHelp()
   bothWordings("scene", language)
