@@ -98,6 +98,9 @@ void TPlatform::beginFrame() {
     runDriver();
     if (quitting_) return;
     sdl_->PollEvents(events_);
+    // A window grown or shrunk past the picture scale's threshold is drawn
+    // again whole, at the new scale.
+    if (TDisplay::GetInstance()->FollowOutput()) presentedSinceOpen_ = false;
     noticeDisplayMode();
 }
 
@@ -166,7 +169,7 @@ bool TPlatform::SetDisplay(int width, int height, bool fullscreen) {
     if (display->IsOpen() && display->GetWidth() == width && display->GetHeight() == height) {
         opened = display->IsFullscreen() == fullscreen || display->SetFullscreen(fullscreen);
     } else {
-        opened = display->Open(width, height, fullscreen, options_->headless);
+        opened = display->Open(width, height, fullscreen, options_->headless, options_->headlessScale);
         presentedSinceOpen_ = false;
     }
     lastFullscreen_ = display->IsFullscreen();
