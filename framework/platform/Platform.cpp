@@ -65,6 +65,9 @@ bool TPlatform::Start() {
         RegisterDriverQuery("renderer", [](const std::vector<TDriverValue>&) {
             return TDriverValue(TDisplay::GetInstance()->DescribeRenderer().std());
         });
+        RegisterDriverQuery("picture_scale", [](const std::vector<TDriverValue>&) {
+            return TDriverValue(TDisplay::GetInstance()->GetPictureScale());
+        });
     }
     instance() = this;
     return true;

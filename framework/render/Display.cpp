@@ -130,8 +130,9 @@ void followScale() {
 int outputScale() {
     DisplayState& s = state();
     if (s.headless) return s.headlessScale;
+    // The renderer's own output size would be that of the frame it draws into.
     int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(s.renderer, &w, &h) != 0) return s.scale;
+    SDL_GetWindowSizeInPixels(s.window, &w, &h);
     return PictureScale::ForOutput(w, h, s.width, s.height);
 }
 }  // namespace
