@@ -10,20 +10,20 @@
 namespace {
 constexpr float kPi = 3.14159265358979f;
 
-void drawQuad(SDL_Texture* texture, const TTexture::Impl& picture, const TMat3& m, SDL_Color color) {
+void drawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const TTexture::Impl& picture, const TMat3& m,
+              SDL_Color color) {
     const float hw = picture.Width() * 0.5f, hh = picture.Height() * 0.5f;
     const TVec2 corners[4] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
     const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     SDL_Vertex verts[4];
-    const float s = static_cast<float>(RenderDevice::PictureScale());  // output pixels
     for (int i = 0; i < 4; ++i) {
         const TVec2 p = m.Transform(corners[i]);
-        verts[i].position = {p.x * s, p.y * s};
+        verts[i].position = {p.x, p.y};
         verts[i].color = color;
         verts[i].tex_coord = {uv[i][0], uv[i][1]};
     }
     static const int indices[6] = {0, 1, 2, 0, 2, 3};
-    RenderDevice::DrawGeometry(texture, verts, 4, indices, 6);
+    SDL_RenderGeometry(renderer, texture, verts, 4, indices, 6);
 }
 }  // namespace
 
@@ -55,7 +55,7 @@ void PictureDrawer::Execute(TTexture::Impl& picture, const TMat3& m, SDL_Color m
     if (std::fabs(ax * bx + ay * by) > 1e-4f * sx * sy) {
         // Geometry takes its modulation from the vertex colours.
         picture.device.Apply(texture, 255, 255, 255, 255, blend == SDL_BLENDMODE_NONE ? SDL_BLENDMODE_BLEND : blend);
-        drawQuad(texture, picture, m, modulation);
+        drawQuad(renderer, texture, picture, m, modulation);
         return;
     }
     picture.device.Apply(texture, modulation.r, modulation.g, modulation.b, modulation.a, blend);

@@ -25,18 +25,6 @@ void RenderDevice::SetTarget(SDL_Texture* target) {
     if (target) SDL_RenderSetScale(current, static_cast<float>(pictureScale), static_cast<float>(pictureScale));
 }
 
-void RenderDevice::DrawGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, int count, const int* indices,
-                                int indexCount) {
-    if (!current) return;
-    if (pictureScale == 1) {
-        SDL_RenderGeometry(current, texture, vertices, count, indices, indexCount);
-        return;
-    }
-    SDL_RenderSetScale(current, 1, 1);
-    SDL_RenderGeometry(current, texture, vertices, count, indices, indexCount);
-    SDL_RenderSetScale(current, static_cast<float>(pictureScale), static_cast<float>(pictureScale));
-}
-
 void RenderDevice::Attach(SDL_Renderer* renderer) {
     current = renderer;
     ++generation;

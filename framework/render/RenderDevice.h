@@ -5,7 +5,6 @@
 // gone (display closed and reopened) so they make new ones.
 struct SDL_Renderer;
 struct SDL_Texture;
-struct SDL_Vertex;
 
 class RenderDevice {
 public:
@@ -23,13 +22,6 @@ public:
     // Sends drawing into `target` (null: the window), in logical coordinates
     // scaled by the picture scale.
     static void SetTarget(SDL_Texture* target);
-    // Draws triangles whose positions are in output pixels (logical ones
-    // times the picture scale). Geometry is cut and snapped to whole pixels
-    // before SDL draws it; SDL's software renderer scaling it afterwards
-    // would move those edges off whole pixels and sample past a picture's
-    // edge.
-    static void DrawGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, int count, const int* indices,
-                             int indexCount);
     // Called by the display only.
     static void Attach(SDL_Renderer* renderer);
     static void Detach();

@@ -25,10 +25,8 @@ RendererState& state() {
     return value;
 }
 
-// Positions in output pixels (see RenderDevice::DrawGeometry).
 TileCorner toCorner(const TTransformedLitVert& v, float uScale, float vScale) {
-    const float s = static_cast<float>(RenderDevice::PictureScale());
-    return {v.pos.x * s, v.pos.y * s, v.color.r, v.color.g, v.color.b, v.color.a, v.uv.x * uScale, v.uv.y * vScale};
+    return {v.pos.x, v.pos.y, v.color.r, v.color.g, v.color.b, v.color.a, v.uv.x * uScale, v.uv.y * vScale};
 }
 }  // namespace
 
@@ -110,7 +108,7 @@ void TRenderer::DrawVertices(int type, const TVertexSet& verts) {
         for (int i = 0; i + 2 < verts.count; i += 3) add(i, i + 1, i + 2);
     }
     const auto& out = s.tiler.Vertices();
-    if (!out.empty()) RenderDevice::DrawGeometry(device, out.data(), static_cast<int>(out.size()), nullptr, 0);
+    if (!out.empty()) SDL_RenderGeometry(renderer, device, out.data(), static_cast<int>(out.size()), nullptr, 0);
 }
 
 void TRenderer::DrawCopies(const std::vector<TPictureCopy>& copies) {
