@@ -9,10 +9,15 @@ the flow begins (so the figure given for a screen is what is left once the
 previous one has gone), the peak (VmHWM), and the resident size after the
 last scene against that after the first.
 
-    python3 bench/memory.py
+    python3 bench/memory.py [--scale 2] [--data DIR ...]
+
+--scale 2 plays at picture scale 2 (1600x1200, the @2x pictures); --data
+folders (repeatable) replace the game's own data folders, e.g. a folder of
+twins laid over build/bench/generated-data and data/.
 
 Builds the optimised program in build/bench if needed.
 """
+import argparse
 import os
 import re
 import shutil
@@ -42,6 +47,13 @@ def status(pid):
 
 
 def main():
+    parser = argparse.ArgumentParser(description="Resident memory over a whole playthrough.")
+    parser.add_argument("--scale", choices=["1", "2"], default="1", help="the picture scale to play at")
+    parser.add_argument("--data", action="append", default=[], help="a game data folder (repeatable)")
+    options = parser.parse_args()
+    extra = ["--scale", options.scale]
+    for folder in options.data:
+        extra += ["--data", folder]
     subprocess.run(["cmake", "-S", ROOT, "-B", BUILD, "-DCMAKE_BUILD_TYPE=Release", "-DUMBRAVALE_TESTS=OFF"],
                    check=True, stdout=subprocess.DEVNULL)
     subprocess.run(["cmake", "--build", BUILD, "-j6", "--target", "umbravale"], check=True, stdout=subprocess.DEVNULL)
@@ -49,7 +61,7 @@ def main():
     try:
         env = dict(os.environ, E2E_OUT=scratch, SDL_AUDIODRIVER="dummy", SDL_VIDEODRIVER="dummy")
         game = subprocess.Popen([GAME, "--headless", "--step", "16", "--home", os.path.join(scratch, "home"),
-                                 "--driver", DRIVER], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                                 "--driver", DRIVER] + extra, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
                                 text=True)
         screens = []   # (entry, script, resident MB as it begins)
         tail = []
@@ -72,7 +84,7 @@ def main():
             sys.exit("bench: the playthrough failed (%d): %s" % (game.returncode, "".join(tail)))
         for entry, script, resident in screens:
             print("screen %2d begins %-42s resident %6.1f MB" % (entry, script, resident))
-        print("peak resident %.1f MB" % peak)
+        print("peak resident %.1f MB (picture scale %s)" % (peak, options.scale))
         scenes = [i for i, (_, script, _) in enumerate(screens) if script.endswith("hiddenobject.lua")]
         if len(scenes) >= 2 and scenes[0] + 1 < len(screens) and scenes[-1] + 1 < len(screens):
             after_first = screens[scenes[0] + 1][2]

@@ -12,11 +12,17 @@ null one), so both start their audio as on a machine with sound. The first
 turn warms the file cache and the player folder and is not counted; then the
 medians of wall time and CPU time (user + system) of each and their ratios.
 
-    python3 bench/startup.py [TURNS]      (default 21)
+    python3 bench/startup.py [TURNS] [--scale 2] [--data DIR ...]      (default 21)
+
+With --scale 2 each turn also starts the game full screen on the X
+server's 1920 x 1080 screen, where it draws at picture scale 2 (the splash's
+@2x pictures), and its medians are given against the windowed game's.
+--data folders (repeatable) replace the game's own data folders.
 
 Builds the optimised program in build/bench if needed and installs `love`
 and `xvfb` with apt-get when run as root (otherwise it prints the command).
 """
+import argparse
 import os
 import resource
 import shutil
@@ -71,7 +77,7 @@ def ensure_build():
 
 def start_x_server():
     read_end, write_end = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten",
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1920x1080x24", "-nolisten",
                                "tcp"], pass_fds=(write_end,), stderr=subprocess.DEVNULL)
     os.close(write_end)
     with os.fdopen(read_end) as answer:
@@ -95,7 +101,14 @@ def timed(command, env):
 
 
 def main():
-    turns = int(sys.argv[1]) if len(sys.argv) > 1 else 21
+    parser = argparse.ArgumentParser(description="Start-up against LÖVE 11.")
+    parser.add_argument("turns", nargs="?", type=int, default=21)
+    parser.add_argument("--scale", choices=["1", "2"], default="1",
+                        help="2: also start the game full screen at picture scale 2")
+    parser.add_argument("--data", action="append", default=[], help="a game data folder (repeatable)")
+    options = parser.parse_args()
+    turns = options.turns
+    data = [arg for folder in options.data for arg in ("--data", folder)]
     ensure_packages()
     ensure_build()
     scratch = tempfile.mkdtemp(prefix="umbravale-startup-")
@@ -114,8 +127,11 @@ def main():
         env.pop("SDL_VIDEODRIVER", None)
         programs = {
             "love": ["love", love_game],
-            "umbravale": [GAME, "--windowed", "--frames", "1", "--home", home],
+            "umbravale": [GAME, "--windowed", "--frames", "1", "--home", home] + data,
         }
+        if options.scale == "2":
+            # Without a window manager full screen is a borderless window over the whole screen.
+            programs["umbravale-2x"] = [GAME, "--fullscreen", "--frames", "1", "--home", home] + data
         figures = {name: ([], []) for name in programs}
         for turn in range(turns + 1):
             for name, command in programs.items():
@@ -133,6 +149,10 @@ def main():
                                      statistics.median(figures["love"][0]), statistics.median(ratio),
                                      statistics.median(figures["umbravale"][1]) /
                                      statistics.median(figures["love"][1])))
+        if "umbravale-2x" in figures:
+            print("umbravale at scale 2 / at scale 1: wall %.3f, cpu %.3f" %
+                  (statistics.median(figures["umbravale-2x"][0]) / statistics.median(figures["umbravale"][0]),
+                   statistics.median(figures["umbravale-2x"][1]) / statistics.median(figures["umbravale"][1])))
     finally:
         server.terminate()
         server.wait()

@@ -1,10 +1,9 @@
 #include "hiddenobject/BackGroundParallax.h"
 
-#include "framework/core/Mat3.h"
 #include "framework/render/Renderer.h"
-#include "framework/render/Vertex.h"
 
 #include <cmath>
+#include <vector>
 
 void BackGroundParallax::Load(const str& textureName) { texture_ = TTexture::Get(textureName, 0); }
 
@@ -23,21 +22,20 @@ void BackGroundParallax::WrapOffset() {
     offset_ = fraction == 0 ? 1 : fraction;
 }
 
+// The picture stretched over the screen, moved left by the offset's share of
+// a picture width, and a second copy after it filling the rest: the same as a
+// repeating texture, drawn as two plain copies, which the software renderer
+// draws at every picture scale without its triangle code.
 void BackGroundParallax::Draw() {
     WrapOffset();
     if (!texture_ || texture_->IsEmpty()) return;
-    // The renderer's texture coordinates span the picture's power-of-two
-    // surface; one picture width is the picture's share of it.
-    const float uUnit = static_cast<float>(texture_->GetWidth()) / texture_->GetSurfaceWidth();
-    const float vUnit = static_cast<float>(texture_->GetHeight()) / texture_->GetSurfaceHeight();
-    const TVec2 corners[4] = {{0, 0}, {800, 0}, {800, 600}, {0, 600}};
-    const TVec2 uv[2] = {{offset_ * uUnit, 0}, {(offset_ + 1) * uUnit, vUnit}};
-    TTransformedLitVert vertices[4];
-    CreateVertsFromRect(TVec2(0, 0), vertices, corners, uv, TMat3::Identity(), 1, TColor(1, 1, 1, 1));
+    constexpr float kWidth = 800, kHeight = 600;
+    const float shift = (offset_ - std::floor(offset_)) * kWidth;
+    const TColor white(1, 1, 1, 1);
+    const std::vector<TPictureCopy> copies = {{-shift, 0, kWidth, kHeight, white},
+                                              {kWidth - shift, 0, kWidth, kHeight, white}};
     TRenderer* renderer = TRenderer::GetInstance();
     renderer->SetTexture(texture_);
-    renderer->SetTextureMapMode(TRenderer::kMapRepeat, TRenderer::kMapRepeat);
-    renderer->DrawVertices(TRenderer::kDrawTriangleFan, TVertexSet(vertices, 4));
+    renderer->DrawCopies(copies);
     renderer->SetTexture(TTextureRef());
-    renderer->SetTextureMapMode(TRenderer::kMapClamp, TRenderer::kMapClamp);
 }

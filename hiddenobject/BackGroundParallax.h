@@ -1,7 +1,8 @@
 #pragma once
 // A background layer that drifts sideways without end (clouds, water, mist):
-// its picture is stretched over the whole screen as a repeating texture whose
-// offset grows with the layer's speed. A positive speed drifts to the left.
+// its picture is stretched over the whole screen and repeated sideways, moved
+// by an offset that grows with the layer's speed. A positive speed drifts to
+// the left.
 #include "hiddenobject/Backgroundlayer.h"
 #include "framework/render/Texture.h"
 

@@ -12,6 +12,8 @@
 #   -- expect-stdout: some text      a line stdout must contain (may repeat:
 #                                    each must appear, in this order)
 # Screenshots go to $E2E_OUT (the third argument), one folder per script.
+# E2E_EXTRA_ARGS, when set, adds options after the script's own (a whole
+# driver run at --scale 2, say).
 set -uo pipefail
 binary=${1:?usage: run-e2e.sh BINARY DRIVER.lua [OUT_DIR]}
 driver=${2:?usage: run-e2e.sh BINARY DRIVER.lua [OUT_DIR]}
@@ -41,7 +43,7 @@ case "$data" in
   *) cmd+=(--data "$root/$data") ;;
 esac
 # shellcheck disable=SC2206
-cmd+=($args)
+cmd+=($args ${E2E_EXTRA_ARGS:-})
 
 # The language comes from the script (its env line) or settings.xml, never from the machine.
 unset LC_ALL LC_MESSAGES LANG

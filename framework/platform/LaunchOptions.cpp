@@ -18,7 +18,7 @@ LaunchOptionsResult ParseLaunchOptions(const std::vector<std::string>& arguments
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& option = arguments[i];
         const bool takesValue = option == "--data" || option == "--home" || option == "--driver" ||
-                                option == "--step" || option == "--frames";
+                                option == "--step" || option == "--frames" || option == "--scale";
         if (takesValue && i + 1 >= arguments.size()) {
             result.error = option + " needs a value";
             return result;
@@ -37,6 +37,13 @@ LaunchOptionsResult ParseLaunchOptions(const std::vector<std::string>& arguments
                 return result;
             }
             (option == "--step" ? options.stepMs : options.frameLimit) = number;
+        } else if (option == "--scale") {
+            const std::string& value = arguments[++i];
+            if (value != "1" && value != "2") {
+                result.error = "--scale needs 1 or 2, not \"" + value + "\"";
+                return result;
+            }
+            options.headlessScale = value == "2" ? 2 : 1;
         } else if (option == "--headless") {
             options.headless = true;
         } else if (option == "--windowed" || option == "--fullscreen") {
@@ -63,6 +70,7 @@ std::string LaunchOptionsUsage() {
            "  --data DIR         read the game data from DIR (repeat to lay one folder over another)\n"
            "  --home DIR         keep the player data in DIR\n"
            "  --headless         no window and no sound; draw into memory\n"
+           "  --scale 1|2        headless: draw at 800x600 or at 1600x1200 with the 2x pictures\n"
            "  --step MS          advance a virtual clock by MS per frame, never sleep\n"
            "  --frames N         quit after N frames\n"
            "  --driver FILE.lua  run a test driver script\n"

@@ -15,6 +15,7 @@ struct LaunchOptions {
     std::optional<uint64_t> stepMs;      // virtual clock step per frame
     std::optional<uint64_t> frameLimit;  // quit after this many frames
     std::optional<bool> fullscreen;      // --fullscreen / --windowed
+    int headlessScale = 1;               // --scale: the picture scale a headless run draws at
     bool help = false;
     bool version = false;
 };

@@ -66,6 +66,9 @@ bool TPlatform::Start() {
         RegisterDriverQuery("renderer", [](const std::vector<TDriverValue>&) {
             return TDriverValue(TDisplay::GetInstance()->DescribeRenderer().std());
         });
+        RegisterDriverQuery("picture_scale", [](const std::vector<TDriverValue>&) {
+            return TDriverValue(TDisplay::GetInstance()->GetPictureScale());
+        });
     }
     instance() = this;
     return true;
@@ -103,6 +106,9 @@ void TPlatform::beginFrame() {
     runDriver();
     if (quitting_) return;
     sdl_->PollEvents(events_);
+    // A window grown or shrunk past the picture scale's threshold is drawn
+    // again whole, at the new scale.
+    if (TDisplay::GetInstance()->FollowOutput()) presentedSinceOpen_ = false;
     noticeDisplayMode();
 }
 
@@ -184,7 +190,7 @@ bool TPlatform::SetDisplay(int width, int height, bool fullscreen) {
     if (display->IsOpen() && display->GetWidth() == width && display->GetHeight() == height) {
         opened = display->IsFullscreen() == fullscreen || display->SetFullscreen(fullscreen);
     } else {
-        opened = display->Open(width, height, fullscreen, options_->headless);
+        opened = display->Open(width, height, fullscreen, options_->headless, options_->headlessScale);
         presentedSinceOpen_ = false;
     }
     lastFullscreen_ = display->IsFullscreen();

@@ -7,6 +7,7 @@
 #include "framework/render/FrameTimeHud.h"
 #include "framework/render/FullscreenCheck.h"
 #include "framework/render/PictureDecodeQueue.h"
+#include "framework/render/PictureScale.h"
 #include "framework/render/RenderDevice.h"
 #include "framework/render/Renderer.h"
 #include "framework/render/TextureImpl.h"
@@ -21,14 +22,17 @@ struct DisplayState {
     SDL_Window* window = nullptr;
     SDL_Surface* memory = nullptr;  // headless: the software renderer's surface
     SDL_Renderer* renderer = nullptr;
-    // Frames are drawn into one logical-size texture while the other holds
-    // the frame presented last, so that screenshots need no copy per frame.
+    // Frames are drawn into one texture (the logical size times the picture
+    // scale) while the other holds the frame presented last, so that
+    // screenshots need no copy per frame.
     SDL_Texture* frames[2] = {nullptr, nullptr};
     int drawing = 0;
     bool presentedAny = false;
     bool headless = false;
     bool fullscreen = false;
     int width = 800, height = 600;
+    int scale = 1;          // output pixels per logical pixel
+    int headlessScale = 1;  // what a headless display draws at
     str title = "Umbravale";
     SDL_Cursor* cursor = nullptr;
     TTextureRef cursorPicture;
@@ -57,9 +61,11 @@ void applyCursor() {
     if (!s.window) return;
     SDL_Cursor* previous = s.cursor;
     s.cursor = nullptr;
-    SDL_Surface* picture = s.cursorPicture ? s.cursorPicture->GetImpl()->surface : nullptr;
+    const TTexture::Impl* impl = s.cursorPicture ? s.cursorPicture->GetImpl() : nullptr;
+    SDL_Surface* picture = impl ? impl->surface : nullptr;
     if (s.cursorShown && picture) {
-        s.cursor = SDL_CreateColorCursor(picture, s.cursorHotSpot.x, s.cursorHotSpot.y);
+        // The picture's own pixels: a twin loaded at scale 2 gives the sharp cursor.
+        s.cursor = SDL_CreateColorCursor(picture, s.cursorHotSpot.x * impl->density, s.cursorHotSpot.y * impl->density);
         if (!s.cursor) Warn(str::format("display: cursor %s: %s", s.cursorPicture->GetName().c_str(), SDL_GetError()));
     }
     SDL_SetCursor(s.cursor ? s.cursor : SDL_GetDefaultCursor());
@@ -72,16 +78,62 @@ bool readPresentedFrame() {
     if (s.readBackValid) return true;
     if (!s.renderer || !s.presentedAny) return false;
     SDL_Texture* current = SDL_GetRenderTarget(s.renderer);
-    SDL_SetRenderTarget(s.renderer, s.frames[1 - s.drawing]);
-    s.readBack.resize(static_cast<size_t>(s.width) * s.height * 4);
-    const int result = SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, s.readBack.data(), s.width * 4);
-    SDL_SetRenderTarget(s.renderer, current);
+    RenderDevice::SetTarget(s.frames[1 - s.drawing]);
+    const int w = s.width * s.scale, h = s.height * s.scale;
+    s.readBack.resize(static_cast<size_t>(w) * h * 4);
+    const int result = SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, s.readBack.data(), w * 4);
+    RenderDevice::SetTarget(current);
     if (result != 0) {
         Warn(str("display: reading the frame: ") + SDL_GetError());
         return false;
     }
     s.readBackValid = true;
     return true;
+}
+
+void destroyFrames() {
+    DisplayState& s = state();
+    for (SDL_Texture*& frame : s.frames) {
+        if (frame) SDL_DestroyTexture(frame);
+        frame = nullptr;
+    }
+}
+
+bool createFrames() {
+    DisplayState& s = state();
+    for (SDL_Texture*& frame : s.frames) {
+        frame = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, s.width * s.scale,
+                                  s.height * s.scale);
+        if (!frame) return false;
+        SDL_SetTextureScaleMode(frame, SDL_ScaleModeLinear);  // smooth when the window scales it
+        SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
+    }
+    s.drawing = 0;
+    s.presentedAny = false;
+    s.readBackValid = false;
+    return true;
+}
+
+// Pictures held now are remade at the display's scale, in place; text makes
+// its pictures again when next drawn.
+void followScale() {
+    DisplayState& s = state();
+    if (RenderDevice::PictureScale() == s.scale) return;
+    FramePrefixCache::Get().Flush();
+    FramePrefixCache::Get().DropStored();
+    // Pictures decoded ahead for the old scale are decoded again when taken.
+    PictureDecodeQueue::Get().Stop();
+    RenderDevice::SetPictureScale(s.scale);
+    TTexture::Impl::ReloadLive();
+}
+
+int outputScale() {
+    DisplayState& s = state();
+    if (s.headless) return s.headlessScale;
+    // The renderer's own output size would be that of the frame it draws into.
+    int w = 0, h = 0;
+    SDL_GetWindowSizeInPixels(s.window, &w, &h);
+    return PictureScale::ForOutput(w, h, s.width, s.height);
 }
 }  // namespace
 
@@ -90,15 +142,17 @@ TDisplay* TDisplay::GetInstance() {
     return &instance;
 }
 
-bool TDisplay::Open(int width, int height, bool fullscreen, bool headless) {
+bool TDisplay::Open(int width, int height, bool fullscreen, bool headless, int headlessScale) {
     Close();
     DisplayState& s = state();
     s.width = width > 0 ? width : 800;
     s.height = height > 0 ? height : 600;
     s.headless = headless;
+    s.headlessScale = headlessScale == PictureScale::kMax ? PictureScale::kMax : 1;
     s.fullscreen = fullscreen;
     if (headless) {
-        s.memory = SDL_CreateRGBSurfaceWithFormat(0, s.width, s.height, 32, SDL_PIXELFORMAT_ARGB8888);
+        s.memory = SDL_CreateRGBSurfaceWithFormat(0, s.width * s.headlessScale, s.height * s.headlessScale, 32,
+                                                  SDL_PIXELFORMAT_ARGB8888);
         if (!s.memory) return fail("creating the memory surface");
         s.renderer = SDL_CreateSoftwareRenderer(s.memory);
         if (!s.renderer) return fail("creating the software renderer");
@@ -126,20 +180,36 @@ bool TDisplay::Open(int width, int height, bool fullscreen, bool headless) {
         s.fullscreenCheck = FullscreenCheck();
         s.fullscreenCheck.Requested(fullscreen, s.width, s.height);
     }
-    for (SDL_Texture*& frame : s.frames) {
-        frame = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, s.width, s.height);
-        if (!frame) return fail("creating the frame buffers");
-        SDL_SetTextureScaleMode(frame, SDL_ScaleModeLinear);  // smooth when the window scales it
-        SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
-    }
+    s.scale = outputScale();
+    if (!createFrames()) return fail("creating the frame buffers");
     RenderDevice::Attach(s.renderer);
-    s.drawing = 0;
-    s.presentedAny = false;
-    s.readBackValid = false;
-    SDL_SetRenderTarget(s.renderer, s.frames[s.drawing]);
+    followScale();
+    RenderDevice::SetTarget(s.frames[s.drawing]);
     applyCursor();
     return true;
 }
+
+bool TDisplay::FollowOutput() {
+    DisplayState& s = state();
+    if (!s.window || !s.renderer) return false;
+    const int scale = outputScale();
+    if (scale == s.scale) return false;
+    FramePrefixCache::Get().Flush();
+    RenderDevice::SetTarget(nullptr);
+    destroyFrames();
+    s.scale = scale;
+    if (!createFrames()) {
+        Warn(str::format("display: frame buffers at scale %d: %s", scale, SDL_GetError()));
+        s.scale = 1;
+        if (!createFrames()) return fail("creating the frame buffers");
+    }
+    followScale();
+    RenderDevice::SetTarget(s.frames[s.drawing]);
+    applyCursor();
+    return true;
+}
+
+int TDisplay::GetPictureScale() const { return state().scale; }
 
 void TDisplay::Close() {
     DisplayState& s = state();
@@ -153,11 +223,10 @@ void TDisplay::Close() {
     }
     if (s.renderer) {
         SDL_SetRenderTarget(s.renderer, nullptr);
-        for (SDL_Texture* frame : s.frames) SDL_DestroyTexture(frame);
+        destroyFrames();
         SDL_DestroyRenderer(s.renderer);  // frees every other texture made on it
     }
     s.renderer = nullptr;
-    s.frames[0] = s.frames[1] = nullptr;
     if (s.window) SDL_DestroyWindow(s.window);
     s.window = nullptr;
     if (s.memory) SDL_FreeSurface(s.memory);
@@ -224,7 +293,7 @@ void TDisplay::SetCursor(TTextureRef texture, const TPoint& hotSpot, bool show) 
 void TDisplay::BeginFrame() {
     DisplayState& s = state();
     if (!s.renderer) return;
-    SDL_SetRenderTarget(s.renderer, s.frames[s.drawing]);
+    RenderDevice::SetTarget(s.frames[s.drawing]);
     SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
     SDL_RenderClear(s.renderer);
@@ -239,7 +308,7 @@ void TDisplay::Present() {
     s.hud.FramePresented();
     if (TRenderer::GetInstance()->IsHUDShown()) s.hud.Draw();
     if (s.window) {
-        SDL_SetRenderTarget(s.renderer, nullptr);
+        RenderDevice::SetTarget(nullptr);
         SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
         SDL_RenderClear(s.renderer);
         SDL_RenderCopy(s.renderer, s.frames[s.drawing], nullptr, nullptr);
@@ -250,7 +319,7 @@ void TDisplay::Present() {
     s.drawing = 1 - s.drawing;
     s.presentedAny = true;
     s.readBackValid = false;
-    SDL_SetRenderTarget(s.renderer, s.frames[s.drawing]);
+    RenderDevice::SetTarget(s.frames[s.drawing]);
 }
 
 bool TDisplay::SaveScreenshot(const str& path) const {
@@ -259,8 +328,9 @@ bool TDisplay::SaveScreenshot(const str& path) const {
         return false;
     }
     DisplayState& s = state();
-    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(s.readBack.data(), s.width, s.height, 32, s.width * 4,
-                                                              SDL_PIXELFORMAT_RGBA32);
+    const int w = s.width * s.scale, h = s.height * s.scale;
+    SDL_Surface* picture =
+        SDL_CreateRGBSurfaceWithFormatFrom(s.readBack.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
     if (!picture) return false;
     const bool saved = IMG_SavePNG(picture, path.c_str()) == 0;
     if (!saved) Warn(str::format("display: writing %s: %s", path.c_str(), SDL_GetError()));
@@ -271,6 +341,8 @@ bool TDisplay::SaveScreenshot(const str& path) const {
 std::array<uint8_t, 4> TDisplay::GetPixel(int x, int y) const {
     const DisplayState& s = state();
     if (x < 0 || y < 0 || x >= s.width || y >= s.height || !readPresentedFrame()) return {0, 0, 0, 0};
-    const Uint8* p = &s.readBack[(static_cast<size_t>(y) * s.width + x) * 4];
+    // The top-left output pixel of the logical one.
+    const size_t row = static_cast<size_t>(y) * s.scale, column = static_cast<size_t>(x) * s.scale;
+    const Uint8* p = &s.readBack[(row * s.width * s.scale + column) * 4];
     return {p[0], p[1], p[2], p[3]};
 }

@@ -123,14 +123,16 @@ void FramePrefixCache::Replay(SDL_Renderer* renderer, size_t from, size_t to) {
 void FramePrefixCache::Store(SDL_Renderer* renderer, size_t count) {
     if (!target_) return;
     if (!composite_ || generation_ != RenderDevice::Generation()) {
-        composite_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
+        const int scale = RenderDevice::PictureScale();
+        composite_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_ * scale,
+                                       height_ * scale);
         generation_ = RenderDevice::Generation();
         if (!composite_) return;
         SDL_SetTextureBlendMode(composite_, SDL_BLENDMODE_NONE);
     }
-    SDL_SetRenderTarget(renderer, composite_);
+    RenderDevice::SetTarget(composite_);
     SDL_RenderCopy(renderer, target_, nullptr, nullptr);
-    SDL_SetRenderTarget(renderer, target_);
+    RenderDevice::SetTarget(target_);
     stored_.assign(steps_.begin(), steps_.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
@@ -145,4 +147,13 @@ void FramePrefixCache::Forget() {
     stored_.clear();
     composite_ = nullptr;  // freed with its renderer
     target_ = nullptr;
+}
+
+void FramePrefixCache::DropStored() {
+    if (composite_ && generation_ == RenderDevice::Generation() && RenderDevice::Renderer()) {
+        SDL_DestroyTexture(composite_);
+    }
+    composite_ = nullptr;
+    stored_.clear();
+    previous_.clear();
 }

@@ -19,7 +19,8 @@ class FramePrefixCache {
 public:
     static FramePrefixCache& Get();
 
-    // The display starts a frame on `target` (its size is the screen's).
+    // The display starts a frame on `target` (the screen's logical size times
+    // the picture scale).
     void BeginFrame(SDL_Texture* target, int width, int height);
     // Takes a picture draw into the held-back start of the frame; false when
     // the caller must flush and draw it now (no frame is being started).
@@ -30,6 +31,8 @@ public:
     void Flush();
     // The display closed: the stored composite went with its renderer.
     void Forget();
+    // The picture scale changed: the stored composite is of the old size.
+    void DropStored();
 
 private:
     struct Step {

@@ -21,17 +21,26 @@ bool TOffscreenPicture::BeginDrawing() {
     taken_ = false;
     SDL_Renderer* renderer = RenderDevice::Renderer();
     if (!renderer) return false;
-    // A texture of a renderer since closed went with it.
+    // A texture of a renderer since closed went with it; one of another
+    // picture scale is made again.
     if (texture_ && generation_ != RenderDevice::Generation()) texture_ = nullptr;
+    const int scale = RenderDevice::PictureScale();
+    if (texture_ && scale_ != scale) {
+        SDL_DestroyTexture(texture_);
+        texture_ = nullptr;
+    }
     if (!texture_) {
-        texture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kWidth, kHeight);
+        texture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kWidth * scale,
+                                     kHeight * scale);
         if (!texture_) return false;
         generation_ = RenderDevice::Generation();
+        scale_ = scale;
         SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
     }
     previousTarget_ = SDL_GetRenderTarget(renderer);
-    if (SDL_SetRenderTarget(renderer, texture_) != 0) return false;
+    RenderDevice::SetTarget(texture_);
+    if (SDL_GetRenderTarget(renderer) != texture_) return false;
     Uint8 r, g, b, a;
     SDL_GetRenderDrawColor(renderer, &r, &g, &b, &a);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
@@ -43,14 +52,17 @@ bool TOffscreenPicture::BeginDrawing() {
 void TOffscreenPicture::EndDrawing() {
     SDL_Renderer* renderer = RenderDevice::Renderer();
     if (!renderer) return;
-    SDL_SetRenderTarget(renderer, previousTarget_);
+    RenderDevice::SetTarget(previousTarget_);
     previousTarget_ = nullptr;
     taken_ = true;
 }
 
 void TOffscreenPicture::Draw(TVec2 centre, float scale) {
     SDL_Renderer* renderer = RenderDevice::Renderer();
-    if (!taken_ || !renderer || generation_ != RenderDevice::Generation() || scale <= 0) return;
+    if (!taken_ || !renderer || generation_ != RenderDevice::Generation() || scale_ != RenderDevice::PictureScale() ||
+        scale <= 0) {
+        return;
+    }
     const SDL_FRect place = {centre.x - centre.x * scale, centre.y - centre.y * scale, kWidth * scale,
                              kHeight * scale};
     SDL_RenderCopyF(renderer, texture_, nullptr, &place);

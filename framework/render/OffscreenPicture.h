@@ -27,5 +27,6 @@ private:
     SDL_Texture* texture_ = nullptr;
     SDL_Texture* previousTarget_ = nullptr;
     unsigned generation_ = 0;
+    int scale_ = 1;  // the picture scale it was made at
     bool taken_ = false;
 };

@@ -1,6 +1,7 @@
 #include "framework/render/PictureDecodeQueue.h"
 
 #include "framework/render/PictureFile.h"
+#include "framework/render/PictureTwin.h"
 
 #include <SDL_image.h>
 
@@ -25,13 +26,23 @@ void prepareForThreads() {
     (void)prepared;
 }
 
-PictureDecodeQueue::Decoded decode(const std::filesystem::path& path) {
-    PictureDecodeQueue::Decoded result;
-    result.surface = PictureFile::Load(path);
+}  // namespace
+
+PictureDecodeQueue::Decoded PictureDecodeQueue::Decode(const std::filesystem::path& path,
+                                                       const std::optional<std::filesystem::path>& twin) {
+    const PictureTwin::Choice choice = PictureTwin::Choose(path, twin);
+    Decoded result;
+    result.problem = choice.problem;
+    result.surface = PictureFile::Load(choice.file);
+    result.density = choice.density;
+    if (!result.surface && choice.density != 1) {
+        result.problem = "picture " + choice.file.string() + ": " + SDL_GetError() + "; the 1x picture is drawn";
+        result.surface = PictureFile::Load(path);
+        result.density = 1;
+    }
     if (!result.surface) result.error = SDL_GetError();
     return result;
 }
-}  // namespace
 
 PictureDecodeQueue& PictureDecodeQueue::Get() {
     static PictureDecodeQueue instance;
@@ -40,10 +51,17 @@ PictureDecodeQueue& PictureDecodeQueue::Get() {
 
 PictureDecodeQueue::~PictureDecodeQueue() { Stop(); }
 
-void PictureDecodeQueue::Request(const std::filesystem::path& path) {
+namespace {
+template <typename Queue>
+auto findQueued(Queue& queue, const std::filesystem::path& path) {
+    return std::find_if(queue.begin(), queue.end(), [&](const auto& request) { return request.path == path; });
+}
+}  // namespace
+
+void PictureDecodeQueue::Request(const std::filesystem::path& path, const std::optional<std::filesystem::path>& twin) {
     std::lock_guard<std::mutex> held(lock_);
-    if (current_ == path || done_.count(path) || std::find(queue_.begin(), queue_.end(), path) != queue_.end()) return;
-    queue_.push_back(path);
+    if (current_ == path || done_.count(path) || findQueued(queue_, path) != queue_.end()) return;
+    queue_.push_back({path, twin});
     if (!thread_.joinable()) {
         prepareForThreads();
         stopping_ = false;
@@ -54,11 +72,12 @@ void PictureDecodeQueue::Request(const std::filesystem::path& path) {
 
 std::optional<PictureDecodeQueue::Decoded> PictureDecodeQueue::Take(const std::filesystem::path& path) {
     std::unique_lock<std::mutex> held(lock_);
-    const auto queued = std::find(queue_.begin(), queue_.end(), path);
+    const auto queued = findQueued(queue_, path);
     if (queued != queue_.end()) {
+        const Job request = *queued;
         queue_.erase(queued);
         held.unlock();
-        return decode(path);
+        return Decode(request.path, request.twin);
     }
     changed_.wait(held, [&] { return current_ != path; });
     const auto found = done_.find(path);
@@ -70,7 +89,8 @@ std::optional<PictureDecodeQueue::Decoded> PictureDecodeQueue::Take(const std::f
 
 void PictureDecodeQueue::Cancel(const std::filesystem::path& path) {
     std::unique_lock<std::mutex> held(lock_);
-    queue_.erase(std::remove(queue_.begin(), queue_.end(), path), queue_.end());
+    queue_.erase(std::remove_if(queue_.begin(), queue_.end(), [&](const Job& r) { return r.path == path; }),
+                 queue_.end());
     changed_.wait(held, [&] { return current_ != path; });
     if (const auto found = done_.find(path); found != done_.end()) {
         if (found->second.surface) SDL_FreeSurface(found->second.surface);
@@ -104,10 +124,11 @@ void PictureDecodeQueue::Run() {
             SDL_TLSCleanup();
             return;
         }
-        current_ = queue_.front();
+        const Job request = queue_.front();
+        current_ = request.path;
         queue_.pop_front();
         held.unlock();
-        Decoded decoded = decode(*current_);
+        Decoded decoded = Decode(request.path, request.twin);
         held.lock();
         done_[*current_] = decoded;
         current_.reset();

@@ -19,13 +19,18 @@ public:
     struct Decoded {
         SDL_Surface* surface = nullptr;  // ARGB8888, the taker's to free; null when it cannot be decoded
         std::string error;               // why not
+        int density = 1;                 // 2 when the twin was decoded
+        std::string problem;             // why a twin present was not (PictureTwin::Choice)
     };
+    // Decodes the file, or its twin where that is exactly twice its size.
+    static Decoded Decode(const std::filesystem::path& path, const std::optional<std::filesystem::path>& twin);
 
     static PictureDecodeQueue& Get();
     ~PictureDecodeQueue();
 
-    // Queues the file unless it is queued, being decoded or decoded already.
-    void Request(const std::filesystem::path& path);
+    // Queues the file (to be decoded as Decode does, with `twin`) unless it is
+    // queued, being decoded or decoded already.
+    void Request(const std::filesystem::path& path, const std::optional<std::filesystem::path>& twin = std::nullopt);
     // The decoded picture of a requested file (waiting for it, or decoding it
     // here when its turn has not come); nothing when it was not requested.
     std::optional<Decoded> Take(const std::filesystem::path& path);
@@ -41,7 +46,11 @@ private:
 
     std::mutex lock_;
     std::condition_variable changed_;
-    std::deque<std::filesystem::path> queue_;
+    struct Job {
+        std::filesystem::path path;
+        std::optional<std::filesystem::path> twin;
+    };
+    std::deque<Job> queue_;
     std::optional<std::filesystem::path> current_;
     std::map<std::filesystem::path, Decoded> done_;
     std::thread thread_;

@@ -101,12 +101,21 @@ struct TTextGraphic::Impl {
                     SDL_Texture* texture = piece.Texture();
                     if (!texture) continue;
                     fit.text += piece.text;
-                    cover(line.x + piece.x, piece.surface->w);
+                    // The width it was measured at: the same at every picture scale.
+                    cover(line.x + piece.x, piece.density == 1 ? piece.surface->w : piece.width);
                     const TColor& c = piece.style.hasColor ? piece.style.color : color;
                     const Uint8 a = ToByte(c.a * lineAlpha);
                     if (a == 0) continue;
                     piece.device.Apply(texture, ToByte(c.r), ToByte(c.g), ToByte(c.b), a, blend);
                     const int left = line.x + piece.x, pieceTop = lineTop + piece.top;
+                    if (piece.density > 1) {
+                        // The sharp picture at its own size, halved: no glyph is stretched.
+                        const SDL_FRect dst = {static_cast<float>(x + scaled(left)),
+                                               static_cast<float>(y + scaled(pieceTop)), piece.DrawnWidth() * scale,
+                                               piece.DrawnHeight() * scale};
+                        SDL_RenderCopyF(renderer, texture, nullptr, &dst);
+                        continue;
+                    }
                     const SDL_Rect dst = {x + scaled(left), y + scaled(pieceTop),
                                           scaled(left + piece.surface->w) - scaled(left),
                                           scaled(pieceTop + piece.surface->h) - scaled(pieceTop)};

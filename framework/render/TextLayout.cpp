@@ -43,9 +43,18 @@ TextPiece::~TextPiece() {
 
 SDL_Texture* TextPiece::Texture() {
     if (!RenderDevice::Renderer() || !font || text.empty()) return nullptr;
+    const int scale = RenderDevice::PictureScale();
+    if (surface && madeAt != scale) {
+        device.Release();
+        SDL_FreeSurface(surface);
+        surface = nullptr;
+    }
     if (!surface) {
-        surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+        TTF_Font* sharp = scale > 1 && face ? FontLibrary::Open(*face, style.bold, size * scale) : nullptr;
+        surface = TTF_RenderUTF8_Blended(sharp ? sharp : font, text.c_str(), SDL_Color{255, 255, 255, 255});
         if (!surface) return nullptr;
+        density = sharp ? scale : 1;
+        madeAt = scale;
     }
     return device.Get(surface);
 }
@@ -54,6 +63,8 @@ TextLayout::TextLayout(const std::vector<TextSpan>& spans, const FontFace& face,
                        EAlign align) {
     baseFont_ = FontLibrary::Open(face, false, baseSize);
     if (!baseFont_) return;
+    face_ = &face;
+    baseSize_ = baseSize;
     baseLineHeight_ = TTF_FontLineSkip(baseFont_);
     std::vector<Atom> atoms;
     for (const TextSpan& span : spans) {
@@ -218,6 +229,8 @@ void TextLayout::AddPiece(const Atom& atom, int x) {
     piece->text = atom.text;
     piece->style = atom.style;
     piece->font = atom.font;
+    piece->face = face_;
+    piece->size = atom.style.size > 0 ? atom.style.size : baseSize_;
     piece->x = x;
     piece->picture = atom.picture;
     piece->width = atom.picture ? atom.width : measure(atom.font, atom.text);

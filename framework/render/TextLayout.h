@@ -1,10 +1,12 @@
 #pragma once
 // Styled text set into lines: wrapped at a width, aligned, measured with the
-// fonts it is drawn with. Each piece (a run of one style on one line) renders
-// its picture once and keeps it, so drawing the same layout again costs only
-// the copies. An inline picture is a piece of its own, as high as its font's
-// letters and as wide as its proportions make it; one that is missing is left
-// out.
+// fonts at their point sizes in logical pixels. Each piece (a run of one
+// style on one line) renders its picture once and keeps it, so drawing the
+// same layout again costs only the copies; at picture scale 2 that picture is
+// rendered with the font at twice the size and drawn into the same logical
+// box, so that the text is sharp and placed as at scale 1. An inline picture
+// is a piece of its own, as high as its font's letters and as wide as its
+// proportions make it; one that is missing is left out.
 #include "framework/core/Geometry.h"
 #include "framework/render/DeviceTexture.h"
 #include "framework/render/FontLibrary.h"
@@ -18,11 +20,15 @@
 struct TextPiece {
     std::string text;
     TextStyle style;
-    TTF_Font* font = nullptr;
+    TTF_Font* font = nullptr;  // the font it is measured with
+    const FontFace* face = nullptr;
+    int size = 0;    // the font's point size
     int x = 0;       // from the line's left edge
     int width = 0;
     int top = 0;     // from the line's top, lining up baselines
     SDL_Surface* surface = nullptr;  // white glyphs, made on first draw
+    int density = 1;                 // surface pixels per logical pixel
+    int madeAt = 0;                  // the picture scale the surface was made for
     DeviceTexture device;
     TTextureRef picture;  // an inline picture instead of text
     int height = 0;       // the inline picture's
@@ -31,8 +37,12 @@ struct TextPiece {
     ~TextPiece();
     TextPiece(const TextPiece&) = delete;
     TextPiece& operator=(const TextPiece&) = delete;
-    // The piece's picture on the open renderer; null when there is none.
+    // The piece's picture on the open renderer, made for its picture scale;
+    // null when there is none.
     SDL_Texture* Texture();
+    // The size of the picture in logical pixels (once Texture gave one).
+    float DrawnWidth() const { return static_cast<float>(surface->w) / density; }
+    float DrawnHeight() const { return static_cast<float>(surface->h) / density; }
 };
 
 struct TextLine {
@@ -70,5 +80,7 @@ private:
     std::vector<TextLine> lines_;
     int baseLineHeight_ = 0;
     TTF_Font* baseFont_ = nullptr;
+    const FontFace* face_ = nullptr;
+    int baseSize_ = 0;
     TRect bounds_;
 };

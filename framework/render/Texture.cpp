@@ -6,6 +6,8 @@
 #include "framework/render/PictureDecodeQueue.h"
 #include "framework/render/PictureDrawer.h"
 #include "framework/render/PictureFile.h"
+#include "framework/render/PictureTwin.h"
+#include "framework/render/RenderDevice.h"
 #include "framework/render/RoundPicture.h"
 #include "framework/render/TextureImpl.h"
 
@@ -40,9 +42,15 @@ int surfaceSide(int length) {
 }
 }  // namespace
 
-TTexture::Impl::Impl(str n, SDL_Surface* s) : name(std::move(n)), surface(s) {
+namespace {
+uint64_t nextSerial() {
     static uint64_t pictures = 0;
-    serial = ++pictures;
+    return ++pictures;
+}
+}  // namespace
+
+TTexture::Impl::Impl(str n, SDL_Surface* s) : name(std::move(n)), surface(s) {
+    serial = nextSerial();
     opaque = surface && PictureFile::IsOpaque(surface);
 }
 
@@ -51,6 +59,18 @@ TTexture::Impl::~Impl() {
     if (heldBack > 0) FramePrefixCache::Get().Flush();
     device.Release();
     if (surface) SDL_FreeSurface(surface);
+}
+
+void TTexture::Impl::Replace(SDL_Surface* decoded, int pixelsPerLogical) {
+    if (heldBack > 0) FramePrefixCache::Get().Flush();
+    device.Release();
+    if (surface) SDL_FreeSurface(surface);
+    surface = decoded;
+    density = pixelsPerLogical;
+    // Another picture to the frame-start cache, which tells pictures apart by serial.
+    serial = nextSerial();
+    opaque = surface && PictureFile::IsOpaque(surface);
+    round = -1;
 }
 
 TTexture::TTexture(Impl* impl) : impl_(impl) {}
@@ -65,6 +85,18 @@ std::optional<std::filesystem::path> findPicture(const str& name) {
 bool TTexture::Exists(const str& name) { return findPicture(name).has_value(); }
 
 namespace {
+// The twin to draw instead of the picture at the renderer's scale, if any.
+std::optional<std::filesystem::path> findTwin(const str& name, const std::filesystem::path& picture) {
+    if (RenderDevice::PictureScale() < 2) return std::nullopt;
+    return DataPaths::Find(PictureTwin::Name(name, picture));
+}
+
+void reportTwinProblem(const PictureDecodeQueue::Decoded& decoded) {
+    if (!decoded.problem.empty()) WarnOnce("twin " + decoded.problem, decoded.problem);
+}
+}  // namespace
+
+namespace {
 std::string cacheKey(const std::filesystem::path& path) { return path.lexically_normal().string(); }
 
 bool isLoaded(const std::string& key) {
@@ -75,7 +107,7 @@ bool isLoaded(const std::string& key) {
 
 void TTexture::Prefetch(const str& name) {
     const auto path = findPicture(name);
-    if (path && !isLoaded(cacheKey(*path))) PictureDecodeQueue::Get().Request(cacheKey(*path));
+    if (path && !isLoaded(cacheKey(*path))) PictureDecodeQueue::Get().Request(cacheKey(*path), findTwin(name, *path));
 }
 
 void TTexture::CancelPrefetch(const str& name) {
@@ -94,22 +126,36 @@ TTextureRef TTexture::Get(const str& name, int) {
         if (TTextureRef shared = found->second.lock()) return shared;
     }
     std::optional<PictureDecodeQueue::Decoded> decoded = PictureDecodeQueue::Get().Take(key);
-    if (!decoded) {
-        SDL_Surface* loaded = PictureFile::Load(*path);
-        decoded = PictureDecodeQueue::Decoded{loaded, loaded ? std::string() : SDL_GetError()};
-    }
+    if (!decoded) decoded = PictureDecodeQueue::Decode(key, findTwin(name, *path));
+    reportTwinProblem(*decoded);
     SDL_Surface* surface = decoded->surface;
     if (!surface) {
         reportOnce(key, decoded->error.c_str());
         return TTextureRef(new TTexture(new Impl(name, nullptr)));
     }
     TTextureRef texture(new TTexture(new Impl(name, surface)));
+    texture->impl_->density = decoded->density;
+    texture->impl_->file = key;
     // Made on the renderer now, while the game is loading, rather than on the
     // first frame that shows it.
     texture->impl_->Device();
     dropExpired();
     entries[key] = texture;
     return texture;
+}
+
+void TTexture::Impl::ReloadLive() {
+    for (auto& [key, weak] : cache()) {
+        const TTextureRef texture = weak.lock();
+        if (!texture) continue;
+        Impl& impl = *texture->GetImpl();
+        PictureDecodeQueue::Decoded decoded = PictureDecodeQueue::Decode(impl.file, findTwin(impl.name, impl.file));
+        reportTwinProblem(decoded);
+        // A file gone since it was loaded leaves the picture as it was.
+        if (!decoded.surface) continue;
+        impl.Replace(decoded.surface, decoded.density);
+        impl.Device();
+    }
 }
 
 TTextureRef TTexture::GetSimple(const str& name) { return Get(name, 0); }
@@ -136,9 +182,20 @@ const str& TTexture::GetName() const { return impl_->name; }
 
 int TTexture::GetAlphaAt(int x, int y) const {
     const SDL_Surface* s = impl_->surface;
-    if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return 0;
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-    return static_cast<int>(row[x] >> 24);
+    if (!s || x < 0 || y < 0 || x >= impl_->Width() || y >= impl_->Height()) return 0;
+    const auto alpha = [s](int px, int py) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + py * s->pitch);
+        return static_cast<int>(row[px] >> 24);
+    };
+    const int d = impl_->density;
+    if (d == 1) return alpha(x, y);
+    // The logical pixel is the mean of the twin's pixels it covers, as the
+    // 1x picture is (near enough) the twin halved.
+    int sum = 0;
+    for (int dy = 0; dy < d; ++dy) {
+        for (int dx = 0; dx < d; ++dx) sum += alpha(x * d + dx, y * d + dy);
+    }
+    return (sum + d * d / 2) / (d * d);
 }
 
 bool TTexture::LooksRound() const {

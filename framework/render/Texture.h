@@ -14,7 +14,9 @@ public:
     // Loads (or finds already loaded) the picture. The name may omit its
     // extension (.png, then .jpg, then .svg are tried). A missing or broken
     // picture gives an empty texture (never a null handle: size 0, draws
-    // nothing) and one line on stderr naming it.
+    // nothing) and one line on stderr naming it. At picture scale 2 the
+    // twin "NAME@2x.EXT" is loaded instead when it is exactly twice the size
+    // (see PictureTwin); held pictures follow a change of scale in place.
     // `flags` is reserved (0).
     static TTextureRef Get(const str& name, int flags = 0);
     // Starts decoding the picture on the picture thread, so that a later Get
@@ -27,12 +29,13 @@ public:
     // The same for pictures used as they are (cursors, masks).
     static TTextureRef GetSimple(const str& name);
     // A picture made in memory: `rgba` holds width x height pixels of four
-    // bytes (red, green, blue, alpha), row by row. Not shared through the cache.
+    // bytes (red, green, blue, alpha), row by row, one per logical pixel at
+    // every picture scale. Not shared through the cache.
     static TTextureRef CreateFromPixels(const str& name, int width, int height, const unsigned char* rgba);
 
     virtual ~TTexture();
 
-    // Size of the picture in pixels.
+    // Size of the picture in logical pixels (a twin has twice as many).
     int GetWidth() const;
     int GetHeight() const;
     // True for the texture of a missing picture.
@@ -42,7 +45,8 @@ public:
     // the picture itself covers 0 to width / surface width.
     int GetSurfaceWidth() const;
     int GetSurfaceHeight() const;
-    // Opacity 0-255 of the pixel at (x, y) of the picture; 0 outside it.
+    // Opacity 0-255 of the logical pixel at (x, y) of the picture (a twin's
+    // pixels covering it, averaged); 0 outside it.
     int GetAlphaAt(int x, int y) const;
     // True when the picture looks the same turned any way about its centre
     // (a round glow), so that it may be drawn upright instead of turned.

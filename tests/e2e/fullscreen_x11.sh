@@ -5,7 +5,11 @@
 # player's full-screen start, the switch to a window and back are captured
 # from the X screen and compared with the game's own screenshots. In full
 # screen the 800x600 picture must fill the middle 960x720 of the screen, in a
-# window the window's picture area.
+# window the window's picture area. A third run, under openbox on a 1920x1080
+# screen, draws full screen at picture scale 2 (the game's screenshot is
+# 1600x1200, the @2x pictures fill the middle 1440x1080) and the window
+# between at scale 1: the scale follows the output without a restart.
+# E2E_EXTRA_ARGS reaches every run (a folder of twins laid over the data).
 # Without Xvfb the test is skipped.
 # Arguments: the program and an output folder.
 set -uo pipefail
@@ -36,13 +40,20 @@ differing() {
   printf '%.0f' "$count"
 }
 
-# check RUN NAME GEOMETRY: the X screen's capture of NAME, cut to GEOMETRY and
-# scaled to 800x600, against the game's screenshot.
+# check RUN NAME GEOMETRY SCALE: the X screen's capture of NAME, cut to
+# GEOMETRY and scaled to 800x600, against the game's screenshot (halved when
+# drawn at scale 2), which the game must have drawn at SCALE.
 check() {
-  local run=$1 name=$2 geometry=$3
+  local run=$1 name=$2 geometry=$3 scale=$4
+  if ! grep -q "driver: scale $name $scale\$" "$out/$run/stderr"; then
+    echo "fullscreen_x11: $run/$name: not drawn at picture scale $scale:" \
+      "$(grep "driver: scale $name" "$out/$run/stderr")" >&2
+    exit 1
+  fi
   convert "$out/$run/$name-screen.png" -crop "$geometry" +repage -resize '800x600!' "$out/$run/$name-seen.png"
+  convert "$out/$run/$name.png" -filter box -resize '800x600!' "$out/$run/$name-game.png"
   local count
-  count=$(differing "$out/$run/$name.png" "$out/$run/$name-seen.png")
+  count=$(differing "$out/$run/$name-game.png" "$out/$run/$name-seen.png")
   if [ "$count" -gt "$max_differing_pixels" ]; then
     echo "fullscreen_x11: $run/$name: $count pixels of what reached the screen differ from the game's picture" \
       "(at most $max_differing_pixels may); see $out/$run/" >&2
@@ -60,12 +71,14 @@ windowAt() {
     END { printf "%dx%d+%d+%d\n", w, h, x, y }'
 }
 
-# play RUN [WM]: one run on a fresh X server, capturing the screen whenever the
-# driver has pictured a state.
+# play RUN WM SCREEN FULL_SCALE: one run on a fresh X server of the SCREEN's
+# size, under the window manager WM ("" for none), capturing the screen
+# whenever the driver has pictured a state; full screen is drawn at
+# FULL_SCALE.
 play() {
-  local run=$1 wm=${2:-}
+  local run=$1 wm=$2 screen=$3 full_scale=$4
   mkdir -p "$out/$run/home"
-  Xvfb -displayfd 3 -screen 0 1280x720x24 3>"$out/$run/display" 2>"$out/$run/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${screen}x24" 3>"$out/$run/display" 2>"$out/$run/xvfb.log" &
   pids+=($!)
   for _ in $(seq 100); do [ -s "$out/$run/display" ] && break; sleep 0.1; done
   if ! [ -s "$out/$run/display" ]; then
@@ -82,7 +95,7 @@ play() {
   # headless runs check the game's own code for leaks.
   E2E_OUT=$out/$run SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
     ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
-    timeout 240 "$binary" --step 16 --home "$out/$run/home" --driver "$driver" \
+    timeout 240 "$binary" --step 16 --home "$out/$run/home" --driver "$driver" ${E2E_EXTRA_ARGS:-} \
     >"$out/$run/stdout" 2>"$out/$run/stderr" &
   local game=$!
   for name in fullscreen windowed fullscreen_again; do
@@ -111,11 +124,15 @@ play() {
     cat "$out/$run/stderr" >&2
     exit 1
   fi
-  check "$run" fullscreen 960x720+160+0
-  check "$run" windowed "$(cat "$out/$run/windowed-window")"
-  check "$run" fullscreen_again 960x720+160+0
+  # The 4:3 picture fills the screen's height, centred.
+  local width=${screen%x*} height=${screen#*x}
+  local letterbox=$((height * 4 / 3))x$height+$(((width - height * 4 / 3) / 2))+0
+  check "$run" fullscreen "$letterbox" "$full_scale"
+  check "$run" windowed "$(cat "$out/$run/windowed-window")" 1
+  check "$run" fullscreen_again "$letterbox" "$full_scale"
 }
 
-play bare
-play managed openbox
+play bare "" 1280x720 1
+play managed openbox 1280x720 1
+play managed_1080 openbox 1920x1080 2
 echo "e2e fullscreen_x11: passed"

@@ -15,6 +15,7 @@ local function settle(name)
   local start = os.time()
   wait_until(function() return os.time() >= start + 2 end, 100000)
   screenshot(name .. ".png")
+  log("scale " .. name .. " " .. game("picture_scale"))
   log("captured " .. name)
   local seen = os.getenv("E2E_OUT") .. "/" .. name .. "-seen"
   wait_until(function()

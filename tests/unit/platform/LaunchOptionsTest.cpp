@@ -4,7 +4,7 @@
 
 TEST(LaunchOptions, ReadsEveryOption) {
     const auto result = ParseLaunchOptions({"--data", "d", "--data", "e", "--home", "h", "--headless", "--step", "16", "--frames",
-                                            "10", "--driver", "x.lua", "--windowed", "--help", "--version"});
+                                            "10", "--driver", "x.lua", "--windowed", "--scale", "2", "--help", "--version"});
     ASSERT_EQ(result.error, "");
     const LaunchOptions& o = result.options;
     EXPECT_EQ(o.dataDirs, (std::vector<std::string>{"d", "e"}));
@@ -14,6 +14,7 @@ TEST(LaunchOptions, ReadsEveryOption) {
     EXPECT_EQ(o.frameLimit, 10u);
     EXPECT_EQ(o.driverFile, "x.lua");
     EXPECT_EQ(o.fullscreen, false);
+    EXPECT_EQ(o.headlessScale, 2);
     EXPECT_TRUE(o.help);
     EXPECT_TRUE(o.version);
 }
@@ -24,6 +25,7 @@ TEST(LaunchOptions, NoOptionsLeaveEverythingUnset) {
     EXPECT_TRUE(result.options.dataDirs.empty());
     EXPECT_FALSE(result.options.stepMs || result.options.fullscreen);
     EXPECT_FALSE(result.options.headless);
+    EXPECT_EQ(result.options.headlessScale, 1);
 }
 
 TEST(LaunchOptions, RefusesBadCommandLines) {
@@ -36,6 +38,9 @@ TEST(LaunchOptions, RefusesBadCommandLines) {
         {{"--frames", "-3"}, "--frames needs a positive whole number, not \"-3\""},
         {{"--frames", "10x"}, "--frames needs a positive whole number, not \"10x\""},
         {{"--windowed", "--fullscreen"}, "--windowed and --fullscreen exclude each other"},
+        {{"--scale"}, "--scale needs a value"},
+        {{"--scale", "3"}, "--scale needs 1 or 2, not \"3\""},
+        {{"--scale", "1.5"}, "--scale needs 1 or 2, not \"1.5\""},
     };
     for (const auto& [arguments, error] : cases) {
         EXPECT_EQ(ParseLaunchOptions(arguments).error, error) << arguments.front();

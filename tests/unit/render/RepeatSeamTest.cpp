@@ -28,26 +28,30 @@ TEST_F(RepeatSeamTest, TilesMeetWithoutGapsOrSteps) {
     const TVec2 uv[2] = {{0, 0}, {w / (2.0f * tile->GetSurfaceWidth()), h / (2.0f * tile->GetSurfaceHeight())}};
     TTransformedLitVert quad[4];
     CreateVertsFromRect(TVec2(440, 80), quad, corners, uv, TMat3(), 1, TColor(1, 1, 1, 1));
-    TDisplay::GetInstance()->BeginFrame();
-    TRenderer* renderer = TRenderer::GetInstance();
-    renderer->SetTexture(tile);
-    renderer->SetTextureMapMode(TRenderer::kMapRepeat, TRenderer::kMapRepeat);
-    renderer->DrawVertices(TRenderer::kDrawTriangleFan, TVertexSet(quad, 4));
-    renderer->SetTextureMapMode(TRenderer::kMapClamp, TRenderer::kMapClamp);
-    renderer->SetTexture(TTextureRef());
-    TDisplay::GetInstance()->Present();
+    // At picture scale 2 too, where the pieces are cut in output pixels.
+    for (const int scale : {1, 2}) {
+        ASSERT_TRUE(TDisplay::GetInstance()->Open(800, 600, false, true, scale));
+        TDisplay::GetInstance()->BeginFrame();
+        TRenderer* renderer = TRenderer::GetInstance();
+        renderer->SetTexture(tile);
+        renderer->SetTextureMapMode(TRenderer::kMapRepeat, TRenderer::kMapRepeat);
+        renderer->DrawVertices(TRenderer::kDrawTriangleFan, TVertexSet(quad, 4));
+        renderer->SetTextureMapMode(TRenderer::kMapClamp, TRenderer::kMapClamp);
+        renderer->SetTexture(TTextureRef());
+        TDisplay::GetInstance()->Present();
 
-    int gaps = 0, wrong = 0;
-    for (int y = area.top; y < area.bottom; ++y) {
-        for (int x = area.left; x < area.right; ++x) {
-            const Rgba p = Pixel(x, y);
-            if (p.r + p.g + p.b < 60) ++gaps;
-            // Scaling blurs the quarters' edges by a pixel.
-            const int px = (x - area.left) % 48, py = (y - area.top) % 48;
-            const int dx = std::min(px % 24, 23 - px % 24), dy = std::min(py % 24, 23 - py % 24);
-            if (dx >= 2 && dy >= 2 && !render_test::Near(p, kQuarters[py / 24][px / 24], 8)) ++wrong;
+        int gaps = 0, wrong = 0;
+        for (int y = area.top; y < area.bottom; ++y) {
+            for (int x = area.left; x < area.right; ++x) {
+                const Rgba p = Pixel(x, y);
+                if (p.r + p.g + p.b < 60) ++gaps;
+                // Scaling blurs the quarters' edges by a pixel.
+                const int px = (x - area.left) % 48, py = (y - area.top) % 48;
+                const int dx = std::min(px % 24, 23 - px % 24), dy = std::min(py % 24, 23 - py % 24);
+                if (dx >= 2 && dy >= 2 && !render_test::Near(p, kQuarters[py / 24][px / 24], 8)) ++wrong;
+            }
         }
+        EXPECT_EQ(gaps, 0) << "scale " << scale;
+        EXPECT_EQ(wrong, 0) << "scale " << scale;
     }
-    EXPECT_EQ(gaps, 0);
-    EXPECT_EQ(wrong, 0);
 }
