@@ -7,8 +7,9 @@ after another on one thread by build/bench/bench/picture_decode. The two run
 in turns; each figure is the median of the runs, and the ratio is load over
 decode: in real time, and in the processor time of the game's thread
 against that of the decoding thread (which a busy machine disturbs less).
+--scale 2 plays at picture scale 2 and decodes the @2x pictures.
 
-    bench/scene_load.py [--build build/bench] [--runs 5]
+    bench/scene_load.py [--build build/bench] [--runs 5] [--scale 2]
 """
 import argparse
 import os
@@ -21,9 +22,9 @@ import xml.etree.ElementTree as ElementTree
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 
-def run_game(build, roots, home):
+def run_game(build, roots, home, scale):
     env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
-    command = [os.path.join(build, "umbravale"), "--headless", "--step", "16", "--home", home,
+    command = [os.path.join(build, "umbravale"), "--headless", "--step", "16", "--scale", scale, "--home", home,
                "--driver", os.path.join(ROOT, "bench", "flow", "playthrough.lua")]
     for root in roots:
         command += ["--data", root]
@@ -38,11 +39,14 @@ def run_game(build, roots, home):
     return loads
 
 
-def object_pictures(roots, level):
+def object_pictures(roots, level, scale):
     document = ElementTree.parse(os.path.join(ROOT, "data", level))
     pictures = []
     for entry in document.getroot().iter("HiddenObject"):
         name = entry.findtext("file")
+        if scale == "2":
+            stem, extension = os.path.splitext(name)
+            name = stem + "@2x" + extension
         found = [os.path.join(root, name) for root in roots if os.path.exists(os.path.join(root, name))]
         if not found:
             sys.exit("scene_load: no picture " + name + " of " + level)
@@ -62,6 +66,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--build", default=os.path.join(ROOT, "build", "bench"))
     parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--scale", choices=["1", "2"], default="1", help="the picture scale to play at")
     options = parser.parse_args()
     build = os.path.abspath(options.build)
     rooms = sorted(os.listdir(os.path.join(ROOT, "data", "HiddenObject", "Levels")))
@@ -77,17 +82,18 @@ def main():
                            "<Information>%s</Information></Screen>\n" % level)
             file.write("</GameFlow>\n")
         roots = [overlay, os.path.join(build, "generated-data"), os.path.join(ROOT, "data")]
-        pictures = {level: object_pictures(roots, level) for level in levels}
+        pictures = {level: object_pictures(roots, level, options.scale) for level in levels}
         loads = {level: [] for level in levels}
         decodes = {level: [] for level in levels}
         for run in range(options.runs):
             home = os.path.join(scratch, "home%d" % run)
             os.makedirs(home)
-            for level, ms in run_game(build, roots, home).items():
+            for level, ms in run_game(build, roots, home, options.scale).items():
                 loads[level].append(ms)
             for level in levels:
                 decodes[level].append(decode(build, pictures[level]))
-    print("scene load: first frame to \"click anywhere\" against decoding its pictures in a loop,")
+    print("scene load at picture scale %s: first frame to \"click anywhere\" against decoding its pictures"
+          " in a loop," % options.scale)
     print("medians of %d runs (ms; cpu: the game's thread against the decoding thread)" % options.runs)
     print("%-20s %8s %8s %8s %6s %8s %8s %6s %7s" % ("room", "pictures", "load", "decode", "ratio", "load cpu",
                                                     "dec cpu", "ratio", "frame"))
