@@ -7,13 +7,7 @@
 local K = require "lib.keys"
 local expect = K.expect
 
-wait_until(function() return top_modal() == "FlashContainer" end, 60)
-for _ = 1, 3 do key("escape") end
-wait_until(function() return top_modal() == "nameentry" end, 60)
-type_text("Pip")
-key("enter")
-wait_until(function() return top_modal() == "mainmenu" end, 300)
-frames(20)
+K.newPlayerByKeys("Pip")
 
 pad_attach()
 pad_button("down")

@@ -66,6 +66,18 @@ function K.pointTo(x, y)
   fail(string.format("the pointer did not reach %d, %d", x, y))
 end
 
+-- From the first start with the keys alone: Escape past the splash movies,
+-- a new player `name` typed and taken with Enter, then the main menu settled.
+function K.newPlayerByKeys(name)
+  wait_until(function() return top_modal() == "FlashContainer" end, 60)
+  for _ = 1, 3 do key("escape") end
+  wait_until(function() return top_modal() == "nameentry" end, 60)
+  type_text(name)
+  key("enter")
+  wait_until(function() return top_modal() == "mainmenu" end, 300)
+  frames(20)
+end
+
 -- With the ring on the main menu's New Game: the pad's A starts the game,
 -- the d-pad takes the ring to the story's Skip and A skips it, and A clicks
 -- away the first scene's "click anywhere".
