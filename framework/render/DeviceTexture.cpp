@@ -12,10 +12,13 @@ void DeviceTexture::Release() {
     texture_ = nullptr;
 }
 
+bool DeviceTexture::IsCurrent() const { return texture_ && generation_ == RenderDevice::Generation(); }
+
 SDL_Texture* DeviceTexture::Get(SDL_Surface* source) {
     SDL_Renderer* renderer = RenderDevice::Renderer();
-    if (!renderer || !source) return nullptr;
-    if (texture_ && generation_ == RenderDevice::Generation()) return texture_;
+    if (!renderer) return nullptr;
+    if (IsCurrent()) return texture_;
+    if (!source) return nullptr;
     texture_ = SDL_CreateTextureFromSurface(renderer, source);
     generation_ = RenderDevice::Generation();
     if (!texture_) return nullptr;

@@ -12,10 +12,12 @@ public:
     DeviceTexture(const DeviceTexture&) = delete;
     DeviceTexture& operator=(const DeviceTexture&) = delete;
 
-    // The texture for `source` on the open renderer; null when no display is
-    // open or SDL refuses.
+    // The texture for `source` on the open renderer (made from it unless one
+    // is held already); null when no display is open or SDL refuses.
     SDL_Texture* Get(SDL_Surface* source);
     // Sets colour and alpha modulation and blend mode, skipping unchanged ones.
+    // Whether a texture made for the open renderer is held.
+    bool IsCurrent() const;
     void Apply(SDL_Texture* texture, Uint8 r, Uint8 g, Uint8 b, Uint8 a, SDL_BlendMode blend);
     void Release();
 

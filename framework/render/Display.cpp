@@ -62,11 +62,12 @@ void applyCursor() {
     SDL_Cursor* previous = s.cursor;
     s.cursor = nullptr;
     const TTexture::Impl* impl = s.cursorPicture ? s.cursorPicture->GetImpl() : nullptr;
-    SDL_Surface* picture = impl ? impl->surface : nullptr;
-    if (s.cursorShown && picture) {
+    SDL_Surface* picture = impl && s.cursorShown ? impl->Pixels() : nullptr;
+    if (picture) {
         // The picture's own pixels: a twin loaded at scale 2 gives the sharp cursor.
         s.cursor = SDL_CreateColorCursor(picture, s.cursorHotSpot.x * impl->density, s.cursorHotSpot.y * impl->density);
         if (!s.cursor) Warn(str::format("display: cursor %s: %s", s.cursorPicture->GetName().c_str(), SDL_GetError()));
+        SDL_FreeSurface(picture);
     }
     SDL_SetCursor(s.cursor ? s.cursor : SDL_GetDefaultCursor());
     SDL_ShowCursor(SDL_ENABLE);

@@ -35,10 +35,12 @@ PictureDecodeQueue::Decoded PictureDecodeQueue::Decode(const std::filesystem::pa
     result.problem = choice.problem;
     result.surface = PictureFile::Load(choice.file);
     result.density = choice.density;
+    result.file = choice.file;
     if (!result.surface && choice.density != 1) {
         result.problem = "picture " + choice.file.string() + ": " + SDL_GetError() + "; the 1x picture is drawn";
         result.surface = PictureFile::Load(path);
         result.density = 1;
+        result.file = path;
     }
     if (!result.surface) result.error = SDL_GetError();
     return result;

@@ -20,6 +20,7 @@ public:
         SDL_Surface* surface = nullptr;  // ARGB8888, the taker's to free; null when it cannot be decoded
         std::string error;               // why not
         int density = 1;                 // 2 when the twin was decoded
+        std::filesystem::path file;      // the file decoded: the picture or its twin
         std::string problem;             // why a twin present was not (PictureTwin::Choice)
     };
     // Decodes the file, or its twin where that is exactly twice its size.

@@ -28,7 +28,7 @@ void drawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const TTexture::Impl
 }  // namespace
 
 void PictureDrawer::Draw(TTexture::Impl& picture, const TMat3& m, float alpha, const TColor& tint, int blendMode) {
-    if (!RenderDevice::Renderer() || !picture.surface || !(alpha > 0)) return;
+    if (!RenderDevice::Renderer() || picture.IsEmpty() || !(alpha > 0)) return;
     if (blendMode < 0) blendMode = TRenderer::GetInstance()->GetBlendMode();
     const Uint8 a = ToByte(alpha), tintAlpha = ToByte(tint.a);
     const SDL_Color modulation = {ToByte(tint.r), ToByte(tint.g), ToByte(tint.b),

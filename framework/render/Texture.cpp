@@ -14,6 +14,7 @@
 #include <boost/weak_ptr.hpp>
 
 #include <cstring>
+#include <vector>
 #include <unordered_map>
 
 namespace {
@@ -49,9 +50,27 @@ uint64_t nextSerial() {
 }
 }  // namespace
 
-TTexture::Impl::Impl(str n, SDL_Surface* s) : name(std::move(n)), surface(s) {
-    serial = nextSerial();
-    opaque = surface && PictureFile::IsOpaque(surface);
+namespace {
+// The mean opacity of the pixels each logical pixel covers, as the 1x
+// picture is (near enough) the twin halved.
+std::vector<Uint8> logicalAlpha(const SDL_Surface* s, int d, int width, int height) {
+    std::vector<Uint8> alpha(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            int sum = 0;
+            for (int dy = 0; dy < d; ++dy) {
+                const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + (y * d + dy) * s->pitch);
+                for (int dx = 0; dx < d; ++dx) sum += static_cast<int>(row[x * d + dx] >> 24);
+            }
+            alpha[static_cast<std::size_t>(y) * width + x] = static_cast<Uint8>((sum + d * d / 2) / (d * d));
+        }
+    }
+    return alpha;
+}
+}  // namespace
+
+TTexture::Impl::Impl(str n, SDL_Surface* s, int pixelsPerLogical, std::filesystem::path from) : name(std::move(n)) {
+    Take(s, pixelsPerLogical, std::move(from));
 }
 
 TTexture::Impl::~Impl() {
@@ -61,16 +80,53 @@ TTexture::Impl::~Impl() {
     if (surface) SDL_FreeSurface(surface);
 }
 
-void TTexture::Impl::Replace(SDL_Surface* decoded, int pixelsPerLogical) {
+void TTexture::Impl::Take(SDL_Surface* s, int pixelsPerLogical, std::filesystem::path from) {
+    surface = s;
+    density = pixelsPerLogical;
+    decoded = std::move(from);
+    width = s ? s->w / density : 0;
+    height = s ? s->h / density : 0;
+    opaque = s && PictureFile::IsOpaque(s);
+    alpha = s && !opaque ? logicalAlpha(s, density, width, height) : std::vector<Uint8>();
+    // Another picture to the frame-start cache, which tells pictures apart by serial.
+    serial = nextSerial();
+    round = -1;
+}
+
+void TTexture::Impl::Replace(SDL_Surface* s, int pixelsPerLogical, std::filesystem::path from) {
     if (heldBack > 0) FramePrefixCache::Get().Flush();
     device.Release();
     if (surface) SDL_FreeSurface(surface);
-    surface = decoded;
-    density = pixelsPerLogical;
-    // Another picture to the frame-start cache, which tells pictures apart by serial.
-    serial = nextSerial();
-    opaque = surface && PictureFile::IsOpaque(surface);
-    round = -1;
+    Take(s, pixelsPerLogical, std::move(from));
+}
+
+SDL_Surface* TTexture::Impl::Pixels() const {
+    if (surface) {
+        ++surface->refcount;
+        return surface;
+    }
+    if (decoded.empty()) return nullptr;
+    SDL_Surface* again = PictureFile::Load(decoded);
+    if (again && (again->w != width * density || again->h != height * density)) {
+        SDL_FreeSurface(again);
+        SDL_SetError("its size changed since it was loaded");
+        return nullptr;
+    }
+    return again;
+}
+
+SDL_Texture* TTexture::Impl::Device() {
+    if (!surface && !IsEmpty() && RenderDevice::Renderer() && !device.IsCurrent()) {
+        // A remade renderer needs the pixels again.
+        surface = Pixels();
+        if (!surface) reportOnce(decoded.string(), SDL_GetError());
+    }
+    SDL_Texture* texture = device.Get(surface);
+    if (texture && surface && !decoded.empty()) {
+        SDL_FreeSurface(surface);
+        surface = nullptr;
+    }
+    return texture;
 }
 
 TTexture::TTexture(Impl* impl) : impl_(impl) {}
@@ -133,8 +189,7 @@ TTextureRef TTexture::Get(const str& name, int) {
         reportOnce(key, decoded->error.c_str());
         return TTextureRef(new TTexture(new Impl(name, nullptr)));
     }
-    TTextureRef texture(new TTexture(new Impl(name, surface)));
-    texture->impl_->density = decoded->density;
+    TTextureRef texture(new TTexture(new Impl(name, surface, decoded->density, decoded->file)));
     texture->impl_->file = key;
     // Made on the renderer now, while the game is loading, rather than on the
     // first frame that shows it.
@@ -153,7 +208,7 @@ void TTexture::Impl::ReloadLive() {
         reportTwinProblem(decoded);
         // A file gone since it was loaded leaves the picture as it was.
         if (!decoded.surface) continue;
-        impl.Replace(decoded.surface, decoded.density);
+        impl.Replace(decoded.surface, decoded.density, decoded.file);
         impl.Device();
     }
 }
@@ -175,31 +230,23 @@ TTextureRef TTexture::CreateFromPixels(const str& name, int width, int height, c
 
 int TTexture::GetWidth() const { return impl_->Width(); }
 int TTexture::GetHeight() const { return impl_->Height(); }
-bool TTexture::IsEmpty() const { return impl_->surface == nullptr; }
+bool TTexture::IsEmpty() const { return impl_->IsEmpty(); }
 int TTexture::GetSurfaceWidth() const { return IsEmpty() ? 0 : surfaceSide(impl_->Width()); }
 int TTexture::GetSurfaceHeight() const { return IsEmpty() ? 0 : surfaceSide(impl_->Height()); }
 const str& TTexture::GetName() const { return impl_->name; }
 
 int TTexture::GetAlphaAt(int x, int y) const {
-    const SDL_Surface* s = impl_->surface;
-    if (!s || x < 0 || y < 0 || x >= impl_->Width() || y >= impl_->Height()) return 0;
-    const auto alpha = [s](int px, int py) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + py * s->pitch);
-        return static_cast<int>(row[px] >> 24);
-    };
-    const int d = impl_->density;
-    if (d == 1) return alpha(x, y);
-    // The logical pixel is the mean of the twin's pixels it covers, as the
-    // 1x picture is (near enough) the twin halved.
-    int sum = 0;
-    for (int dy = 0; dy < d; ++dy) {
-        for (int dx = 0; dx < d; ++dx) sum += alpha(x * d + dx, y * d + dy);
-    }
-    return (sum + d * d / 2) / (d * d);
+    if (x < 0 || y < 0 || x >= impl_->Width() || y >= impl_->Height()) return 0;
+    if (impl_->opaque) return 255;
+    return impl_->alpha[static_cast<std::size_t>(y) * impl_->Width() + x];
 }
 
 bool TTexture::LooksRound() const {
-    if (impl_->round < 0) impl_->round = RoundPicture::LooksRound(impl_->surface) ? 1 : 0;
+    if (impl_->round < 0) {
+        SDL_Surface* pixels = impl_->Pixels();
+        impl_->round = RoundPicture::LooksRound(pixels) ? 1 : 0;
+        if (pixels) SDL_FreeSurface(pixels);
+    }
     return impl_->round == 1;
 }
 

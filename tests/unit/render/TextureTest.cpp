@@ -3,6 +3,8 @@
 
 #include "framework/render/Texture.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 
 using render_test::HeadlessTest;
@@ -139,4 +141,33 @@ TEST_F(TextureTest, APrefetchedPictureIsThePictureGetWouldLoad) {
     for (int y = 0; y < 40; y += 7) {
         for (int x = 0; x < 60; x += 7) EXPECT_TRUE(render_test::Near(Pixel(x, y), Pixel(x + 70, y), 0));
     }
+}
+
+// Once the renderer has its copy, a picture from a file keeps only its size
+// and opacity; what needs its pixels again decodes them again.
+TEST_F(TextureTest, APictureOnTheRendererDecodesItsPixelsAgainWhenNeeded) {
+    render_test::WritePicture(data_ / "glow.png", 32, 32, [](int x, int y) {
+        const float dx = (x + 0.5f) / 16 - 1, dy = (y + 0.5f) / 16 - 1;
+        return Rgba{255, 220, 150, static_cast<int>(std::lround(255 * std::max(0.0f, 1 - std::hypot(dx, dy))))};
+    });
+    TTextureRef glow = TTexture::Get("glow");
+    EXPECT_TRUE(glow->LooksRound()) << "decoded again for the look";
+    EXPECT_EQ(glow->GetAlphaAt(16, 16), 244);
+    EXPECT_EQ(glow->GetAlphaAt(0, 0), 0);
+
+    // A file gone by the time a remade renderer needs it: nothing drawn, one line.
+    std::filesystem::remove(data_ / "glow.png");
+    TDisplay::GetInstance()->Close();
+    ASSERT_TRUE(TDisplay::GetInstance()->Open(800, 600, false, true));
+    testing::internal::CaptureStderr();
+    for (int frame = 0; frame < 2; ++frame) {
+        TDisplay::GetInstance()->BeginFrame();
+        glow->DrawSprite(50, 50);
+        TDisplay::GetInstance()->Present();
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("glow.png"), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << "once: " << said;
+    EXPECT_TRUE(render_test::Near(Pixel(50, 50), {0, 0, 0, 255}));
+    EXPECT_EQ(glow->GetAlphaAt(16, 16), 244) << "hit tests hold";
 }
