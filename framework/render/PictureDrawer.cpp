@@ -4,8 +4,10 @@
 #include "framework/render/FramePrefixCache.h"
 #include "framework/render/RenderDevice.h"
 #include "framework/render/Renderer.h"
+#include "framework/render/SoftwareGeometry.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 constexpr float kPi = 3.14159265358979f;
@@ -15,15 +17,12 @@ void drawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const TTexture::Impl
     const float hw = picture.Width() * 0.5f, hh = picture.Height() * 0.5f;
     const TVec2 corners[4] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
     const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    SDL_Vertex verts[4];
-    for (int i = 0; i < 4; ++i) {
+    std::vector<SDL_Vertex> triangles;
+    for (const int i : {0, 1, 2, 0, 2, 3}) {
         const TVec2 p = m.Transform(corners[i]);
-        verts[i].position = {p.x, p.y};
-        verts[i].color = color;
-        verts[i].tex_coord = {uv[i][0], uv[i][1]};
+        triangles.push_back({{p.x, p.y}, color, {uv[i][0], uv[i][1]}});
     }
-    static const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer, texture, verts, 4, indices, 6);
+    SoftwareGeometry::Draw(renderer, texture, triangles);
 }
 }  // namespace
 

@@ -1,8 +1,8 @@
 #pragma once
 // The SDL renderer the display has open, shared by everything that draws.
-// Pictures and text keep their own surfaces and make renderer textures from
-// them on first use; the generation tells them when the renderer they used is
-// gone (display closed and reopened) so they make new ones.
+// Pictures and text make their renderer textures on first use; the
+// generation tells them when the renderer they used is gone (display closed
+// and reopened) so they make new ones.
 struct SDL_Renderer;
 struct SDL_Texture;
 

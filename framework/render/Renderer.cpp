@@ -3,6 +3,7 @@
 #include "framework/render/BlendMode.h"
 #include "framework/render/FramePrefixCache.h"
 #include "framework/render/RenderDevice.h"
+#include "framework/render/SoftwareGeometry.h"
 #include "framework/render/TextureImpl.h"
 #include "framework/render/TriangleTiler.h"
 
@@ -108,7 +109,7 @@ void TRenderer::DrawVertices(int type, const TVertexSet& verts) {
         for (int i = 0; i + 2 < verts.count; i += 3) add(i, i + 1, i + 2);
     }
     const auto& out = s.tiler.Vertices();
-    if (!out.empty()) SDL_RenderGeometry(renderer, device, out.data(), static_cast<int>(out.size()), nullptr, 0);
+    SoftwareGeometry::Draw(renderer, device, out);
 }
 
 void TRenderer::DrawCopies(const std::vector<TPictureCopy>& copies) {
