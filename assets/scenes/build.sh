@@ -5,7 +5,7 @@
 # their 1x crop about the same point; see lib/art.py).
 # Each scene is one script here (its back layers, objects and front pieces);
 # lib/ holds the drawing helpers they share. A scene is rendered again only
-# when the hash of its script, lib/ and this file differs from its stamp's.
+# when the hash of its script, lib/, ../lib/ and this file differs from its stamp's.
 # The scenes render side by side, as many at once as this process may use
 # cores.
 # The level files and name lists in data/ come from the same scripts:
@@ -27,7 +27,7 @@ sheets="$(dirname "$out")/contact-sheets"
 failed="$stamps/.failed"
 mkdir -p "$stamps"
 rm -f "$failed"
-sources=$(cat "$here"/lib/*.py "$here/build.sh" | sha256sum | cut -d' ' -f1)
+sources=$(cat "$here"/lib/*.py "$here"/../lib/*.py "$here/build.sh" | sha256sum | cut -d' ' -f1)
 
 build_scene() {
   local script=$1 stamp=$stamps/$(basename "$1" .py) hash

@@ -1,6 +1,6 @@
 """Drawing helpers shared by the scene generators.
 
-Every scene is written as SVG text by Python and rendered with rsvg-convert.
+Every scene is written as SVG text by Python and rendered with librsvg.
 `Svg` keeps the defs and body of one picture and knows where the scene's
 light comes from, so every shape gets the same shading overlay, the same warm
 rim on the lit edge and the same dark outline.
@@ -14,12 +14,16 @@ sharper rather than enlarged.
 """
 import base64
 import math
+import os
 import struct
-import subprocess
+import sys
 import zlib
 
 import cairo
 import numpy as np
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "lib"))
+import librsvg  # noqa: E402
 
 OUTLINE = "#2a1804"
 SCALE = 1
@@ -277,17 +281,27 @@ class Svg:
 # ---------------------------------------------------------------- rendering
 
 def render_png(svg_text, path):
-    subprocess.run(["rsvg-convert", "-f", "png", "-o", path], input=svg_text.encode("utf-8"), check=True)
+    librsvg.render(svg_text, png_path=path)
+
+
+def render_rgba(svg_text):
+    """SVG text -> float array (h, w, 4), straight alpha, 0..1: what read_rgba gives for the
+    PNG render_png writes, without the file."""
+    return _straight_float(librsvg.render(svg_text))
 
 
 def read_rgba(path):
     """PNG file -> float array (h, w, 4), straight alpha, 0..1."""
     s = cairo.ImageSurface.create_from_png(path)
-    a = np.ndarray((s.get_height(), s.get_stride() // 4, 4), np.uint8, s.get_data())[:, :s.get_width()]
-    a = a.astype(np.float32) / 255.0
-    bgra = a.copy()
-    alpha = bgra[..., 3:4]
-    rgb = np.where(alpha > 0, bgra[..., :3] / np.maximum(alpha, 1e-6), 0)
+    bgra = np.ndarray((s.get_height(), s.get_stride() // 4, 4), np.uint8, s.get_data())
+    return _straight_float(bgra[:, :s.get_width()])
+
+
+def _straight_float(bgra):
+    """cairo's premultiplied BGRA bytes -> float RGBA, straight alpha, 0..1."""
+    a = bgra.astype(np.float32) / 255.0
+    alpha = a[..., 3:4]
+    rgb = np.where(alpha > 0, a[..., :3] / np.maximum(alpha, 1e-6), 0)
     return np.concatenate([rgb[..., ::-1], alpha], axis=2)
 
 
@@ -341,7 +355,6 @@ def png_bytes(arr):
     if SCALE != 1:
         return encode_png(arr, 1)
     import tempfile
-    import os
     fd, p = tempfile.mkstemp(suffix=".png")
     os.close(fd)
     try:

@@ -109,10 +109,10 @@ class Scene:
         self.layer_props[name] = pic.props if isinstance(pic, art.Svg) else 0
         d = self.folder(out)
         png = os.path.join(d, art.twin_name(name + ".png"))
-        if isinstance(pic, art.Svg):
+        if isinstance(pic, art.Svg) and not lit:
             art.render_png(pic.text(), png)
-            if lit:
-                art.write_rgba(self.light_pixels(art.read_rgba(png), 0, 0), png)
+        elif isinstance(pic, art.Svg):
+            art.write_rgba(self.light_pixels(art.render_rgba(pic.text()), 0, 0), png)
         else:
             art.write_rgba(self.light_pixels(pic, 0, 0) if lit else pic, png)
         if jpeg:
@@ -130,8 +130,7 @@ class Scene:
     def render_piece(self, out, p):
         s, r = self.piece_svg(p)
         path = os.path.join(self.folder(out), art.twin_name(p.file + ".png"))
-        art.render_png(s.text(), path)
-        a = art.read_rgba(path)
+        a = art.render_rgba(s.text())
         if art.SCALE == 1:
             hw, hh = self.crop(p, a, r)
         else:
