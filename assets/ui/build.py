@@ -10,7 +10,6 @@ import os
 import pkgutil
 import subprocess
 import sys
-import tempfile
 from multiprocessing import Pool
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -54,11 +53,11 @@ def _render(job):
         svg = merge_blur_runs(svg)
     os.makedirs(os.path.dirname(out_path), exist_ok=True)
     if ext == "jpg":
-        with tempfile.TemporaryDirectory() as tmp:
-            png = os.path.join(tmp, "p.png")
-            librsvg.render(svg, w * scale, h * scale, png)
-            subprocess.run(["convert", png, "-background", "black", "-flatten", "-quality", "90",
-                            "-sampling-factor", "4:2:0", out_path + ".tmp.jpg"], check=True)
+        # The pixels go to the JPEG encoder raw: a PNG in between would only be deflated and inflated.
+        rgba = librsvg.straight_rgba(librsvg.render(svg, w * scale, h * scale))
+        subprocess.run(["convert", "-size", f"{w * scale}x{h * scale}", "-depth", "8", "rgba:-",
+                        "-background", "black", "-flatten", "-quality", "90", "-sampling-factor", "4:2:0",
+                        out_path + ".tmp.jpg"], input=rgba.tobytes(), check=True)
         os.replace(out_path + ".tmp.jpg", out_path)
     else:
         librsvg.render(svg, w * scale, h * scale, out_path + ".tmp.png")
