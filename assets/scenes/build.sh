@@ -5,7 +5,7 @@
 # their 1x crop about the same point; see lib/art.py).
 # Each scene is one script here (its back layers, objects and front pieces);
 # lib/ holds the drawing helpers they share. A scene is rendered again only
-# when the hash of its script, lib/ and this file differs from its stamp's.
+# when the hash of its script, lib/, ../lib/ and this file differs from its stamp's.
 # The scenes render side by side, as many at once as this process may use
 # cores.
 # The level files and name lists in data/ come from the same scripts:
@@ -17,6 +17,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../build-args.sh"
+. "$here/../reuse-memory.sh"
 build_args "build.sh OUTPUT_DIR" 1 "$@"
 out=$1
 # Debian's interpreter: it is the one with the cairo and numpy modules.
@@ -26,7 +27,7 @@ sheets="$(dirname "$out")/contact-sheets"
 failed="$stamps/.failed"
 mkdir -p "$stamps"
 rm -f "$failed"
-sources=$(cat "$here"/lib/*.py "$here/build.sh" | sha256sum | cut -d' ' -f1)
+sources=$(cat "$here"/lib/*.py "$here"/../lib/*.py "$here/build.sh" | sha256sum | cut -d' ' -f1)
 
 build_scene() {
   local script=$1 stamp=$stamps/$(basename "$1" .py) hash

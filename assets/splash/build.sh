@@ -7,6 +7,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../build-args.sh"
+. "$here/../reuse-memory.sh"
 build_args "build.sh OUTPUT_DIR" 1 "$@"
 out=$1
 dest="$out/Splash"

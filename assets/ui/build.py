@@ -10,12 +10,13 @@ import os
 import pkgutil
 import subprocess
 import sys
-import tempfile
 from multiprocessing import Pool
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "lib"))
 
+import librsvg  # noqa: E402
 from gen import registry  # noqa: E402
 from gen.svg import merge_blur_runs, raster_density  # noqa: E402
 import gen.pictures  # noqa: E402
@@ -23,7 +24,8 @@ import gen.pictures  # noqa: E402
 # The scales every picture is rendered at, with the suffix of its file name.
 SCALES = ((1, ""), (2, "@2x"))
 
-SHARED = sorted(["build.py"] + [os.path.join("gen", n) for n in os.listdir(os.path.join(HERE, "gen")) if n.endswith(".py")])
+SHARED = sorted(["build.py", os.path.join("..", "lib", "librsvg.py")]
+                + [os.path.join("gen", n) for n in os.listdir(os.path.join(HERE, "gen")) if n.endswith(".py")])
 
 
 def _hash_files(paths):
@@ -50,18 +52,16 @@ def _render(job):
     if scale != 1:
         svg = merge_blur_runs(svg)
     os.makedirs(os.path.dirname(out_path), exist_ok=True)
-    with tempfile.TemporaryDirectory() as tmp:
-        src = os.path.join(tmp, "p.svg")
-        with open(src, "w") as fh:
-            fh.write(svg)
-        png = os.path.join(tmp, "p.png")
-        subprocess.run(["rsvg-convert", "-w", str(w * scale), "-h", str(h * scale), "-o", png, src], check=True)
-        if ext == "jpg":
-            subprocess.run(["convert", png, "-background", "black", "-flatten", "-quality", "90",
-                            "-sampling-factor", "4:2:0", out_path + ".tmp.jpg"], check=True)
-            os.replace(out_path + ".tmp.jpg", out_path)
-        else:
-            os.replace(png, out_path)
+    if ext == "jpg":
+        # The pixels go to the JPEG encoder raw: a PNG in between would only be deflated and inflated.
+        rgba = librsvg.straight_rgba(librsvg.render(svg, w * scale, h * scale))
+        subprocess.run(["convert", "-size", f"{w * scale}x{h * scale}", "-depth", "8", "rgba:-",
+                        "-background", "black", "-flatten", "-quality", "90", "-sampling-factor", "4:2:0",
+                        out_path + ".tmp.jpg"], input=rgba.tobytes(), check=True)
+        os.replace(out_path + ".tmp.jpg", out_path)
+    else:
+        librsvg.render(svg, w * scale, h * scale, out_path + ".tmp.png")
+        os.replace(out_path + ".tmp.png", out_path)
     os.makedirs(os.path.dirname(stamp_path), exist_ok=True)
     with open(stamp_path, "w") as fh:
         fh.write(digest)

@@ -4,6 +4,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../build-args.sh"
+. "$here/../reuse-memory.sh"
 build_args "build.sh OUTPUT_DIR [picture names or prefixes*]" any "$@"
 out=$1
 shift

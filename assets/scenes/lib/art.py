@@ -1,6 +1,6 @@
 """Drawing helpers shared by the scene generators.
 
-Every scene is written as SVG text by Python and rendered with rsvg-convert.
+Every scene is written as SVG text by Python and rendered with librsvg.
 `Svg` keeps the defs and body of one picture and knows where the scene's
 light comes from, so every shape gets the same shading overlay, the same warm
 rim on the lit edge and the same dark outline.
@@ -14,12 +14,17 @@ sharper rather than enlarged.
 """
 import base64
 import math
+import os
 import struct
 import subprocess
+import sys
 import zlib
 
 import cairo
 import numpy as np
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "lib"))
+import librsvg  # noqa: E402
 
 OUTLINE = "#2a1804"
 SCALE = 1
@@ -276,46 +281,81 @@ class Svg:
 
 # ---------------------------------------------------------------- rendering
 
-def render_png(svg_text, path):
-    subprocess.run(["rsvg-convert", "-f", "png", "-o", path], input=svg_text.encode("utf-8"), check=True)
+def render_picture(svg_text, path):
+    """SVG text -> PNG file, or JPEG file when the path ends in .jpg."""
+    if path.endswith(".jpg"):
+        write_jpeg(librsvg.straight_rgba(librsvg.render(svg_text)), path)
+    else:
+        librsvg.render(svg_text, png_path=path)
+
+
+def render_rgba(svg_text):
+    """SVG text -> float array (h, w, 4), straight alpha, 0..1: what read_rgba gives for the
+    PNG render_picture writes, without the file."""
+    return _straight_float(librsvg.render(svg_text))
 
 
 def read_rgba(path):
     """PNG file -> float array (h, w, 4), straight alpha, 0..1."""
     s = cairo.ImageSurface.create_from_png(path)
-    a = np.ndarray((s.get_height(), s.get_stride() // 4, 4), np.uint8, s.get_data())[:, :s.get_width()]
-    a = a.astype(np.float32) / 255.0
-    bgra = a.copy()
-    alpha = bgra[..., 3:4]
-    rgb = np.where(alpha > 0, bgra[..., :3] / np.maximum(alpha, 1e-6), 0)
+    bgra = np.ndarray((s.get_height(), s.get_stride() // 4, 4), np.uint8, s.get_data())
+    return _straight_float(bgra[:, :s.get_width()])
+
+
+def _straight_float(bgra):
+    """cairo's premultiplied BGRA bytes -> float RGBA, straight alpha, 0..1."""
+    a = bgra.astype(np.float32) / 255.0
+    alpha = a[..., 3:4]
+    rgb = np.where(alpha > 0, a[..., :3] / np.maximum(alpha, 1e-6), 0)
     return np.concatenate([rgb[..., ::-1], alpha], axis=2)
 
 
 def write_rgba(arr, path):
-    """float array (h, w, 3 or 4), straight alpha, 0..1 -> PNG file.
+    """float array (h, w, 3 or 4), straight alpha, 0..1 -> PNG file, or JPEG file when the path
+    ends in .jpg (the PNG's pixels, alpha dropped).
 
     The 1x pictures go through cairo, whose bytes they have always had; the twins, four times
     the pixels, are encoded straight from the array, in half the time."""
-    if SCALE != 1:
+    if path.endswith(".jpg"):
+        write_jpeg(png_pixels(arr), path)
+    elif SCALE != 1:
         with open(path, "wb") as f:
             f.write(encode_png(arr, 6))
-        return
+    else:
+        bgra = _premultiplied_bgra(arr)
+        h, w = bgra.shape[:2]
+        s = cairo.ImageSurface(cairo.FORMAT_ARGB32, w, h)
+        buf = np.ndarray((h, s.get_stride() // 4, 4), np.uint8, s.get_data())
+        buf[:, :w] = bgra
+        s.mark_dirty()
+        s.write_to_png(path)
+
+
+def write_jpeg(rgba, path):
+    """Straight RGBA bytes (h, w, 4) -> the JPEG file of a back layer."""
+    h, w = rgba.shape[:2]
+    subprocess.run(["convert", "-size", "%dx%d" % (w, h), "-depth", "8", "rgba:-", "-quality", "92",
+                    "-sampling-factor", "1x1", path], input=rgba.tobytes(), check=True)
+
+
+def png_pixels(arr):
+    """The straight RGBA bytes (h, w, 4) of the PNG write_rgba makes of the float array."""
+    return _straight_bytes(arr) if SCALE != 1 else librsvg.straight_rgba(_premultiplied_bgra(arr))
+
+
+def _premultiplied_bgra(arr):
+    """float array, straight alpha -> cairo's premultiplied BGRA bytes, as the 1x pictures store them."""
     h, w = arr.shape[:2]
     if arr.shape[2] == 3:
         arr = np.concatenate([arr, np.ones((h, w, 1), np.float32)], axis=2)
     arr = np.clip(arr, 0, 1)
     alpha = arr[..., 3:4]
     bgra = np.concatenate([arr[..., 2::-1] * alpha, alpha], axis=2)
-    s = cairo.ImageSurface(cairo.FORMAT_ARGB32, w, h)
-    buf = np.ndarray((h, s.get_stride() // 4, 4), np.uint8, s.get_data())
-    buf[:, :w] = np.round(bgra * 255).astype(np.uint8)
-    s.mark_dirty()
-    s.write_to_png(path)
+    return np.round(bgra * 255).astype(np.uint8)
 
 
-def encode_png(arr, level):
-    """float array (h, w, 3 or 4), straight alpha, 0..1 -> the bytes of an RGBA PNG, each row
-    filtered against the one above and deflated at zlib's `level`."""
+def _straight_bytes(arr):
+    """float array, straight alpha -> straight RGBA bytes, fully transparent pixels black."""
     h, w = arr.shape[:2]
     rgba = np.empty((h, w, 4), np.uint8)
     np.rint(np.clip(arr[..., :3], 0, 1) * 255, out=rgba[..., :3], casting="unsafe")
@@ -324,6 +364,14 @@ def encode_png(arr, level):
         rgba[rgba[..., 3] == 0] = 0
     else:
         rgba[..., 3] = 255
+    return rgba
+
+
+def encode_png(arr, level):
+    """float array (h, w, 3 or 4), straight alpha, 0..1 -> the bytes of an RGBA PNG, each row
+    filtered against the one above and deflated at zlib's `level`."""
+    rgba = _straight_bytes(arr)
+    h, w = rgba.shape[:2]
     rows = rgba.reshape(h, w * 4)
     filtered = np.empty((h, w * 4 + 1), np.uint8)
     filtered[:, 0] = 2
@@ -341,7 +389,6 @@ def png_bytes(arr):
     if SCALE != 1:
         return encode_png(arr, 1)
     import tempfile
-    import os
     fd, p = tempfile.mkstemp(suffix=".png")
     os.close(fd)
     try:

@@ -6,8 +6,6 @@ asks for the screen line beyond which the wanted share of the candidate's
 opaque pixels lies, measured on the candidate as it is rendered. It is asked
 while the front piece is drawn, so writing the level files renders nothing.
 """
-import os
-import tempfile
 import threading
 
 import numpy as np
@@ -25,13 +23,7 @@ def _opaque_pixels(scene, key):
             return _cache[key]
     piece = next(p for p in scene.pieces if p.key == key)
     s, r = scene.piece_svg(piece)
-    fd, path = tempfile.mkstemp(suffix=".png")
-    os.close(fd)
-    try:
-        art.render_png(s.text(1), path)
-        a = art.read_rgba(path)[..., 3]
-    finally:
-        os.remove(path)
+    a = art.render_rgba(s.text(1))[..., 3]
     ys, xs = np.nonzero(a >= OPAQUE)
     found = (ys + piece.y - r + 0.5, xs + piece.x - r + 0.5)
     with _lock:

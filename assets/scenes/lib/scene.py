@@ -107,17 +107,12 @@ class Scene:
         name, make, speed, jpeg, lit = layer
         pic = make()
         self.layer_props[name] = pic.props if isinstance(pic, art.Svg) else 0
-        d = self.folder(out)
-        png = os.path.join(d, art.twin_name(name + ".png"))
-        if isinstance(pic, art.Svg):
-            art.render_png(pic.text(), png)
-            if lit:
-                art.write_rgba(self.light_pixels(art.read_rgba(png), 0, 0), png)
+        path = os.path.join(self.folder(out), art.twin_name(name + (".jpg" if jpeg else ".png")))
+        if isinstance(pic, art.Svg) and not lit:
+            art.render_picture(pic.text(), path)
         else:
-            art.write_rgba(self.light_pixels(pic, 0, 0) if lit else pic, png)
-        if jpeg:
-            os.system("convert '%s' -quality 92 -sampling-factor 1x1 '%s' && rm '%s'"
-                      % (png, png[:-4] + ".jpg", png))
+            pixels = art.render_rgba(pic.text()) if isinstance(pic, art.Svg) else pic
+            art.write_rgba(self.light_pixels(pixels, 0, 0) if lit else pixels, path)
 
     def piece_svg(self, p):
         r = int(math.ceil(p.reach * p.scale))
@@ -130,8 +125,7 @@ class Scene:
     def render_piece(self, out, p):
         s, r = self.piece_svg(p)
         path = os.path.join(self.folder(out), art.twin_name(p.file + ".png"))
-        art.render_png(s.text(), path)
-        a = art.read_rgba(path)
+        a = art.render_rgba(s.text())
         if art.SCALE == 1:
             hw, hh = self.crop(p, a, r)
         else:

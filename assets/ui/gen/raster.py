@@ -1,16 +1,11 @@
 """Rasterising part of a picture while it is being made, for effects done in numpy."""
-import subprocess
-
+import librsvg
 import numpy as np
 
 
 def rasterize(svg_text, w, h):
     """Renders an SVG document to a straight-alpha RGBA uint8 array of shape (h, w, 4)."""
-    png = subprocess.run(["rsvg-convert", "-w", str(w), "-h", str(h)], input=svg_text.encode(),
-                         stdout=subprocess.PIPE, check=True).stdout
-    raw = subprocess.run(["convert", "png:-", "-depth", "8", "rgba:-"], input=png,
-                         stdout=subprocess.PIPE, check=True).stdout
-    return np.frombuffer(raw, np.uint8).reshape(h, w, 4)
+    return librsvg.straight_rgba(librsvg.render(svg_text, w, h))
 
 
 def displace(rgba, dx, dy):

@@ -21,13 +21,11 @@ def _smooth_resize(a, h, w):
     fx = xs - x0
     fy = fy * fy * (3 - 2 * fy)
     fx = fx * fx * (3 - 2 * fx)
-    a00 = a[y0][:, x0]
-    a01 = a[y0][:, x0 + 1]
-    a10 = a[y0 + 1][:, x0]
-    a11 = a[y0 + 1][:, x0 + 1]
-    top = a00 + (a01 - a00) * fx[None, :]
-    bot = a10 + (a11 - a10) * fx[None, :]
-    return top + (bot - top) * fy[:, None]
+    # Along x once per grid row, then between the two rows each output row lies on: the
+    # same arithmetic as interpolating every pixel's four corners, for a fraction of the gathers.
+    rows = a[:, x0] + (a[:, x0 + 1] - a[:, x0]) * fx[None, :]
+    top = rows[y0]
+    return top + (rows[y0 + 1] - top) * fy[:, None]
 
 
 def fbm(w, h, seed, base=4, octaves=5, gain=0.55, stretch=(1.0, 1.0)):

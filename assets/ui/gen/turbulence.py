@@ -35,23 +35,41 @@ def _lattice(seed):
     return sel, grad
 
 
+def _cells(v):
+    """Along one axis: the lattice cell of every pixel as (first cell, run length of each
+    cell), and the pixel's place in its cell."""
+    t = v + 4096
+    i = t.astype(np.int64)
+    first, runs = np.unique(i, return_counts=True)
+    return first, runs, t - i
+
+
+def _spread(cell_values, rows, columns):
+    """A value per (row cell, column cell) -> a value per pixel."""
+    return np.repeat(np.repeat(cell_values, rows, axis=0), columns, axis=1)
+
+
 def _noise2(sel, g, vx, vy):
-    tx = vx + 4096
-    ty = vy + 4096
-    ix = tx.astype(np.int64)
-    iy = ty.astype(np.int64)
-    bx0, by0 = ix & 255, iy & 255
+    """The filter's 2D noise at the pixels of row coordinates vy and column coordinates vx.
+    The gradients only change from cell to cell, so they are looked up once per cell and
+    spread over its pixels; the arithmetic per pixel is the filter's, in its order."""
+    cx, runs_x, rx0 = _cells(vx)
+    cy, runs_y, ry0 = _cells(vy)
+    rx0, ry0 = rx0[None, :], ry0[:, None]
+    bx0, by0 = cx & 255, cy & 255
     bx1, by1 = (bx0 + 1) & 255, (by0 + 1) & 255
-    rx0, ry0 = tx - ix, ty - iy
     rx1, ry1 = rx0 - 1, ry0 - 1
-    i, j = sel[bx0], sel[bx1]
-    b00, b10, b01, b11 = sel[i + by0], sel[j + by0], sel[i + by1], sel[j + by1]
+    i, j = sel[bx0][None, :], sel[bx1][None, :]
+    b00, b10, b01, b11 = sel[i + by0[:, None]], sel[j + by0[:, None]], sel[i + by1[:, None]], sel[j + by1[:, None]]
+
+    def grad(b, axis):
+        return _spread(g[b, axis], runs_y, runs_x)
     sx = rx0 * rx0 * (3 - 2 * rx0)
     sy = ry0 * ry0 * (3 - 2 * ry0)
-    u = rx0 * g[b00, 0] + ry0 * g[b00, 1]
-    a = u + sx * (rx1 * g[b10, 0] + ry0 * g[b10, 1] - u)
-    u = rx0 * g[b01, 0] + ry1 * g[b01, 1]
-    b = u + sx * (rx1 * g[b11, 0] + ry1 * g[b11, 1] - u)
+    u = rx0 * grad(b00, 0) + ry0 * grad(b00, 1)
+    a = u + sx * (rx1 * grad(b10, 0) + ry0 * grad(b10, 1) - u)
+    u = rx0 * grad(b01, 0) + ry1 * grad(b01, 1)
+    b = u + sx * (rx1 * grad(b11, 0) + ry1 * grad(b11, 1) - u)
     return a + sy * (b - a)
 
 
@@ -60,7 +78,8 @@ def fractal_noise(w, h, freq, octaves, seed, density=1, channels=(0, 1, 2, 3)):
     """The filter's channels (uint8, shape (h, w, len(channels))) for a w x h device-pixel
     area whose pixel (x, y) lies at user point (x, y) / density."""
     sel, grad = _lattice(seed)
-    ys, xs = np.mgrid[0:h, 0:w].astype(float) / density
+    xs = np.arange(w, dtype=float) / density
+    ys = np.arange(h, dtype=float) / density
     out = np.zeros((h, w, len(channels)))
     for c, k in enumerate(channels):
         vx, vy, ratio = xs * freq, ys * freq, 1.0
