@@ -133,7 +133,7 @@ int PictureDecodeQueue::Workers() {
 
 std::vector<std::filesystem::path> PictureDecodeQueue::Started() {
     std::lock_guard<std::mutex> held(lock_);
-    return started_;
+    return {started_.begin(), started_.end()};
 }
 
 void PictureDecodeQueue::Run() {
@@ -150,6 +150,7 @@ void PictureDecodeQueue::Run() {
         queue_.pop_front();
         decoding_.insert(request.path);
         started_.push_back(request.path);
+        if (started_.size() > kStartedKept) started_.pop_front();
         held.unlock();
         Decoded decoded = Decode(request.path, request.twin);
         held.lock();

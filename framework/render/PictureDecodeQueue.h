@@ -52,9 +52,10 @@ public:
     // affinity, as `taskset` sets it), at least 1 and at most kMaxWorkers.
     static int Workers();
     static constexpr int kMaxWorkers = 4;
-    // The files in the order the threads started them, since the last Stop
-    // (what the order tests look at).
+    // The last kStartedKept files the threads started since the last Stop,
+    // in the order they started them (what the order tests look at).
     std::vector<std::filesystem::path> Started();
+    static constexpr std::size_t kStartedKept = 64;
 
 private:
     PictureDecodeQueue() = default;
@@ -69,7 +70,7 @@ private:
     std::deque<Job> queue_;
     std::set<std::filesystem::path> decoding_;
     std::map<std::filesystem::path, Decoded> done_;
-    std::vector<std::filesystem::path> started_;
+    std::deque<std::filesystem::path> started_;
     std::vector<std::thread> threads_;
     bool stopping_ = false;
 };

@@ -75,6 +75,7 @@ TEST_F(PictureDecodeQueueTest, ThreadsStartThePicturesInTheOrderAsked) {
     PictureDecodeQueue& queue = PictureDecodeQueue::Get();
     queue.Stop();
     const auto paths = writeGradients(data_, 16);
+    ASSERT_LE(paths.size(), PictureDecodeQueue::kStartedKept);
     for (const auto& path : paths) queue.Request(path);
     for (auto it = paths.rbegin(); it != paths.rend(); ++it) {
         const auto taken = queue.Take(*it);
