@@ -7,7 +7,8 @@ after another on one thread by build/bench/bench/picture_decode. The two run
 in turns; each figure is the median of the runs, and the ratio is load over
 decode: in real time, and in the processor time of the game's thread
 against that of the decoding thread (which a busy machine disturbs less).
---scale 2 plays at picture scale 2 and decodes the @2x pictures.
+--scale 2 plays at picture scale 2 too (decoding the @2x pictures), each run
+in turns with scale 1, and ends with the ratios of scale 2 to scale 1.
 
     bench/scene_load.py [--build build/bench] [--runs 5] [--scale 2]
 """
@@ -62,39 +63,10 @@ def decode(build, pictures):
             statistics.median(float(fields[4]) for fields in passes))
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--build", default=os.path.join(ROOT, "build", "bench"))
-    parser.add_argument("--runs", type=int, default=5)
-    parser.add_argument("--scale", choices=["1", "2"], default="1", help="the picture scale to play at")
-    options = parser.parse_args()
-    build = os.path.abspath(options.build)
-    rooms = sorted(os.listdir(os.path.join(ROOT, "data", "HiddenObject", "Levels")))
-    levels = ["HiddenObject/Levels/%s/Level.xml" % room for room in rooms]
-    with tempfile.TemporaryDirectory(prefix="scene_load.") as scratch:
-        overlay = os.path.join(scratch, "data")
-        os.makedirs(overlay)
-        flow = os.path.join(overlay, "gameflow.xml")
-        with open(flow, "w") as file:
-            file.write("<GameFlow>\n")
-            for level in levels:
-                file.write("  <Screen><Script>HiddenObject/Script/hiddenobject.lua</Script>"
-                           "<Information>%s</Information></Screen>\n" % level)
-            file.write("</GameFlow>\n")
-        roots = [overlay, os.path.join(build, "generated-data"), os.path.join(ROOT, "data")]
-        pictures = {level: object_pictures(roots, level, options.scale) for level in levels}
-        loads = {level: [] for level in levels}
-        decodes = {level: [] for level in levels}
-        for run in range(options.runs):
-            home = os.path.join(scratch, "home%d" % run)
-            os.makedirs(home)
-            for level, ms in run_game(build, roots, home, options.scale).items():
-                loads[level].append(ms)
-            for level in levels:
-                decodes[level].append(decode(build, pictures[level]))
+def print_table(scale, runs, levels, rooms, pictures, loads, decodes):
     print("scene load at picture scale %s: first frame to \"click anywhere\" against decoding its pictures"
-          " in a loop," % options.scale)
-    print("medians of %d runs (ms; cpu: the game's thread against the decoding thread)" % options.runs)
+          " in a loop," % scale)
+    print("medians of %d runs (ms; cpu: the game's thread against the decoding thread)" % runs)
     print("%-20s %8s %8s %8s %6s %8s %8s %6s %7s" % ("room", "pictures", "load", "decode", "ratio", "load cpu",
                                                     "dec cpu", "ratio", "frame"))
     totals = [0.0, 0.0, 0.0, 0.0]
@@ -109,5 +81,50 @@ def main():
         print("%-20s %8d %8.1f %8.1f %6.2f %8.1f %8.1f %6.2f %7.2f" % (room, count, load, decoded, load / decoded, load_cpu,
                                                                      decoded_cpu, load_cpu / decoded_cpu, load / count))
     print("(frame: real ms per load-screen frame, one picture each)")
+    return totals
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--build", default=os.path.join(ROOT, "build", "bench"))
+    parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--scale", choices=["1", "2"], default="1",
+                        help="2: play at picture scale 2 too, in turns with scale 1, and give the ratio")
+    options = parser.parse_args()
+    build = os.path.abspath(options.build)
+    scales = ["1", "2"] if options.scale == "2" else ["1"]
+    rooms = sorted(os.listdir(os.path.join(ROOT, "data", "HiddenObject", "Levels")))
+    levels = ["HiddenObject/Levels/%s/Level.xml" % room for room in rooms]
+    with tempfile.TemporaryDirectory(prefix="scene_load.") as scratch:
+        overlay = os.path.join(scratch, "data")
+        os.makedirs(overlay)
+        flow = os.path.join(overlay, "gameflow.xml")
+        with open(flow, "w") as file:
+            file.write("<GameFlow>\n")
+            for level in levels:
+                file.write("  <Screen><Script>HiddenObject/Script/hiddenobject.lua</Script>"
+                           "<Information>%s</Information></Screen>\n" % level)
+            file.write("</GameFlow>\n")
+        roots = [overlay, os.path.join(build, "generated-data"), os.path.join(ROOT, "data")]
+        pictures = {scale: {level: object_pictures(roots, level, scale) for level in levels} for scale in scales}
+        loads = {scale: {level: [] for level in levels} for scale in scales}
+        decodes = {scale: {level: [] for level in levels} for scale in scales}
+        for run in range(options.runs):
+            for scale in scales:
+                home = os.path.join(scratch, "home%d-%s" % (run, scale))
+                os.makedirs(home)
+                for level, ms in run_game(build, roots, home, scale).items():
+                    loads[scale][level].append(ms)
+                for level in levels:
+                    decodes[scale][level].append(decode(build, pictures[scale][level]))
+    totals = {scale: print_table(scale, options.runs, levels, rooms, pictures[scale], loads[scale], decodes[scale])
+              for scale in scales}
+    if len(scales) == 2:
+        one, two = totals["1"], totals["2"]
+        per_run = [sum(loads["2"][level][run][0] for level in levels) / sum(loads["1"][level][run][0] for level in levels)
+                   for run in range(options.runs)]
+        print("all rooms, picture scale 2 / scale 1: load %.2f (runs %.2f to %.2f), load cpu %.2f, decode %.2f"
+              % (two[0] / one[0], min(per_run), max(per_run), two[2] / one[2], two[1] / one[1]))
+
 
 main()

@@ -15,8 +15,9 @@ medians of wall time and CPU time (user + system) of each and their ratios.
     python3 bench/startup.py [TURNS] [--scale 2] [--data DIR ...]      (default 21)
 
 With --scale 2 each turn also starts the game full screen on the X
-server's 1920 x 1080 screen, where it draws at picture scale 2 (the splash's
-@2x pictures), and its medians are given against the windowed game's.
+server's 1920 x 1080 screen twice, with --scale 1 and with --scale 2 (the
+splash's @2x pictures): the same output, only the picture scale differs; the
+medians of the second are given against the first's.
 --data folders (repeatable) replace the game's own data folders.
 
 Builds the optimised program in build/bench if needed and installs `love`
@@ -104,7 +105,7 @@ def main():
     parser = argparse.ArgumentParser(description="Start-up against LÖVE 11.")
     parser.add_argument("turns", nargs="?", type=int, default=21)
     parser.add_argument("--scale", choices=["1", "2"], default="1",
-                        help="2: also start the game full screen at picture scale 2")
+                        help="2: also start the game full screen at picture scales 1 and 2")
     parser.add_argument("--data", action="append", default=[], help="a game data folder (repeatable)")
     options = parser.parse_args()
     turns = options.turns
@@ -131,7 +132,9 @@ def main():
         }
         if options.scale == "2":
             # Without a window manager full screen is a borderless window over the whole screen.
-            programs["umbravale-2x"] = [GAME, "--fullscreen", "--frames", "1", "--home", home] + data
+            for scale in ("1", "2"):
+                programs["full-" + scale + "x"] = [GAME, "--fullscreen", "--scale", scale, "--frames", "1", "--home",
+                                                   home] + data
         figures = {name: ([], []) for name in programs}
         for turn in range(turns + 1):
             for name, command in programs.items():
@@ -149,10 +152,13 @@ def main():
                                      statistics.median(figures["love"][0]), statistics.median(ratio),
                                      statistics.median(figures["umbravale"][1]) /
                                      statistics.median(figures["love"][1])))
-        if "umbravale-2x" in figures:
-            print("umbravale at scale 2 / at scale 1: wall %.3f, cpu %.3f" %
-                  (statistics.median(figures["umbravale-2x"][0]) / statistics.median(figures["umbravale"][0]),
-                   statistics.median(figures["umbravale-2x"][1]) / statistics.median(figures["umbravale"][1])))
+        if "full-2x" in figures:
+            per_turn = [two / one for two, one in zip(figures["full-2x"][0], figures["full-1x"][0])]
+            print("full screen 1920x1080, picture scale 2 / scale 1: wall %.3f (median of per-turn ratios %.3f), "
+                  "cpu %.3f" %
+                  (statistics.median(figures["full-2x"][0]) / statistics.median(figures["full-1x"][0]),
+                   statistics.median(per_turn),
+                   statistics.median(figures["full-2x"][1]) / statistics.median(figures["full-1x"][1])))
     finally:
         server.terminate()
         server.wait()

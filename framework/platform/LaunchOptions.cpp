@@ -43,7 +43,7 @@ LaunchOptionsResult ParseLaunchOptions(const std::vector<std::string>& arguments
                 result.error = "--scale needs 1 or 2, not \"" + value + "\"";
                 return result;
             }
-            options.headlessScale = value == "2" ? 2 : 1;
+            options.pictureScale = value == "2" ? 2 : 1;
         } else if (option == "--headless") {
             options.headless = true;
         } else if (option == "--windowed" || option == "--fullscreen") {
@@ -70,7 +70,8 @@ std::string LaunchOptionsUsage() {
            "  --data DIR         read the game data from DIR (repeat to lay one folder over another)\n"
            "  --home DIR         keep the player data in DIR\n"
            "  --headless         no window and no sound; draw into memory\n"
-           "  --scale 1|2        headless: draw at 800x600 or at 1600x1200 with the 2x pictures\n"
+           "  --scale 1|2        draw with the 1x or the 2x pictures whatever the window's size\n"
+           "                     (headless: at 800x600 or 1600x1200; default 1)\n"
            "  --step MS          advance a virtual clock by MS per frame, never sleep\n"
            "  --frames N         quit after N frames\n"
            "  --driver FILE.lua  run a test driver script\n"

@@ -15,7 +15,9 @@ struct LaunchOptions {
     std::optional<uint64_t> stepMs;      // virtual clock step per frame
     std::optional<uint64_t> frameLimit;  // quit after this many frames
     std::optional<bool> fullscreen;      // --fullscreen / --windowed
-    int headlessScale = 1;               // --scale: the picture scale a headless run draws at
+    // --scale: the picture scale, whatever the output's size; without it a
+    // window follows its size and a headless run draws at 1.
+    std::optional<int> pictureScale;
     bool help = false;
     bool version = false;
 };

@@ -190,7 +190,8 @@ bool TPlatform::SetDisplay(int width, int height, bool fullscreen) {
     if (display->IsOpen() && display->GetWidth() == width && display->GetHeight() == height) {
         opened = display->IsFullscreen() == fullscreen || display->SetFullscreen(fullscreen);
     } else {
-        opened = display->Open(width, height, fullscreen, options_->headless, options_->headlessScale);
+        opened = display->Open(width, height, fullscreen, options_->headless,
+                               options_->pictureScale.value_or(0));
         presentedSinceOpen_ = false;
     }
     lastFullscreen_ = display->IsFullscreen();

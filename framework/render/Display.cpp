@@ -32,7 +32,7 @@ struct DisplayState {
     bool fullscreen = false;
     int width = 800, height = 600;
     int scale = 1;          // output pixels per logical pixel
-    int headlessScale = 1;  // what a headless display draws at
+    int fixedScale = 0;     // the scale asked for, or 0: a window follows its output, headless draws at 1
     str title = "Umbravale";
     SDL_Cursor* cursor = nullptr;
     TTextureRef cursorPicture;
@@ -130,7 +130,8 @@ void followScale() {
 
 int outputScale() {
     DisplayState& s = state();
-    if (s.headless) return s.headlessScale;
+    if (s.fixedScale) return s.fixedScale;
+    if (s.headless) return 1;
     // The renderer's own output size would be that of the frame it draws into.
     int w = 0, h = 0;
     SDL_GetWindowSizeInPixels(s.window, &w, &h);
@@ -143,16 +144,17 @@ TDisplay* TDisplay::GetInstance() {
     return &instance;
 }
 
-bool TDisplay::Open(int width, int height, bool fullscreen, bool headless, int headlessScale) {
+bool TDisplay::Open(int width, int height, bool fullscreen, bool headless, int pictureScale) {
     Close();
     DisplayState& s = state();
     s.width = width > 0 ? width : 800;
     s.height = height > 0 ? height : 600;
     s.headless = headless;
-    s.headlessScale = headlessScale == PictureScale::kMax ? PictureScale::kMax : 1;
+    s.fixedScale = pictureScale == PictureScale::kMax || pictureScale == 1 ? pictureScale : 0;
     s.fullscreen = fullscreen;
     if (headless) {
-        s.memory = SDL_CreateRGBSurfaceWithFormat(0, s.width * s.headlessScale, s.height * s.headlessScale, 32,
+        const int scale = outputScale();
+        s.memory = SDL_CreateRGBSurfaceWithFormat(0, s.width * scale, s.height * scale, 32,
                                                   SDL_PIXELFORMAT_ARGB8888);
         if (!s.memory) return fail("creating the memory surface");
         s.renderer = SDL_CreateSoftwareRenderer(s.memory);

@@ -16,9 +16,10 @@ public:
     static TDisplay* GetInstance();
 
     // Opens the window (or, headless, the memory surface). Returns false with
-    // a message on stderr when no display can be opened. A window draws at the
-    // scale its output size asks for; headless draws at `headlessScale` (1 or 2).
-    bool Open(int width, int height, bool fullscreen, bool headless, int headlessScale = 1);
+    // a message on stderr when no display can be opened. It draws at
+    // `pictureScale` (1 or 2) whatever its size; with 0 a window draws at the
+    // scale its output size asks for, and headless at 1.
+    bool Open(int width, int height, bool fullscreen, bool headless, int pictureScale = 0);
     void Close();
     bool IsOpen() const;
     bool IsHeadless() const;

@@ -7,6 +7,10 @@
 
 #include <algorithm>
 
+#ifdef __linux__
+#include <sched.h>
+#endif
+
 namespace {
 // Done on the game's thread before the picture thread first starts. SDL_image
 // sets up each format's library on first use, unguarded. SDL shares one
@@ -43,6 +47,7 @@ PictureDecodeQueue::Decoded PictureDecodeQueue::Decode(const std::filesystem::pa
         result.file = path;
     }
     if (!result.surface) result.error = SDL_GetError();
+    result.opacity = PictureOpacity::Of(result.surface, result.density);
     return result;
 }
 
@@ -62,12 +67,12 @@ auto findQueued(Queue& queue, const std::filesystem::path& path) {
 
 void PictureDecodeQueue::Request(const std::filesystem::path& path, const std::optional<std::filesystem::path>& twin) {
     std::lock_guard<std::mutex> held(lock_);
-    if (current_ == path || done_.count(path) || findQueued(queue_, path) != queue_.end()) return;
+    if (decoding_.count(path) || done_.count(path) || findQueued(queue_, path) != queue_.end()) return;
     queue_.push_back({path, twin});
-    if (!thread_.joinable()) {
+    if (threads_.empty()) {
         prepareForThreads();
         stopping_ = false;
-        thread_ = std::thread(&PictureDecodeQueue::Run, this);
+        for (int i = 0; i < Workers(); ++i) threads_.emplace_back(&PictureDecodeQueue::Run, this);
     }
     changed_.notify_all();
 }
@@ -81,10 +86,10 @@ std::optional<PictureDecodeQueue::Decoded> PictureDecodeQueue::Take(const std::f
         held.unlock();
         return Decode(request.path, request.twin);
     }
-    changed_.wait(held, [&] { return current_ != path; });
+    changed_.wait(held, [&] { return !decoding_.count(path); });
     const auto found = done_.find(path);
     if (found == done_.end()) return std::nullopt;
-    Decoded result = found->second;
+    Decoded result = std::move(found->second);
     done_.erase(found);
     return result;
 }
@@ -93,7 +98,7 @@ void PictureDecodeQueue::Cancel(const std::filesystem::path& path) {
     std::unique_lock<std::mutex> held(lock_);
     queue_.erase(std::remove_if(queue_.begin(), queue_.end(), [&](const Job& r) { return r.path == path; }),
                  queue_.end());
-    changed_.wait(held, [&] { return current_ != path; });
+    changed_.wait(held, [&] { return !decoding_.count(path); });
     if (const auto found = done_.find(path); found != done_.end()) {
         if (found->second.surface) SDL_FreeSurface(found->second.surface);
         done_.erase(found);
@@ -105,15 +110,30 @@ void PictureDecodeQueue::Stop() {
     queue_.clear();
     stopping_ = true;
     changed_.notify_all();
-    if (thread_.joinable()) {
-        held.unlock();
-        thread_.join();
-        held.lock();
-    }
+    std::vector<std::thread> ending;
+    ending.swap(threads_);
+    held.unlock();
+    for (std::thread& thread : ending) thread.join();
+    held.lock();
     for (auto& [path, decoded] : done_) {
         if (decoded.surface) SDL_FreeSurface(decoded.surface);
     }
     done_.clear();
+    started_.clear();
+}
+
+int PictureDecodeQueue::Workers() {
+    int processors = static_cast<int>(std::thread::hardware_concurrency());
+#ifdef __linux__
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) processors = CPU_COUNT(&allowed);
+#endif
+    return std::clamp(processors, 1, kMaxWorkers);
+}
+
+std::vector<std::filesystem::path> PictureDecodeQueue::Started() {
+    std::lock_guard<std::mutex> held(lock_);
+    return {started_.begin(), started_.end()};
 }
 
 void PictureDecodeQueue::Run() {
@@ -127,13 +147,15 @@ void PictureDecodeQueue::Run() {
             return;
         }
         const Job request = queue_.front();
-        current_ = request.path;
         queue_.pop_front();
+        decoding_.insert(request.path);
+        started_.push_back(request.path);
+        if (started_.size() > kStartedKept) started_.pop_front();
         held.unlock();
         Decoded decoded = Decode(request.path, request.twin);
         held.lock();
-        done_[*current_] = decoded;
-        current_.reset();
+        done_[request.path] = std::move(decoded);
+        decoding_.erase(request.path);
         changed_.notify_all();
     }
 }

@@ -1,8 +1,12 @@
 #pragma once
-// Decodes picture files on a thread of its own, ahead of when they are
-// drawn, so that the game's thread only uploads them. A picture asked for
+// Decodes picture files on threads of its own (one per processor the game
+// may run on, see Workers), ahead of when they are drawn, so that the game's
+// thread only uploads them. The threads start the requests in the order they
+// were made, so the picture needed first is ready first. A picture asked for
 // and then needed before its turn is decoded by whoever needs it; one being
-// decoded is waited for. Decoding gives the same surface on either thread.
+// decoded is waited for. Decoding gives the same result on any thread.
+#include "framework/render/PictureOpacity.h"
+
 #include <SDL.h>
 
 #include <condition_variable>
@@ -11,8 +15,10 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 class PictureDecodeQueue {
 public:
@@ -22,6 +28,7 @@ public:
         int density = 1;                 // 2 when the twin was decoded
         std::filesystem::path file;      // the file decoded: the picture or its twin
         std::string problem;             // why a twin present was not (PictureTwin::Choice)
+        PictureOpacity opacity;          // of the surface, in logical pixels
     };
     // Decodes the file, or its twin where that is exactly twice its size.
     static Decoded Decode(const std::filesystem::path& path, const std::optional<std::filesystem::path>& twin);
@@ -37,9 +44,18 @@ public:
     std::optional<Decoded> Take(const std::filesystem::path& path);
     // Forgets a request nobody will take.
     void Cancel(const std::filesystem::path& path);
-    // Drops every request and ends the thread (the next Request starts a new
-    // one); called before SDL closes.
+    // Drops every request and ends the threads (the next Request starts them
+    // again); called before SDL closes.
     void Stop();
+
+    // How many threads decode: the processors this process may run on (its
+    // affinity, as `taskset` sets it), at least 1 and at most kMaxWorkers.
+    static int Workers();
+    static constexpr int kMaxWorkers = 4;
+    // The last kStartedKept files the threads started since the last Stop,
+    // in the order they started them (what the order tests look at).
+    std::vector<std::filesystem::path> Started();
+    static constexpr std::size_t kStartedKept = 64;
 
 private:
     PictureDecodeQueue() = default;
@@ -52,8 +68,9 @@ private:
         std::optional<std::filesystem::path> twin;
     };
     std::deque<Job> queue_;
-    std::optional<std::filesystem::path> current_;
+    std::set<std::filesystem::path> decoding_;
     std::map<std::filesystem::path, Decoded> done_;
-    std::thread thread_;
+    std::deque<std::filesystem::path> started_;
+    std::vector<std::thread> threads_;
     bool stopping_ = false;
 };

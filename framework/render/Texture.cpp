@@ -50,27 +50,11 @@ uint64_t nextSerial() {
 }
 }  // namespace
 
-namespace {
-// The mean opacity of the pixels each logical pixel covers, as the 1x
-// picture is (near enough) the twin halved.
-std::vector<Uint8> logicalAlpha(const SDL_Surface* s, int d, int width, int height) {
-    std::vector<Uint8> alpha(static_cast<std::size_t>(width) * height);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            int sum = 0;
-            for (int dy = 0; dy < d; ++dy) {
-                const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + (y * d + dy) * s->pitch);
-                for (int dx = 0; dx < d; ++dx) sum += static_cast<int>(row[x * d + dx] >> 24);
-            }
-            alpha[static_cast<std::size_t>(y) * width + x] = static_cast<Uint8>((sum + d * d / 2) / (d * d));
-        }
-    }
-    return alpha;
-}
-}  // namespace
+TTexture::Impl::Impl(str n, SDL_Surface* s) : name(std::move(n)) { Take(s, 1, {}, PictureOpacity::Of(s, 1)); }
 
-TTexture::Impl::Impl(str n, SDL_Surface* s, int pixelsPerLogical, std::filesystem::path from) : name(std::move(n)) {
-    Take(s, pixelsPerLogical, std::move(from));
+TTexture::Impl::Impl(str n, SDL_Surface* s, int pixelsPerLogical, std::filesystem::path from, PictureOpacity opacity)
+    : name(std::move(n)) {
+    Take(s, pixelsPerLogical, std::move(from), std::move(opacity));
 }
 
 TTexture::Impl::~Impl() {
@@ -80,24 +64,24 @@ TTexture::Impl::~Impl() {
     if (surface) SDL_FreeSurface(surface);
 }
 
-void TTexture::Impl::Take(SDL_Surface* s, int pixelsPerLogical, std::filesystem::path from) {
+void TTexture::Impl::Take(SDL_Surface* s, int pixelsPerLogical, std::filesystem::path from, PictureOpacity opacity) {
     surface = s;
     density = pixelsPerLogical;
     decoded = std::move(from);
     width = s ? s->w / density : 0;
     height = s ? s->h / density : 0;
-    opaque = s && PictureFile::IsOpaque(s);
-    alpha = s && !opaque ? logicalAlpha(s, density, width, height) : std::vector<Uint8>();
+    opaque = opacity.opaque;
+    alpha = std::move(opacity.alpha);
     // Another picture to the frame-start cache, which tells pictures apart by serial.
     serial = nextSerial();
     round = -1;
 }
 
-void TTexture::Impl::Replace(SDL_Surface* s, int pixelsPerLogical, std::filesystem::path from) {
+void TTexture::Impl::Replace(SDL_Surface* s, int pixelsPerLogical, std::filesystem::path from, PictureOpacity opacity) {
     if (heldBack > 0) FramePrefixCache::Get().Flush();
     device.Release();
     if (surface) SDL_FreeSurface(surface);
-    Take(s, pixelsPerLogical, std::move(from));
+    Take(s, pixelsPerLogical, std::move(from), std::move(opacity));
 }
 
 SDL_Surface* TTexture::Impl::Pixels() const {
@@ -189,7 +173,8 @@ TTextureRef TTexture::Get(const str& name, int) {
         reportOnce(key, decoded->error.c_str());
         return TTextureRef(new TTexture(new Impl(name, nullptr)));
     }
-    TTextureRef texture(new TTexture(new Impl(name, surface, decoded->density, decoded->file)));
+    TTextureRef texture(
+        new TTexture(new Impl(name, surface, decoded->density, decoded->file, std::move(decoded->opacity))));
     texture->impl_->file = key;
     // Made on the renderer now, while the game is loading, rather than on the
     // first frame that shows it.
@@ -208,7 +193,7 @@ void TTexture::Impl::ReloadLive() {
         reportTwinProblem(decoded);
         // A file gone since it was loaded leaves the picture as it was.
         if (!decoded.surface) continue;
-        impl.Replace(decoded.surface, decoded.density, decoded.file);
+        impl.Replace(decoded.surface, decoded.density, decoded.file, std::move(decoded.opacity));
         impl.Device();
     }
 }

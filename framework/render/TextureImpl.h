@@ -4,6 +4,7 @@
 // until the renderer has its copy (they are decoded again should the renderer
 // be remade); one made in memory keeps them for good.
 #include "framework/render/DeviceTexture.h"
+#include "framework/render/PictureOpacity.h"
 #include "framework/render/Texture.h"
 
 #include <SDL.h>
@@ -27,9 +28,11 @@ struct TTexture::Impl {
     int heldBack = 0;                // draws of it waiting in the frame's start
     DeviceTexture device;
 
-    // Takes the surface (null for an empty texture) with `pixelsPerLogical`
-    // pixels per logical pixel, decoded from `from` (empty: made in memory).
-    Impl(str n, SDL_Surface* s, int pixelsPerLogical = 1, std::filesystem::path from = {});
+    // Takes the surface (null for an empty texture) made in memory.
+    Impl(str n, SDL_Surface* s);
+    // Takes the surface with `pixelsPerLogical` pixels per logical pixel,
+    // decoded from `from`, and its opacity worked out where it was decoded.
+    Impl(str n, SDL_Surface* s, int pixelsPerLogical, std::filesystem::path from, PictureOpacity opacity);
     ~Impl();
     Impl(const Impl&) = delete;
     Impl& operator=(const Impl&) = delete;
@@ -42,12 +45,12 @@ struct TTexture::Impl {
     // SDL_FreeSurface. Null for an empty texture or a file gone since.
     SDL_Surface* Pixels() const;
     // Takes another decoding of the same picture (at another scale).
-    void Replace(SDL_Surface* decoded, int pixelsPerLogical, std::filesystem::path from);
+    void Replace(SDL_Surface* decoded, int pixelsPerLogical, std::filesystem::path from, PictureOpacity opacity);
 
     // Every picture loaded from a file and held now is decoded again for the
     // renderer's picture scale, in place: handles to them stay valid.
     static void ReloadLive();
 
 private:
-    void Take(SDL_Surface* decoded, int pixelsPerLogical, std::filesystem::path from);
+    void Take(SDL_Surface* decoded, int pixelsPerLogical, std::filesystem::path from, PictureOpacity opacity);
 };

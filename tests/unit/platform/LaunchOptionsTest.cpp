@@ -14,7 +14,7 @@ TEST(LaunchOptions, ReadsEveryOption) {
     EXPECT_EQ(o.frameLimit, 10u);
     EXPECT_EQ(o.driverFile, "x.lua");
     EXPECT_EQ(o.fullscreen, false);
-    EXPECT_EQ(o.headlessScale, 2);
+    EXPECT_EQ(o.pictureScale, 2);
     EXPECT_TRUE(o.help);
     EXPECT_TRUE(o.version);
 }
@@ -25,7 +25,7 @@ TEST(LaunchOptions, NoOptionsLeaveEverythingUnset) {
     EXPECT_TRUE(result.options.dataDirs.empty());
     EXPECT_FALSE(result.options.stepMs || result.options.fullscreen);
     EXPECT_FALSE(result.options.headless);
-    EXPECT_EQ(result.options.headlessScale, 1);
+    EXPECT_FALSE(result.options.pictureScale);
 }
 
 TEST(LaunchOptions, RefusesBadCommandLines) {
