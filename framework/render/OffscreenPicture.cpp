@@ -65,5 +65,7 @@ void TOffscreenPicture::Draw(TVec2 centre, float scale) {
     }
     const SDL_FRect place = {centre.x - centre.x * scale, centre.y - centre.y * scale, kWidth * scale,
                              kHeight * scale};
+    // Over what the frame began with, which may still be held back.
+    FramePrefixCache::Get().Flush();
     SDL_RenderCopyF(renderer, texture_, nullptr, &place);
 }

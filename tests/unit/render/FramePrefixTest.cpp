@@ -2,6 +2,7 @@
 // composite; whatever changes must still show, in drawing order.
 #include "RenderTestSupport.h"
 
+#include "framework/render/OffscreenPicture.h"
 #include "framework/render/Renderer.h"
 #include "framework/render/Sprite.h"
 #include "framework/render/TextGraphic.h"
@@ -105,6 +106,19 @@ TEST_F(FramePrefixTest, DrawingOrderIsKeptAroundOtherCalls) {
         EXPECT_GT(veiledText, 30) << "frame " << frame;
     }
     TTextGraphic::Destroy(text);
+}
+
+// A zooming dialog's picture drawn over the held-back layers lies over them.
+TEST_F(FramePrefixTest, AnOffscreenPictureLiesOverTheLayersBeforeIt) {
+    TOffscreenPicture dialog;
+    ASSERT_TRUE(dialog.BeginDrawing());
+    TRenderer::GetInstance()->FillRect(TRect(300, 200, 500, 400), TColor(0, 1, 0, 1));
+    dialog.EndDrawing();
+    for (int frame = 0; frame < 3; ++frame) {
+        Frame(1, [&] { dialog.Draw(TVec2(400, 300), 1); });
+        EXPECT_TRUE(Near(Pixel(400, 300), {0, 255, 0, 255})) << "frame " << frame;
+        EXPECT_TRUE(Near(Pixel(50, 300), {0, 0, 200, 255})) << "frame " << frame;
+    }
 }
 
 TEST_F(FramePrefixTest, APictureReleasedRightAfterItsDrawIsDrawn) {
