@@ -89,6 +89,8 @@ void FramePrefixCache::Flush() {
 }
 
 bool FramePrefixCache::WorthStoring(size_t count) const {
+    // One picture copied as it is costs what copying the composite would.
+    if (count == 1 && steps_[0].blend == SDL_BLENDMODE_NONE) return false;
     float area = 0;
     for (size_t i = 0; i < count; ++i) area += steps_[i].area;
     return area * 4 >= static_cast<float>(width_) * static_cast<float>(height_);

@@ -45,7 +45,7 @@ private:
         bool operator==(const Step& o) const;
     };
     // A run covering less than a quarter of the screen is cheaper drawn than
-    // copied.
+    // copied, and so is a single picture drawn without blending.
     bool WorthStoring(size_t count) const;
     size_t SameStart(const std::vector<Step>& other) const;
     void Replay(SDL_Renderer* renderer, size_t from, size_t to);
