@@ -297,9 +297,7 @@ void TDisplay::BeginFrame() {
     DisplayState& s = state();
     if (!s.renderer) return;
     RenderDevice::SetTarget(s.frames[s.drawing]);
-    SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(s.renderer);
+    // Cleared by the frame-start cache, unless its first picture covers it.
     FramePrefixCache::Get().BeginFrame(s.frames[s.drawing], s.width, s.height);
     TRenderer::GetInstance()->StartFrame();
 }

@@ -62,10 +62,16 @@ void FramePrefixCache::Flush() {
     if (!collecting_) return;
     collecting_ = false;
     SDL_Renderer* renderer = RenderDevice::Renderer();
+    const bool fromStored = renderer && composite_ && generation_ == RenderDevice::Generation() &&
+                            !stored_.empty() && SameStart(stored_) == stored_.size();
+    if (renderer && !fromStored && !CoversFrame(0)) {
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+    }
     if (renderer && !steps_.empty()) {
         size_t drawn = 0;
-        const bool stored = composite_ && generation_ == RenderDevice::Generation() && !stored_.empty();
-        if (stored && SameStart(stored_) == stored_.size()) {
+        if (fromStored) {
             SDL_RenderCopy(renderer, composite_, nullptr, nullptr);
             drawn = stored_.size();
         }
@@ -86,6 +92,18 @@ void FramePrefixCache::Flush() {
     previous_.swap(steps_);
     steps_.clear();
     pictures_.clear();
+}
+
+bool FramePrefixCache::CoversFrame(size_t i) const {
+    if (i >= steps_.size() || !pictures_[i] || steps_[i].blend != SDL_BLENDMODE_NONE) return false;
+    const Step& step = steps_[i];
+    if (step.m[1] != 0 || step.m[3] != 0 || step.m[0] <= 0 || step.m[4] <= 0) return false;
+    // Placed as PictureDrawer places it, snapped to whole pixels.
+    const float w = static_cast<float>(pictures_[i]->Width()) * step.m[0];
+    const float h = static_cast<float>(pictures_[i]->Height()) * step.m[4];
+    const float left = std::floor(step.m[2] - w * 0.5f + 0.5f), top = std::floor(step.m[5] - h * 0.5f + 0.5f);
+    return left <= 0 && top <= 0 && left + w >= static_cast<float>(width_) && top + h >= static_cast<float>(height_) &&
+           pictures_[i]->Device() != nullptr;
 }
 
 bool FramePrefixCache::WorthStoring(size_t count) const {

@@ -6,7 +6,9 @@
 // too is drawn once and stored, and while later frames begin with the same
 // run, one copy of the stored composite replaces it. Every other drawing
 // call (text, geometry, a change of target) flushes what is held back first,
-// so the order of drawing never changes.
+// so the order of drawing never changes. The frame is cleared to black when
+// the first of them is drawn, unless what comes first covers it whole (an
+// opaque picture over the screen, or the stored composite).
 #include "framework/core/Mat3.h"
 #include "framework/render/TextureImpl.h"
 
@@ -44,6 +46,8 @@ private:
         float area = 0;  // pixels covered (not compared)
         bool operator==(const Step& o) const;
     };
+    // Whether step `i` is an opaque picture drawn upright over the whole frame.
+    bool CoversFrame(size_t i) const;
     // A run covering less than a quarter of the screen is cheaper drawn than
     // copied, and so is a single picture drawn without blending.
     bool WorthStoring(size_t count) const;

@@ -108,6 +108,31 @@ TEST_F(FramePrefixTest, DrawingOrderIsKeptAroundOtherCalls) {
     TTextGraphic::Destroy(text);
 }
 
+// A frame begun with an opaque picture over the screen is not cleared first;
+// any other is, whatever the frames before it held.
+TEST_F(FramePrefixTest, OnlyAFrameNotCoveredWholeIsClearedFirst) {
+    TTextureRef spot = TTexture::Get("spot");
+    const auto frame = [&](bool withBack, float backX) {
+        TDisplay::GetInstance()->BeginFrame();
+        if (withBack) back_->Draw(MakeDrawSpec(TVec2(backX, 300)));
+        spot->DrawSprite(400, 300);
+        TDisplay::GetInstance()->Present();
+    };
+    for (int round = 0; round < 3; ++round) {
+        frame(true, 400);
+        EXPECT_TRUE(Near(Pixel(10, 10), {0, 0, 200, 255})) << "round " << round;
+        EXPECT_TRUE(Near(Pixel(400, 300), {0, 255, 0, 255})) << "round " << round;
+    }
+    for (int round = 0; round < 2; ++round) {
+        frame(false, 0);
+        EXPECT_TRUE(Near(Pixel(10, 10), {0, 0, 0, 255})) << "no backdrop, round " << round;
+        EXPECT_TRUE(Near(Pixel(400, 300), {0, 255, 0, 255})) << "no backdrop, round " << round;
+        frame(true, 410);
+        EXPECT_TRUE(Near(Pixel(5, 10), {0, 0, 0, 255})) << "backdrop moved right, round " << round;
+        EXPECT_TRUE(Near(Pixel(20, 10), {0, 0, 200, 255})) << "backdrop moved right, round " << round;
+    }
+}
+
 // A zooming dialog's picture drawn over the held-back layers lies over them.
 TEST_F(FramePrefixTest, AnOffscreenPictureLiesOverTheLayersBeforeIt) {
     TOffscreenPicture dialog;
