@@ -8,14 +8,10 @@
 -- time it stands open. A screen's pictures go up once, as it opens; what
 -- goes up while it stands is text whose wording changed (a clock).
 local here = debug.getinfo(1, "S").source:match("^@(.*/)")
-package.path = here .. "../tests/e2e/?.lua"
+package.path = here .. "../tests/e2e/?.lua;" .. here .. "?.lua"
 local flow = require "lib.flow"
-
-local function count(play)
-  local uploads, drawn = game("texture_uploads"), game("frames_drawn")
-  play()
-  return game("texture_uploads") - uploads, game("frames_drawn") - drawn
-end
+local scene = require "lib.scene"
+local count = require("lib.count").uploads
 
 local function report(what, uploads, drawn)
   log(string.format("%-34s %4d uploads in %4d drawn frames", what, uploads, drawn))
@@ -45,16 +41,8 @@ local function pauseMenu(over)
          function() key("escape") end)
 end
 
-wait_until(function()
-  if top_modal() == "FlashContainer" then click(400, 300) end
-  return top_modal() == "nameentry"
-end, 600)
-click_window("nameedit")
-type_text("Wren")
-frames(2)
-click_window("enterok")
-wait_until(function() return top_modal() == "mainmenu" end, 300)
-frames(40)
+scene.newPlayerAtMenu()
+frames(35)
 standing("mainmenu")
 dialog("  options over mainmenu", "optionsmenu", function() click_window("options") end,
        function() click_window("save") end)

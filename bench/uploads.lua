@@ -10,13 +10,7 @@
 -- again: its pictures went up while it loaded.
 local here = debug.getinfo(1, "S").source:match("^@(.*/)") or "./"
 local scene = dofile(here .. "../tests/e2e/lib/scene.lua")
-
--- Uploads and drawn frames while `play` runs.
-local function count(play)
-  local uploads, drawn = game("texture_uploads"), game("frames_drawn")
-  play()
-  return game("texture_uploads") - uploads, game("frames_drawn") - drawn
-end
+local count = dofile(here .. "lib/count.lua").uploads
 
 local function report(what, uploads, drawn)
   log(string.format("%s: %d uploads in %d drawn frames, %.3f a frame", what, uploads, drawn,

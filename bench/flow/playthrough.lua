@@ -28,15 +28,6 @@ local function timeLoad()
 end
 
 -- Splash, a new player, New Game.
-wait_until(function()
-  if top_modal() == "FlashContainer" then click(400, 300) end
-  return top_modal() == "nameentry"
-end, 600)
-click_window("nameedit")
-type_text("Wren")
-frames(2)
-click_window("enterok")
-wait_until(function() return top_modal() == "mainmenu" end, 300)
-frames(5)
+scene.newPlayerAtMenu()
 click_window("newgame")
 flow.playToHiscores(0, { sceneEntered = timeLoad })

@@ -10,21 +10,27 @@ function scene.state()
   return game("scene_state")
 end
 
--- Splash, the first player's name, the main menu (new game, and timeless
--- mode when asked; options.atMenu is called there), the first story
--- (skipped): the first scene is loading.
-function scene.startNewGame(options)
-  options = options or {}
+-- Splash (clicked away), the first player's name ("Wren" unless given):
+-- the main menu is open.
+function scene.newPlayerAtMenu(name)
   wait_until(function()
     if top_modal() == "FlashContainer" then click(400, 300) end
     return top_modal() == "nameentry"
   end, 600)
   click_window("nameedit")
-  type_text(options.name or "Wren")
+  type_text(name or "Wren")
   frames(2)
   click_window("enterok")
   wait_until(function() return top_modal() == "mainmenu" end, 300)
   frames(5)
+end
+
+-- A new player at the main menu (new game, and timeless mode when asked;
+-- options.atMenu is called there), the first story (skipped): the first
+-- scene is loading.
+function scene.startNewGame(options)
+  options = options or {}
+  scene.newPlayerAtMenu(options.name)
   if options.atMenu then options.atMenu() end
   if options.timeless then
     click_window("timelessmodebutton")
