@@ -7,10 +7,12 @@ SDL_Renderer* current = nullptr;
 unsigned generation = 0;
 unsigned long uploads = 0;
 int pictureScale = 1;
+bool software = false;
 }  // namespace
 
 SDL_Renderer* RenderDevice::Renderer() { return current; }
 unsigned RenderDevice::Generation() { return generation; }
+bool RenderDevice::DrawsInSoftware() { return software; }
 unsigned long RenderDevice::Uploads() { return uploads; }
 void RenderDevice::CountUpload() { ++uploads; }
 
@@ -27,10 +29,13 @@ void RenderDevice::SetTarget(SDL_Texture* target) {
 
 void RenderDevice::Attach(SDL_Renderer* renderer) {
     current = renderer;
+    SDL_RendererInfo info;
+    software = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     ++generation;
 }
 
 void RenderDevice::Detach() {
     current = nullptr;
+    software = false;
     ++generation;
 }

@@ -11,6 +11,8 @@ public:
     // Null while no display is open.
     static SDL_Renderer* Renderer();
     static unsigned Generation();
+    // Whether the open renderer draws in software (SDL's own rasteriser).
+    static bool DrawsInSoftware();
     // Pictures and text made into renderer textures so far (each one an
     // upload to the graphics card on an accelerated renderer).
     static unsigned long Uploads();

@@ -138,11 +138,7 @@ void TRenderer::DrawCopies(const std::vector<TPictureCopy>& copies) {
     SDL_SetTextureScaleMode(device, SDL_ScaleModeLinear);
 }
 
-bool TRenderer::DrawsInSoftware() const {
-    SDL_Renderer* renderer = RenderDevice::Renderer();
-    SDL_RendererInfo info;
-    return renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
+bool TRenderer::DrawsInSoftware() const { return RenderDevice::DrawsInSoftware(); }
 
 void TRenderer::SetOption(const str& key, const str& value) { state().options[key] = value; }
 

@@ -77,11 +77,6 @@ void cutTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, 
     }
     out.insert(out.end(), {a, b, c});
 }
-
-bool drawsInSoftware(SDL_Renderer* renderer) {
-    SDL_RendererInfo info;
-    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
 }  // namespace
 
 std::vector<SDL_Vertex> SoftwareGeometry::Cut(const std::vector<SDL_Vertex>& triangles, float pixelsPerUnit) {
@@ -103,7 +98,7 @@ std::vector<SDL_Vertex> SoftwareGeometry::Cut(const std::vector<SDL_Vertex>& tri
 
 void SoftwareGeometry::Draw(SDL_Renderer* renderer, SDL_Texture* texture, const std::vector<SDL_Vertex>& triangles) {
     if (triangles.empty()) return;
-    if (!drawsInSoftware(renderer)) {
+    if (!RenderDevice::DrawsInSoftware()) {
         SDL_RenderGeometry(renderer, texture, triangles.data(), static_cast<int>(triangles.size()), nullptr, 0);
         return;
     }

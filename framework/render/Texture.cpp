@@ -14,7 +14,6 @@
 #include <boost/weak_ptr.hpp>
 
 #include <cstring>
-#include <vector>
 #include <unordered_map>
 
 namespace {
